@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Checked integer and floating-point arithmetic.
+#include "text/Arithmetic.h"
+
+#include <cmath>
+#include <limits>
+
+#include "text/Error.h"
+
+namespace orvik {
+
+std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_add_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
+  return r;
+}
+
+std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_sub_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
+  return r;
+}
+
+std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_mul_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
+  return r;
+}
+
+std::int32_t NarrowToInt32(std::int64_t v) {
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    Raise(ErrorKind::RangeError);
+  return static_cast<std::int32_t>(v);
+}
+
+namespace fpu {
+
+namespace {
+
+// The checks that follow every operation: an infinity from finite operands is
+// an overflow, a NaN from non-NaN operands an invalid operation.
+Extended Checked(Extended r, Extended a, Extended b) {
+  if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) Raise(ErrorKind::InvalidOperation);
+  if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) Raise(ErrorKind::Overflow);
+  return r;
+}
+
+}  // namespace
+
+Extended Add(Extended a, Extended b) { return Checked(a + b, a, b); }
+Extended Sub(Extended a, Extended b) { return Checked(a - b, a, b); }
+Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
+
+Extended Div(Extended a, Extended b) {
+  if (b == 0) Raise(a == 0 || std::isnan(a) ? ErrorKind::InvalidOperation : ErrorKind::DivisionByZero);
+  return Checked(a / b, a, b);
+}
+
+Double ToDouble(Extended x) {
+  const Double d = static_cast<Double>(x);
+  if (std::isinf(d) && std::isfinite(x)) Raise(ErrorKind::Overflow);
+  return d;
+}
+
+}  // namespace fpu
+
+}  // namespace orvik

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// Checked arithmetic: the calculators' integer and floating-point rules.
+//
+// Integers: every 32-bit addition, subtraction and multiplication detects
+// overflow (ErrorKind::IntegerOverflow); narrowing a 64-bit value into 32 bits
+// is range-tested (ErrorKind::RangeError).
+//
+// Floating point: operations run in Extended, rounded to nearest. Invalid
+// operations (0/0), division of a nonzero value by zero and results beyond the
+// 80-bit range raise errors; underflow and inexact results are silent. A value
+// stored into a Double is rounded to nearest at that point and raises Overflow
+// when it lies beyond the Double range.
+#pragma once
+
+#include <cstdint>
+
+#include "text/Types.h"
+
+namespace orvik {
+
+std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
+std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
+std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
+std::int32_t NarrowToInt32(std::int64_t v);  // RangeError outside int32
+
+namespace fpu {
+
+Extended Add(Extended a, Extended b);
+Extended Sub(Extended a, Extended b);
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);  // 0/0: InvalidOperation; x/0: DivisionByZero
+
+// The store of an Extended into a Double variable.
+Double ToDouble(Extended x);
+
+}  // namespace fpu
+
+}  // namespace orvik

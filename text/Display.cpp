@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+// Writing numbers and dates as texts.
+#include "text/Display.h"
+
+#include <cmath>
+#include <string>
+
+#include "text/Dates.h"
+#include "text/Error.h"
+#include "text/Scaling.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+
+std::size_t CodePoints(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string PadLeft(std::string s, int width) {
+  const std::size_t length = CodePoints(s);
+  if (width > 0 && length < static_cast<std::size_t>(width)) s.insert(0, width - length, ' ');
+  return s;
+}
+
+constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The decimal digits of a nonzero finite |x|: exactly 18 digits and the
+// number E of digits before the decimal point.
+void SignificantDigits(Extended a, std::string& digits, int& e10) {
+  e10 = FloorDiv(std::ilogb(a) * 19728, 65536) + 1;
+  Extended s = std::nearbyint(ScaleByPowerOfTen(a, kSignificantDigits - e10));
+  if (s >= 1e18L) {
+    s = std::nearbyint(s / 10);
+    ++e10;
+  }
+  if (s >= 1e18L) {  // 19 nines rounded up: the digits are 1 followed by zeros
+    s = 1e17L;
+    ++e10;
+  }
+  digits = std::to_string(static_cast<unsigned long long>(s));
+  digits.insert(0, kSignificantDigits - digits.size(), '0');
+}
+
+}  // namespace
+
+std::string NumberText(Extended x, int width, int decimals, const RegionalSettings& rs) {
+  if (std::isnan(x)) return PadLeft("NAN", width);
+  if (std::isinf(x)) return PadLeft(x < 0 ? "-INF" : "INF", width);
+  if (decimals > kSignificantDigits) decimals = kSignificantDigits;
+  if (decimals < 0) decimals = 0;
+
+  bool negative = std::signbit(x);
+  std::string digits;
+  int e10 = 0;
+  if (std::fpclassify(x) == FP_ZERO || std::fpclassify(x) == FP_SUBNORMAL) {
+    negative = false;
+  } else {
+    SignificantDigits(std::fabs(x), digits, e10);
+    const int keep = e10 + decimals;
+    if (keep < 0) {
+      digits.clear();
+    } else if (keep < kSignificantDigits) {
+      const bool roundUp = digits[keep] >= '5';
+      digits.resize(keep);
+      if (roundUp) {
+        int i = keep - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits.pop_back();
+        if (i >= 0) {
+          ++digits[i];
+        } else {
+          digits.assign(1, '1');
+          ++e10;
+        }
+      }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (digits.empty()) negative = false;
+  }
+
+  std::string out = negative ? "-" : "";
+  if (e10 > kSignificantDigits) {
+    out += digits[0];
+    if (digits.size() > 1) out += rs.decimalSeparator + digits.substr(1);
+    out += 'E' + std::to_string(e10 - 1);
+    return PadLeft(out, width);
+  }
+
+  std::size_t next = 0;  // next kept digit to write
+  if (e10 <= 0) {
+    out += '0';
+  } else {
+    for (int i = 0; i < e10; ++i) {
+      if (i > 0 && (e10 - i) % 3 == 0) out += rs.thousandsSeparator;
+      out += next < digits.size() ? digits[next++] : '0';
+    }
+  }
+  if (decimals > 0) {
+    out += rs.decimalSeparator;
+    for (int i = 0; i < decimals; ++i) {
+      if (i < -e10) out += '0';
+      else out += next < digits.size() ? digits[next++] : '0';
+    }
+  }
+  return PadLeft(out, width);
+}
+
+std::string IntegerText(std::int64_t n) { return std::to_string(n); }
+
+std::string FixedPointText(Currency c, const RegionalSettings& rs) {
+  const bool negative = c.units < 0;
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(c.units) : c.units;
+  std::string out = negative ? "-" : "";
+  out += std::to_string(magnitude / Currency::kScale);
+  if (const auto fraction = magnitude % Currency::kScale; fraction != 0) {
+    std::string places = std::to_string(fraction);
+    places.insert(0, 4 - places.size(), '0');
+    while (places.back() == '0') places.pop_back();
+    out += rs.decimalSeparator + places;
+  }
+  return out;
+}
+
+std::string DateText(TDateTime d, const RegionalSettings& rs) {
+  constexpr Extended kMsPerDay = 86400000;
+  CivilDate date{0, 0, 0};
+  // Whole milliseconds, to nearest; the day is that count cut toward zero.
+  const Extended ms = std::nearbyint(static_cast<Extended>(d) * kMsPerDay);
+  if (std::isfinite(ms) && std::fabs(ms) < 1e17L) {
+    const long long day = static_cast<long long>(ms) / 86400000LL;
+    if (day >= kFirstDay && day <= 2000000000LL) date = CivilFromDay(static_cast<std::int32_t>(day));
+  }
+
+  auto number = [](int v, std::size_t minDigits) {
+    std::string s = std::to_string(v);
+    if (s.size() < minDigits) s.insert(0, minDigits - s.size(), '0');
+    return s;
+  };
+  std::string out;
+  const std::string& f = rs.shortDateFormat;
+  for (std::size_t i = 0; i < f.size();) {
+    const char c = f[i];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    if (lower == 'd' || lower == 'm' || lower == 'y') {
+      std::size_t run = 1;
+      while (i + run < f.size() && (f[i + run] | 0x20) == lower) ++run;
+      i += run;
+      if (lower == 'd') out += number(date.day, run >= 2 ? 2 : 1);
+      else if (lower == 'm') out += number(date.month, run >= 2 ? 2 : 1);
+      else if (run <= 2) out += number(date.year % 100, 2);
+      else out += number(date.year, 4);
+    } else if (c == '/') {
+      out += rs.dateSeparator;
+      ++i;
+    } else if (c == '\'' || c == '"') {  // quoted literal text
+      const std::size_t end = f.find(c, i + 1);
+      out += f.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+      i = end == std::string::npos ? f.size() : end + 1;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::int64_t TruncToInteger(Extended x) {
+  if (!std::isfinite(x)) Raise(ErrorKind::InvalidOperation);
+  const Extended t = std::trunc(x);
+  if (t < -0x1p63L || t >= 0x1p63L) Raise(ErrorKind::InvalidOperation);
+  return static_cast<std::int64_t>(t);
+}
+
+std::string TrimBlanks(std::string_view t) {
+  std::size_t b = 0, e = t.size();
+  while (b < e && static_cast<unsigned char>(t[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(t[e - 1]) <= ' ') --e;
+  return std::string(t.substr(b, e - b));
+}
+
+std::string LowerCaseAscii(std::string_view t) {
+  std::string s(t);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace orvik

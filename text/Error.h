@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The one error type of the calculators. It carries the final German message.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+enum class ErrorKind {
+  IntegerConversion,  // ReadIntegerField: text is no 32-bit integer
+  DecimalConversion,  // ReadFixedPointField: text is no decimal number
+  DateConversion,     // ReadDateText: text is no date
+  IntegerOverflow,    // 32-bit integer arithmetic left its range
+  RangeError,         // a 64-bit value narrowed into 32 bits, a table index
+  InvalidOperation,   // 0 / 0; TruncToInteger outside the 64-bit range
+  DivisionByZero,     // nonzero / 0
+  Overflow,           // beyond the 80-bit range, or beyond Double on a store
+  Input,              // a page's own input check; message given by the page
+};
+
+class CalcError : public std::exception {
+ public:
+  CalcError(ErrorKind kind, std::string message);
+
+  // The errors with a fixed message.
+  static CalcError Of(ErrorKind kind);
+  // The conversion errors quote the text read: '1,5' ist kein gültiger Integerwert
+  static CalcError IntegerConversion(std::string_view text);
+  static CalcError DecimalConversion(std::string_view text);
+  static CalcError DateConversion(std::string_view text);
+
+  ErrorKind kind() const noexcept { return kind_; }
+  const std::string& message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  ErrorKind kind_;
+  std::string message_;
+};
+
+[[noreturn]] void Raise(ErrorKind kind);
+
+// The text an error box shows for a message: a "." is added unless the last
+// character's code is that of "." or lower.
+//   "Integerüberlauf"     -> "Integerüberlauf."
+//   "Fertig."             -> "Fertig."
+//   "Wert 'abc'"          -> "Wert 'abc'"   (ends in "'", code below ".")
+std::string MessageBoxText(std::string_view message);
+
+}  // namespace orvik

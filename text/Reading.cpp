@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// Reading numbers and dates from field texts.
+#include "text/Reading.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "text/Arithmetic.h"
+#include "text/Dates.h"
+#include "text/Error.h"
+#include "text/Scaling.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The integer reading. Returns success; value receives the number read, or on
+// failure the partial value described in Reading.h.
+bool ReadInteger(std::string_view t, std::int32_t& value) {
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  while (i < n && t[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+
+  std::uint32_t v = 0;  // digits so far, without sign
+  auto fail = [&](std::uint32_t partial) {
+    value = static_cast<std::int32_t>(partial);
+    return false;
+  };
+
+  const bool hex = i < n && (t[i] == '$' || t[i] == 'x' || t[i] == 'X' ||
+                             (t[i] == '0' && i + 1 < n && (t[i + 1] == 'x' || t[i + 1] == 'X')));
+  if (hex) {
+    i += t[i] == '0' ? 2 : 1;
+    if (i == n) return fail(0);
+    for (; i < n; ++i) {
+      const int d = HexDigit(t[i]);
+      if (d < 0 || v > 0x0FFFFFFFu) return fail(v);
+      v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+    if (negative) v = 0u - v;  // modulo 2^32: "$FFFFFFFF" reads as -1
+    value = static_cast<std::int32_t>(v);
+    return true;
+  }
+
+  if (i == n) return fail(0);
+  for (; i < n; ++i) {
+    if (!IsDigit(t[i]) || v > 214748364u) return fail(v);
+    v = v * 10 + static_cast<std::uint32_t>(t[i] - '0');  // at most 2147483649
+  }
+  if (!negative) {
+    value = static_cast<std::int32_t>(v);
+    return v < 2147483648u;
+  }
+  value = static_cast<std::int32_t>(0u - v);
+  return v <= 2147483648u;
+}
+
+bool StartsWithAt(std::string_view t, std::size_t i, std::string_view s) {
+  return !s.empty() && t.substr(i).starts_with(s);
+}
+
+// The decimal reading: the value x 10^extraExponent, or false on failure.
+bool ReadDecimal(std::string_view t, const RegionalSettings& rs, int extraExponent, Extended& result) {
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  while (i < n && t[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+
+  Extended digits = 0;
+  long long fractionDigits = 0;
+  bool any = false;
+  for (; i < n && IsDigit(t[i]); ++i, any = true) digits = digits * 10 + (t[i] - '0');
+  if (StartsWithAt(t, i, rs.decimalSeparator)) {
+    i += rs.decimalSeparator.size();
+    any = true;
+    for (; i < n && IsDigit(t[i]); ++i, ++fractionDigits) digits = digits * 10 + (t[i] - '0');
+  }
+  if (!any) return false;
+
+  int exponent = 0;  // [0, 4999]
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < n && (t[i] == '-' || t[i] == '+')) exponentNegative = t[i++] == '-';
+    for (; i < n && IsDigit(t[i]); ++i) {
+      if (exponent >= 500) return false;
+      exponent = exponent * 10 + (t[i] - '0');
+    }
+    if (exponentNegative) exponent = -exponent;
+  }
+  while (i < n && t[i] == ' ') ++i;
+  if (i != n) return false;
+
+  long long k = exponent - fractionDigits + extraExponent;
+  if (k < -5120) k = -5120;
+  Extended value = ScaleByPowerOfTen(digits, static_cast<int>(k));
+  if (negative) value = -value;
+  if (std::isinf(value)) return false;
+  result = value;
+  return true;
+}
+
+struct DateNumber {
+  int value;
+  int digits;
+};
+
+// The date reading's scanner over one text.
+class DateScanner {
+ public:
+  DateScanner(std::string_view t, std::string_view separator) : t_(t), sep_(separator) {}
+
+  void SkipBlanks() {
+    while (i_ < t_.size() && t_[i_] == ' ') ++i_;
+  }
+  bool Number(DateNumber& out) {
+    SkipBlanks();
+    out = {0, 0};
+    // Digits are taken while the number so far is below 1000.
+    while (i_ < t_.size() && IsDigit(t_[i_]) && out.value < 1000) {
+      out.value = out.value * 10 + (t_[i_++] - '0');
+      ++out.digits;
+    }
+    return out.digits > 0;
+  }
+  bool Separator() {
+    SkipBlanks();
+    if (!StartsWithAt(t_, i_, sep_)) return false;
+    i_ += sep_.size();
+    return true;
+  }
+  bool AtDigit() {
+    SkipBlanks();
+    return i_ < t_.size() && IsDigit(t_[i_]);
+  }
+  bool AtEnd() {
+    SkipBlanks();
+    return i_ == t_.size();
+  }
+
+ private:
+  std::string_view t_;
+  std::string_view sep_;
+  std::size_t i_ = 0;
+};
+
+enum class DateOrder { MDY, DMY, YMD };
+
+DateOrder OrderOf(std::string_view format) {
+  for (char c : format) {
+    switch (c) {
+      case 'd': case 'D': return DateOrder::DMY;
+      case 'm': case 'M': return DateOrder::MDY;
+      case 'y': case 'Y': case 'e': case 'E': return DateOrder::YMD;
+      default: break;
+    }
+  }
+  return DateOrder::MDY;
+}
+
+bool ReadDate(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
+  DateScanner s(text, rs.dateSeparator);
+  DateNumber n[3];
+  if (!s.Number(n[0]) || !s.Separator() || !s.Number(n[1])) return false;
+  int count = 2;
+  if (s.Separator() && s.AtDigit()) {
+    s.Number(n[2]);
+    count = 3;
+    s.Separator();
+  }
+  if (!s.AtEnd()) return false;
+
+  const DateOrder order = OrderOf(rs.shortDateFormat);
+  DateNumber y{currentYear, 4}, m{}, d{};
+  if (count == 3) {
+    switch (order) {
+      case DateOrder::DMY: d = n[0], m = n[1], y = n[2]; break;
+      case DateOrder::MDY: m = n[0], d = n[1], y = n[2]; break;
+      case DateOrder::YMD: y = n[0], m = n[1], d = n[2]; break;
+    }
+  } else if (order == DateOrder::DMY) {
+    d = n[0], m = n[1];
+  } else {
+    m = n[0], d = n[1];
+  }
+  int year = y.value;
+  if (y.digits <= 2) {
+    const int centuryBase = currentYear - 50;
+    year += centuryBase / 100 * 100;
+    if (year < centuryBase) year += 100;
+  }
+  if (year < 1 || year > 9999 || m.value < 1 || m.value > 12 || d.value < 1 ||
+      d.value > DaysInMonth(year, m.value))
+    return false;
+  day = DayFromCivil(year, m.value, d.value);
+  return true;
+}
+
+int SystemYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+}  // namespace
+
+std::int32_t ReadIntegerField(std::string_view text) {
+  std::int32_t v;
+  if (!ReadInteger(text, v)) throw CalcError::IntegerConversion(text);
+  return v;
+}
+
+bool TryReadIntegerField(std::string_view text, std::int32_t& value) { return ReadInteger(text, value); }
+
+bool TryReadDecimalField(std::string_view text, Double& value, const RegionalSettings& rs) {
+  Extended v;
+  if (!ReadDecimal(text, rs, 0, v)) return false;
+  value = fpu::ToDouble(v);
+  return true;
+}
+
+Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs) {
+  Extended v;
+  if (ReadDecimal(text, rs, 4, v)) {
+    const Extended r = std::nearbyint(v);  // ties to even
+    if (r >= -0x1p63L && r < 0x1p63L) return Currency::FromUnits(static_cast<std::int64_t>(r));
+  }
+  throw CalcError::DecimalConversion(text);
+}
+
+TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear) {
+  std::int32_t day;
+  if (!ReadDate(text, rs, currentYear, day)) throw CalcError::DateConversion(text);
+  return day;
+}
+
+TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs) {
+  return ReadDateText(text, rs, SystemYear());
+}
+
+}  // namespace orvik

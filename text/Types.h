@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// Value types shared by every calculator.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace orvik {
+
+// Every floating-point intermediate result: the x87 80-bit format.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Extended must be the x87 80-bit format with a 64-bit mantissa");
+static_assert(std::numeric_limits<Extended>::max_exponent == 16384);
+
+// Stored floating-point values.
+using Double = double;
+static_assert(std::numeric_limits<Double>::digits == 53);
+
+// A date and time: the integer part counts days from 30.12.1899 (day 0), the
+// fraction is the time of day. For a negative value the integer part (toward
+// zero) is still the day and |fraction| the time of day.
+using TDateTime = double;
+
+// A fixed-point value with four decimal places, held as value x 10000.
+struct Currency {
+  static constexpr std::int64_t kScale = 10000;
+  std::int64_t units = 0;
+
+  static constexpr Currency FromUnits(std::int64_t u) { return Currency{u}; }
+  friend constexpr bool operator==(Currency, Currency) = default;
+  friend constexpr auto operator<=>(Currency, Currency) = default;
+};
+
+}  // namespace orvik

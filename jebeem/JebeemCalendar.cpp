@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The J'ebeem calendar: conversions between Earth day numbers and J'ebeem dates.
+#include "jebeem/JebeemCalendar.h"
+
+#include "text/Arithmetic.h"
+#include "text/Display.h"
+#include "text/Error.h"
+#include "text/Reading.h"
+#include "text/Regional.h"
+
+namespace orvik {
+
+namespace {
+
+const std::string& NameAt(const JebeemNames& names, std::int32_t index) {
+  if (index < 0 || index >= static_cast<std::int32_t>(names.size())) Raise(ErrorKind::RangeError);
+  return names[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+JebeemNames DefaultJebeemNames() {
+  JebeemNames names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kJebeemNames[i]);
+  return names;
+}
+
+std::int32_t ReadJebeemEpoch() {
+  // The program's own text, so it is read in the notation it is written in.
+  return NarrowToInt32(TruncToInteger(ReadDateText(kJebeemEpochDateText, RegionalSettings::German())));
+}
+
+JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names) {
+  if (earthDay == epoch) {
+    return JebeemConversion{JebeemDateOfOffset(0), std::string(kJebeemEpochText), std::nullopt};
+  }
+  // The step count is formed in the direction of the walk, as the day-by-day
+  // stepping forms it; n is then the signed offset from the epoch.
+  std::int32_t steps = 0;  // [1, 2^31 - 1]
+  std::int32_t n = 0;
+  if (earthDay > epoch) {
+    steps = CheckedSub(earthDay, epoch);
+    n = steps;
+  } else {
+    steps = CheckedSub(epoch, earthDay);
+    n = -steps;
+  }
+  const JebeemDate date = JebeemDateOfOffset(n);
+  return JebeemConversion{date, JebeemDateText(date, names), steps};
+}
+
+std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch) {
+  std::int32_t sum = CheckedSub(date.tag, 1);
+  sum = CheckedAdd(sum, CheckedMul(date.monat2, kJebeemDaysPerPeriod));
+  sum = CheckedAdd(sum, CheckedMul(date.monat1, kJebeemDaysPerFirstName));
+  sum = CheckedAdd(sum, CheckedMul(CheckedSub(date.jahr, kJebeemEpochYear), kJebeemDaysPerYear));
+  return CheckedAdd(sum, epoch);
+}
+
+std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
+  std::string text = IntegerText(date.tag);
+  text += ". ";
+  text += NameAt(names, date.monat1);
+  text += '\'';
+  text += LowerCaseAscii(NameAt(names, date.monat2));
+  text += ' ';
+  text += IntegerText(date.jahr);
+  text += " nach der stummen Zeit";
+  return text;
+}
+
+}  // namespace orvik

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The J'ebeem calendar: Earth day numbers to J'ebeem dates and back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+// A J'ebeem year has 10 first names x 10 second names x 15 days = 1500 days;
+// there are no leap days. The epoch day is 1. Nargo'nargo 524.
+inline constexpr std::int32_t kJebeemDaysPerPeriod = 15;    // one second name
+inline constexpr std::int32_t kJebeemDaysPerFirstName = 150;
+inline constexpr std::int32_t kJebeemDaysPerYear = 1500;
+inline constexpr std::int32_t kJebeemEpochYear = 524;
+
+// The fixed text of the epoch day, with its capital "Stummen".
+inline constexpr std::string_view kJebeemEpochText = "1. Nargo'nargo 524 nach der Stummen Zeit";
+
+// The fixed day text from which the epoch is read: German notation.
+inline constexpr std::string_view kJebeemEpochDateText = "17.12.2270";
+
+// The ten names in table order; index 0 is "Nargo".
+inline constexpr std::array<std::string_view, 10> kJebeemNames = {
+    "Nargo", "Deihu", "Menkha", "Vriha", "Auethn", "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
+
+// The window's name table (jb_monatsnamen): ten texts, index 0 to 9.
+using JebeemNames = std::array<std::string, 10>;
+
+struct JebeemDate {
+  std::int32_t tag;     // day within the 15-day period, [1, 15]
+  std::int32_t monat2;  // second name, index into the name table, [0, 9]
+  std::int32_t monat1;  // first name, [0, 9]; advances every 150 days
+  std::int32_t jahr;    // year "nach der Stummen Zeit", 524 at the epoch, unbounded
+  friend constexpr bool operator==(const JebeemDate&, const JebeemDate&) = default;
+};
+
+struct JebeemConversion {
+  JebeemDate date;
+  std::string text;
+  // Whole days between the Earth day and the epoch, >= 1; none for the epoch day.
+  std::optional<std::int32_t> steps;
+};
+
+// The name table filled from kJebeemNames.
+JebeemNames DefaultJebeemNames();
+
+// The epoch's day number, read from "17.12.2270" in German notation whatever
+// the user's settings: 135492.
+std::int32_t ReadJebeemEpoch();
+
+// The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
+//   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524
+constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
+  std::int32_t years = n / kJebeemDaysPerYear;  // toward zero
+  std::int32_t r = n % kJebeemDaysPerYear;      // (-1500, 1500)
+  if (r < 0) {
+    r += kJebeemDaysPerYear;  // [0, 1499]
+    --years;                  // floor(n / 1500), |years| < 1431656
+  }
+  const std::int32_t inFirst = r % kJebeemDaysPerFirstName;  // [0, 149]
+  return JebeemDate{
+      .tag = inFirst % kJebeemDaysPerPeriod + 1,               // [1, 15]
+      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
+      .monat1 = r / kJebeemDaysPerFirstName,                   // [0, 9]
+      .jahr = kJebeemEpochYear + years,                        // cannot overflow
+  };
+}
+
+static_assert(JebeemDateOfOffset(0) == JebeemDate{1, 0, 0, 524});
+static_assert(JebeemDateOfOffset(-1) == JebeemDate{15, 9, 9, 523});
+static_assert(JebeemDateOfOffset(1499) == JebeemDate{15, 9, 9, 524});
+static_assert(JebeemDateOfOffset(500) == JebeemDate{6, 3, 3, 524});
+
+// The date of an Earth day, its text and the step count; the cost does not
+// depend on the distance from the epoch. Epoch 135492:
+//   135492 -> 1. Nargo'nargo 524, kJebeemEpochText, no steps
+//   135491 -> 15. Noctro'noctro 523, "15. Noctro'noctro 523 nach der stummen Zeit", 1
+// Raises IntegerOverflow when the step count does not fit in 32 bits.
+JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names);
+
+// epoch + (jahr - 524) x 1500 + monat1 x 150 + monat2 x 15 + (tag - 1), summed in
+// checked 32-bit arithmetic as (tag - 1) + monat2 x 15 + monat1 x 150, then the
+// years, then the epoch. The fields are not range-tested: monat1 -1 enters as -150.
+//   {1, 0, 0, 0}, 135492 -> -42508 (19.12.0118)
+// Raises IntegerOverflow when a term or partial sum leaves the 32-bit range.
+std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
+
+// "<tag>. <first name>'<second name lower-cased> <jahr> nach der stummen Zeit":
+//   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"
+// Raises RangeError for a name index outside [0, 9].
+std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);
+
+}  // namespace orvik

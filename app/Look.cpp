@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The application's look.
+#include "app/Look.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QProxyStyle>
+#include <QWidget>
+
+namespace orvik::ui {
+
+namespace {
+
+constexpr int kFontPixels = 11;  // font height -11 at 96 dpi: 8 point
+
+class LookStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return 500;
+    if (hint == SH_ToolTip_FallAsleepDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+void LoadTahoma() {
+  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
+  for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    if (QFile::exists(QLatin1String(file))) QFontDatabase::addApplicationFont(QLatin1String(file));
+}
+
+}  // namespace
+
+void ApplyApplicationLook(QApplication& app) {
+  app.setStyle(new LookStyle);
+  LoadTahoma();
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixels);
+  QApplication::setFont(font);
+}
+
+QFont MemoFont() {
+  QFont font(QStringLiteral("Courier"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPixelSize(kFontPixels);
+  return font;
+}
+
+void SetToolTipHidePause(QWidget* window, int milliseconds) {
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (!w->toolTip().isEmpty()) w->setToolTipDuration(milliseconds);
+}
+
+}  // namespace orvik::ui

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The main window.
+#include "app/MainWindow.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/Look.h"
+#include "jebeem/JebeemPage.h"
+#include "kridan/KridanPage.h"
+#include "travel/TravelPage.h"
+
+namespace orvik::ui {
+
+Tfrm_main::Tfrm_main(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frm_main"));
+  setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
+
+  pgc_main_ = new QTabWidget(this);
+  pgc_main_->setObjectName(QStringLiteral("pgc_main"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pgc_main_);
+
+  tab_Reisegeschwindigkeit_ = new TravelPage;
+  tab_jebeemrechner_ = new JebeemPage(tab_Reisegeschwindigkeit_->DaysField());
+  Tab_kridan_ = new KridanPage;
+  pgc_main_->addTab(tab_Reisegeschwindigkeit_, QStringLiteral("Reisegeschwindigkeit"));
+  pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
+  pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
+  pgc_main_->setCurrentWidget(Tab_kridan_);
+
+  // The client area at 96 dpi, at the screen's upper left corner.
+  resize(531, 634);
+  move(0, 0);
+  FormCreate();
+}
+
+void Tfrm_main::FormCreate() {
+  tab_jebeemrechner_->InitJebeemNames();
+  SetToolTipHidePause(this, 10000);
+}
+
+}  // namespace orvik::ui

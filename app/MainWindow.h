@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The main window: three calculator pages in a tab control.
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace orvik::ui {
+
+class TravelPage;
+class JebeemPage;
+class KridanPage;
+
+class Tfrm_main : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Tfrm_main(QWidget* parent = nullptr);
+
+  TravelPage* travelPage() const { return tab_Reisegeschwindigkeit_; }
+  JebeemPage* jebeemPage() const { return tab_jebeemrechner_; }
+  KridanPage* kridanPage() const { return Tab_kridan_; }
+  QTabWidget* pageControl() const { return pgc_main_; }
+
+ private:
+  // Runs once after the window and all its controls exist.
+  void FormCreate();
+
+  QTabWidget* pgc_main_;
+  TravelPage* tab_Reisegeschwindigkeit_;
+  JebeemPage* tab_jebeemrechner_;
+  KridanPage* Tab_kridan_;
+};
+
+}  // namespace orvik::ui

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building and testing Orvik-Messer needs on Debian 12, with
+# apt-get (as root, or through sudo). Installs nothing that is already there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev libgl-dev         # Qt 6 Widgets
+  libqt6svg6                     # the window icon (SVG)
+  fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
+  libgtest-dev libbenchmark-dev  # tests and benchmarks
+  xvfb xauth                     # screenshots of the real window
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installiere: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The main window: caption, size and place, pages, control names, tool tips,
+// tab order and the error box's title.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/ErrorPresenter.h"
+#include "app/Look.h"
+#include "app/MainWindow.h"
+
+namespace orvik::ui {
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
+  Tfrm_main window;
+};
+
+TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
+  EXPECT_EQ(window.objectName(), QStringLiteral("frm_main"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
+  EXPECT_EQ(window.size(), QSize(531, 634));
+  EXPECT_EQ(window.pos(), QPoint(0, 0));
+  EXPECT_EQ(QApplication::font().family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(QApplication::font().pixelSize(), 11);
+}
+
+TEST_F(WindowTest, HoldsTheThreePagesInOrderWithTheKridanPageInFront) {
+  QTabWidget* pages = window.findChild<QTabWidget*>("pgc_main");
+  ASSERT_NE(pages, nullptr);
+  const char* names[] = {"tab_Reisegeschwindigkeit", "tab_jebeemrechner", "Tab_kridan"};
+  const char* captions[] = {"Reisegeschwindigkeit", "J'ebeemscher Zeitrechner", "Kridanscher Datumsrechner"};
+  ASSERT_EQ(pages->count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(pages->widget(i)->objectName(), QLatin1String(names[i]));
+    EXPECT_EQ(pages->tabText(i), QString::fromUtf8(captions[i]));
+  }
+  EXPECT_EQ(pages->currentIndex(), 2);
+}
+
+TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
+  struct Control {
+    const char* name;
+    QRect place;
+    const char* text;
+  };
+  const Control controls[] = {
+      {"inp_re_uel", {160, 16, 121, 21}, "30000"},
+      {"inp_re_rs", {160, 43, 121, 21}, "120"},
+      {"inp_re_tage", {140, 70, 47, 21}, "1"},
+      {"inp_re_stunden", {224, 70, 27, 21}, "0"},
+      {"inp_re_minuten", {306, 70, 27, 21}, "0"},
+      {"cmd_re_uelfaktor", {383, 14, 123, 25}, "berechne ÜL-Faktor"},
+      {"cmd_re_berechne", {383, 41, 123, 25}, "berechne Reisedauer"},
+      {"cmd_re_berechne_tage", {383, 68, 123, 25}, "berechne Strecke"},
+      {"mem_re_anzeige", {32, 109, 443, 185}, ""},
+      {"Label_re_1", {32, 19, 43, 13}, "ÜL-Fakor"},
+      {"Label_re_2", {32, 46, 122, 13}, "Reisestrecke in Lichtjahre"},
+      {"Label_re_3", {32, 73, 54, 13}, "Reisedauer"},
+      {"Label_re_4", {193, 73, 24, 13}, "Tage"},
+      {"Label_re_5", {257, 73, 40, 13}, "Stunden"},
+      {"Label_re_6", {339, 73, 38, 13}, "Minuten"},
+  };
+  QWidget* page = window.findChild<QWidget*>("tab_Reisegeschwindigkeit");
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = page->findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), page);
+    EXPECT_EQ(w->pos(), c.place.topLeft());
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+    if (qobject_cast<QLabel*>(w)) {
+      EXPECT_GE(w->width(), c.place.width()) << "a caption is never cut";
+    } else {
+      EXPECT_EQ(w->size(), c.place.size());
+    }
+  }
+  EXPECT_TRUE(page->findChild<QPlainTextEdit*>("mem_re_anzeige")->font().fixedPitch());
+}
+
+TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
+  const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne", "cmd_re_berechne_tage", "cmd_jb_umrechnen1"};
+  QStringList found;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->toolTip().isEmpty()) continue;
+    found.append(w->objectName());
+    EXPECT_EQ(w->toolTipDuration(), 10000) << w->objectName().toStdString();
+  }
+  found.sort();
+  QStringList expected = withTips;
+  expected.sort();
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(window.findChild<QWidget*>("cmd_re_berechne")->toolTip(),
+            QStringLiteral("Aus dem ÜL-Faktor und der Reisestrecke wird die benötigte Reisedauer errechnet"));
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+TEST_F(WindowTest, TravelPageTabOrderFollowsTheFieldsThenTheButtons) {
+  window.show();
+  window.pageControl()->setCurrentIndex(0);
+  const char* order[] = {"inp_re_uel",           "inp_re_rs",      "inp_re_tage", "inp_re_stunden", "inp_re_minuten",
+                         "cmd_re_berechne",      "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    QWidget* w = window.findChild<QWidget*>(order[i]);
+    QWidget* next = w->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&window)) next = next->nextInFocusChain();
+    EXPECT_EQ(next->objectName(), QLatin1String(order[i + 1])) << "after " << order[i];
+  }
+}
+
+TEST(ErrorBoxTitle, IsTheProgramFileNameCutAtItsFirstDotAndLowered) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin/orvik-messer", "orvik-messer"},
+      {"/opt/x/Orvik-Messer.exe", "Orvik-messer"},
+      {"ORVIK.tar.gz", "Orvik"},
+  };
+  for (const auto& [path, title] : cases) EXPECT_EQ(TitleOfProgramFile(QLatin1String(path)), QLatin1String(title));
+}
+
+}  // namespace
+}  // namespace orvik::ui

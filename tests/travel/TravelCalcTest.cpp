@@ -350,6 +350,7 @@ TEST(ComputeDistance, WritesTheFourDistances) {
       {"1", "1491309", "0", "0", {}, kIntOverflow, true},
       {"abc", "0", "35791395", "0", {}, kIntOverflow, true},
       {"2e299", "1", "0", "0", {}, kFpOverflow, true},
+      {"1e400", "1", "0", "0", {}, kFpOverflow, true},  // the factor reading itself
       // km per hour fits, the distance in km does not.
       {"1e299", "2", "0", "0", {"Zurückgelegte Strecke:"}, kFpOverflow},
   };
@@ -430,6 +431,7 @@ TEST(ComputeFactor, WritesTheFactor) {
       {"0", "0", "0", "0", "", kInvalid},
       {"abc", "0", "0", "0", "", kInvalid},
       {"2e296", "1", "0", "0", "", kFpOverflow},
+      {"1e400", "1", "0", "0", "", kFpOverflow},  // the distance reading itself
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("distance '") + row.distance + "', " + row.days + " d " + row.hours +

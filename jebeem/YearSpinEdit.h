@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// A whole-number field with up/down buttons whose text is the value, read by
+// the integer rules: the J'ebeem page's year field.
+#pragma once
+
+#include <cstdint>
+
+#include <QAbstractSpinBox>
+
+class QFocusEvent;
+class QKeyEvent;
+class QWheelEvent;
+
+namespace orvik::ui {
+
+// Limits [minimum, maximum] (minimum < maximum) hold when the value is set,
+// stepped, or when the field loses the focus; a typed text may lie outside
+// them until then.
+//   text "17"   -> Value() 17
+//   text "2000" -> Value() 2000; on losing the focus the text becomes "1000"
+//   text "", "-", "1,5" -> Value() the minimum, the text stays
+// Typed characters: digits, "+", "-", the decimal separator of the current
+// settings and control characters other than Enter; any other character, and
+// Enter, is dropped with a beep. Up/down arrows and buttons step by 1.
+class YearSpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+ public:
+  YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value);
+
+  // The text by the integer rules ("$3E8" is 1000); a text that is no 32-bit
+  // integer reads as the minimum. Not clamped.
+  std::int32_t Value() const;
+  // Clamps to [minimum, maximum] and writes the number: 2000 -> "1000".
+  void SetValue(std::int64_t value);
+
+  std::int32_t Minimum() const { return minimum_; }
+  std::int32_t Maximum() const { return maximum_; }
+
+  void stepBy(int steps) override;
+
+ signals:
+  // A typed character (or Enter) was dropped; the field has beeped.
+  void characterRejected();
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  bool IsAcceptedCharacter(QChar c) const;
+  void Reject(QKeyEvent* event);
+
+  std::int32_t minimum_;
+  std::int32_t maximum_;
+};
+
+}  // namespace orvik::ui

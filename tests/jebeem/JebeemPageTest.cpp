@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: MIT
+// Tests of the "J'ebeemscher Zeitrechner" page on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Controls.h"
+#include "app/ErrorPresenter.h"
+#include "app/Settings.h"
+#include "jebeem/JebeemPage.h"
+#include "jebeem/YearSpinEdit.h"
+#include "text/Regional.h"
+
+namespace orvik::ui {
+namespace {
+
+class JebeemPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentSettings(RegionalSettings::German());
+    previousPresenter_ = SetErrorPresenter(
+        [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
+    page_.InitJebeemNames();
+    page_.resize(531, 600);
+    page_.show();
+    page_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
+  }
+  void TearDown() override {
+    SetErrorPresenter(previousPresenter_);
+    SetCurrentSettings(RegionalSettings::German());
+  }
+
+  template <class W>
+  W* Control(const char* name) {
+    W* w = page_.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  // A click with the mouse, which moves the focus to the button first.
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void ConvertDay(QDate day) {
+    page_.kal_jb_kalender->setSelectedDate(day);
+    Click(page_.cmd_jb_umrechnen1);
+  }
+  void Choose(int tagIndex, int monat1, int monat2) {
+    page_.cmb_jb_tag->setCurrentIndex(tagIndex);
+    page_.cmb_jb_monat1->setCurrentIndex(monat1);
+    page_.cmb_jb_monat2->setCurrentIndex(monat2);
+  }
+  // Replaces the year field's text as typed by the user.
+  void TypeYear(const QString& text) {
+    page_.spe_jb_jahr->setFocus();
+    page_.spe_jb_jahr->clear();
+    QTest::keyClicks(page_.spe_jb_jahr, text);
+  }
+  std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
+
+  QLineEdit travelDays_{QStringLiteral("12")};
+  JebeemPage page_{&travelDays_};
+  std::vector<std::string> messages_;
+  ErrorPresenter previousPresenter_;
+};
+
+TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
+  struct Row {
+    const char* name;
+    int left, top, width, height;
+  };
+  const Row rows[] = {
+      {"kal_jb_kalender", 133, 8, 191, 154},          {"Mem_jb_2", 348, 8, 109, 153},
+      {"cmd_jb_umrechnen1", 133, 168, 191, 25},       {"Edit1_jb_", 6, 162, 121, 21},
+      {"Label_jb_14", 133, 199, 193, 13},             {"inp_jb_Jbeem", 19, 218, 429, 21},
+      {"mem_jb_22", 4, 270, 147, 109},                {"cmb_jb_tag", 165, 273, 37, 21},
+      {"cmb_jb_monat1", 208, 273, 89, 21},            {"cmb_jb_monat2", 303, 273, 89, 21},
+      {"spe_jb_jahr", 398, 273, 46, 22},              {"cmd_jb_umrechnen2", 196, 300, 190, 25},
+      {"Label_jb_13", 174, 337, 71, 13},              {"inp_jb_undwiederzurueck", 251, 334, 141, 21},
+  };
+  EXPECT_EQ(page_.objectName(), QStringLiteral("tab_jebeemrechner"));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    QWidget* w = Control<QWidget>(r.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), &page_);
+    EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
+    // A label grows to its caption; every other control keeps its size.
+    if (!qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(w->size(), QSize(r.width, r.height));
+    }
+  }
+}
+
+TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
+  EXPECT_EQ(page_.cmd_jb_umrechnen1->text(), QStringLiteral("umrechnen"));
+  EXPECT_EQ(page_.cmd_jb_umrechnen2->text(), QStringLiteral("umrechnen"));
+  EXPECT_EQ(page_.Label_jb_14->text(), QStringLiteral("das entspricht dem j'ebeemschen Datum"));
+  EXPECT_EQ(page_.Label_jb_13->text(), QStringLiteral("entspricht dem"));
+  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "");
+  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
+  EXPECT_EQ(Text(page_.Edit1_jb_), "inp_tage");
+  EXPECT_FALSE(page_.Edit1_jb_->isVisible());
+  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 4, 30));
+  EXPECT_EQ(page_.spe_jb_jahr->text(), QStringLiteral("524"));
+
+  const std::vector<std::string> memo1 = {"Einfach ein Datum ", ">= 01.10.1752 ", "einstellen und auf ",
+                                          "\"umrechnen\" ", "klicken."};
+  const std::vector<std::string> memo2 = {"J'ebeemsches Datum ", "einstellen und \"umrechnen\" ", "klicken. ",
+                                          "Rückwärtsgenauigkeit ", "unbekannt."};
+  EXPECT_EQ(page_.Mem_jb_2->document()->blockCount(), 5);
+  EXPECT_EQ(page_.mem_jb_22->document()->blockCount(), 5);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(MemoLine(page_.Mem_jb_2, n), memo1[n - 1]);
+    EXPECT_EQ(MemoLine(page_.mem_jb_22, n), memo2[n - 1]);
+  }
+
+  ASSERT_EQ(page_.cmb_jb_tag->count(), 15);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(page_.cmb_jb_tag->itemText(i), QString::number(i + 1));
+  EXPECT_EQ(page_.cmb_jb_tag->currentText(), QStringLiteral("1"));
+
+  const char* names[] = {"Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
+                         "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
+  const char* lowered[] = {"nargo", "deihu", "menkha", "vriha", "auethn",
+                           "kahleh", "lagga", "haerth", "thalar", "noctro"};
+  ASSERT_EQ(page_.cmb_jb_monat1->count(), 10);
+  ASSERT_EQ(page_.cmb_jb_monat2->count(), 10);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(page_.jb_monatsnamen[i], names[i]);
+    EXPECT_EQ(page_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
+    EXPECT_EQ(page_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
+  }
+  EXPECT_EQ(page_.cmb_jb_monat1->currentIndex(), -1);
+  EXPECT_EQ(page_.cmb_jb_monat2->currentIndex(), -1);
+}
+
+TEST_F(JebeemPageTest, OnlyTheUpperButtonShowsItsToolTip) {
+  EXPECT_EQ(page_.cmd_jb_umrechnen1->toolTip(),
+            QStringLiteral("Errechnet aus dem angegebenen Erddatum das J'ebeemdatum"));
+  EXPECT_TRUE(page_.cmd_jb_umrechnen2->toolTip().isEmpty());
+  EXPECT_EQ(page_.cmd_jb_umrechnen2->property("hint").toString(),
+            QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
+}
+
+// The control (or the control owning the focused inner widget) with the focus.
+QWidget* FocusedControl(QWidget* page) {
+  QWidget* w = QApplication::focusWidget();
+  while (w && w->parentWidget() != page) w = w->parentWidget();
+  return w;
+}
+
+TEST_F(JebeemPageTest, TabVisitsTheControlsInTheirOrder) {
+  const std::vector<QWidget*> order = {
+      page_.spe_jb_jahr,  page_.Mem_jb_2,      page_.mem_jb_22,     page_.kal_jb_kalender,
+      page_.inp_jb_undwiederzurueck,           page_.inp_jb_Jbeem,  page_.cmb_jb_tag,
+      page_.cmb_jb_monat2, page_.cmb_jb_monat1, page_.cmd_jb_umrechnen2, page_.cmd_jb_umrechnen1,
+      page_.spe_jb_jahr};
+  page_.spe_jb_jahr->setFocus(Qt::TabFocusReason);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(&page_), order[i]) << "after " << order[i - 1]->objectName().toStdString();
+  }
+}
+
+TEST_F(JebeemPageTest, CalendarDayIsChosenWithTheKeyboard) {
+  page_.kal_jb_kalender->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 8));
+  Click(page_.cmd_jb_umrechnen1);
+  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "14. Vriha'vriha 524 nach der stummen Zeit");
+}
+
+TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
+  Click(page_.cmd_jb_umrechnen1);
+  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "6. Vriha'vriha 524 nach der stummen Zeit");
+  EXPECT_EQ(Text(&travelDays_), "500");
+  EXPECT_EQ(page_.cmb_jb_tag->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(page_.cmb_jb_monat1->currentText(), QStringLiteral("Vriha"));
+  EXPECT_EQ(page_.cmb_jb_monat2->currentText(), QStringLiteral("vriha"));
+  EXPECT_EQ(page_.spe_jb_jahr->text(), QStringLiteral("524"));
+  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(JebeemPageTest, ForwardConversionAroundTheEpoch) {
+  struct Case {
+    QDate day;
+    const char* text;
+    const char* travelDays;  // "12" is the field's earlier text
+    int tag, monat1, monat2;
+    const char* year;
+  };
+  const Case cases[] = {
+      {QDate(2270, 12, 17), "1. Nargo'nargo 524 nach der Stummen Zeit", "12", 1, 0, 0, "524"},
+      {QDate(2270, 12, 16), "15. Noctro'noctro 523 nach der stummen Zeit", "1", 15, 9, 9, "523"},
+      {QDate(2270, 12, 18), "2. Nargo'nargo 524 nach der stummen Zeit", "1", 2, 0, 0, "524"},
+      {QDate(1752, 10, 1), "14. Thalar'deihu 397 nach der stummen Zeit", "189272", 14, 8, 1, "397"},
+      {QDate(4229, 12, 7), "1. Nargo'nargo 1001 nach der stummen Zeit", "715500", 1, 0, 0, "1000"},
+      {QDate(1, 1, 1), "11. Menkha'haerth -29 nach der stummen Zeit", "829085", 11, 2, 7, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    travelDays_.setText(QStringLiteral("12"));
+    page_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
+    ConvertDay(c.day);
+    EXPECT_EQ(Text(page_.inp_jb_Jbeem), c.text);
+    EXPECT_EQ(Text(&travelDays_), c.travelDays);
+    EXPECT_EQ(page_.cmb_jb_tag->currentIndex(), c.tag - 1);
+    EXPECT_EQ(page_.cmb_jb_monat1->currentIndex(), c.monat1);
+    EXPECT_EQ(page_.cmb_jb_monat2->currentIndex(), c.monat2);
+    EXPECT_EQ(page_.spe_jb_jahr->text(), QString::fromUtf8(c.year));
+    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(JebeemPageTest, ReverseConversionGivesTheCalendarsDayBack) {
+  for (QDate day : {QDate(118, 12, 19), QDate(1752, 10, 1), QDate(2000, 1, 1), QDate(2270, 12, 16),
+                    QDate(2270, 12, 17), QDate(2272, 4, 30), QDate(4229, 12, 6)}) {
+    SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+    ConvertDay(day);
+    const std::string before = Text(page_.inp_jb_Jbeem);
+    Click(page_.cmd_jb_umrechnen2);
+    EXPECT_EQ(page_.inp_jb_undwiederzurueck->text(), day.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(Text(page_.inp_jb_Jbeem), before);
+    EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), day);
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(JebeemPageTest, YearsAbove1000ComeBackAsYear1000) {
+  ConvertDay(QDate(4229, 12, 7));
+  Click(page_.cmd_jb_umrechnen2);
+  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "29.10.4225");
+}
+
+TEST_F(JebeemPageTest, YearFieldTextsReadAtTheClick) {
+  struct Case {
+    const char* typed;
+    const char* shownAfterClick;
+    int tagIndex, monat1, monat2;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"", "", 0, 0, 0, "19.12.0118"},        // no integer: year 0, text kept
+      {"-", "-", 0, 0, 0, "19.12.0118"},
+      {"1,5", "1,5", 0, 0, 0, "19.12.0118"},
+      {"2000", "1000", 14, 9, 9, "06.12.4229"},  // clamped on losing the focus
+      {"-40", "0", 0, 0, 0, "19.12.0118"},
+      {"+524", "+524", 0, 0, 0, "17.12.2270"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Choose(c.tagIndex, c.monat1, c.monat2);
+    TypeYear(QString::fromUtf8(c.typed));
+    Click(page_.cmd_jb_umrechnen2);
+    EXPECT_EQ(page_.spe_jb_jahr->text(), QString::fromUtf8(c.shownAfterClick));
+    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), c.result);
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {
+  const char* message = "Bitte beide j'ebeemschen Monatsnamen auswählen.";
+  page_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
+  struct Case {
+    int monat1, monat2;
+  };
+  for (const Case& c : {Case{-1, -1}, Case{3, -1}, Case{-1, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.monat1 << " " << c.monat2);
+    messages_.clear();
+    Choose(0, c.monat1, c.monat2);
+    Click(page_.cmd_jb_umrechnen2);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], message);
+    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "alt");
+  }
+  // The page goes on working.
+  messages_.clear();
+  Choose(0, 0, 0);
+  page_.spe_jb_jahr->SetValue(524);
+  Click(page_.cmd_jb_umrechnen2);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "17.12.2270");
+}
+
+TEST_F(JebeemPageTest, ConvertsUnderOtherRegionalSettings) {
+  SetCurrentSettings(RegionalSettings{".", ",", "/", "M/d/yyyy"});
+  ConvertDay(QDate(2270, 12, 16));
+  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "15. Noctro'noctro 523 nach der stummen Zeit");
+  EXPECT_EQ(Text(&travelDays_), "1");
+  Click(page_.cmd_jb_umrechnen2);
+  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "12/16/2270");
+  EXPECT_TRUE(messages_.empty());
+}
+
+}  // namespace
+}  // namespace orvik::ui

@@ -135,9 +135,15 @@ const DecimalRow kDecimalRows[] = {
     {"German_no_integer_digits", Rs::German, "-,5", Outcome::Value, -0.5},
     {"German_no_fraction_digits", Rs::German, "5,", Outcome::Value, 5},
     {"German_e_without_digits", Rs::German, "1e", Outcome::Value, 1},
+    {"German_e_minus_without_digits", Rs::German, "1e-", Outcome::Value, 1},
+    {"German_e_plus_without_digits", Rs::German, "1e+", Outcome::Value, 1},
     {"German_exponent_plus", Rs::German, "1E+3", Outcome::Value, 1000},
     {"German_exponent_minus", Rs::German, "25E-1", Outcome::Value, 2.5},
     {"German_exponent_leading_zeros", Rs::German, "1e0000000000002", Outcome::Value, 100},
+    // The 64-bit accumulation drops the last digit; the exact decimal would
+    // round up to 2^53 + 2, the accumulated tie rounds to even.
+    {"German_digits_beyond_64_bits_are_rounded_away", Rs::German, "9007199254740993,0000000001",
+     Outcome::Value, 9007199254740992.0},
     {"German_large", Rs::German, "2E299", Outcome::Value, 2e299},
     {"German_double_max", Rs::German, "1,7976931348623157e308", Outcome::Value,
      std::numeric_limits<double>::max()},
@@ -156,6 +162,7 @@ const DecimalRow kDecimalRows[] = {
     {"German_exponent_without_mantissa", Rs::German, "e5", Outcome::Fails, 0},
     {"German_second_sign", Rs::German, "+-1", Outcome::Fails, 0},
     {"German_inner_blank", Rs::German, "1 2", Outcome::Fails, 0},
+    {"German_blank_inside_exponent", Rs::German, "1e 5", Outcome::Fails, 0},
     {"German_tab_is_no_blank", Rs::German, "\t1", Outcome::Fails, 0},
     {"German_letter", Rs::German, "12a", Outcome::Fails, 0},
     {"German_INF", Rs::German, "INF", Outcome::Fails, 0},
@@ -369,8 +376,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, DateReading, testing::ValuesIn(kDateRows), RowNam
 
 TEST(DateReadingAnchor, ProgramTextUnderGermanAndOtherSettings) {
   EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 2026), 135492.0);
+  EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German()), 135492.0);
   EXPECT_TRUE(Raises([] { ReadDateText("17.12.2270", Settings(Rs::Dot), 2026); },
                      ErrorKind::DateConversion, "'17.12.2270' ist kein gültiges Datum"));
+}
+
+TEST(DateReadingOrder, FirstOfDMYDecidesAnEraLetterCountsAsYear) {
+  const RegionalSettings era{",", ".", "/", "gg ee/MM/dd"};
+  EXPECT_EQ(ReadDateText("2270/12/17", era, 2026), 135492.0);
+  const RegionalSettings noLetters{",", ".", "/", "#/#/#"};  // month-day-year
+  EXPECT_EQ(ReadDateText("12/17/2270", noLetters, 2026), 135492.0);
+  const RegionalSettings upperCase{",", ".", "/", "DD/MM/YYYY"};
+  EXPECT_EQ(ReadDateText("17/12/2270", upperCase, 2026), 135492.0);
 }
 
 }  // namespace

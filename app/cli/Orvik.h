@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The command line of orvik: one subcommand per button of the window.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/Regional.h"
+#include "text/Types.h"
+
+namespace orvik::cli {
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitCalcError = 1;  // an error the window would show in its box
+inline constexpr int kExitUsage = 2;      // a mistake in the command line
+
+struct Streams {
+  std::istream& in;
+  bool inIsTerminal;  // no DATUM and a terminal: the calendar's initial date
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct Environment {
+  RegionalSettings settings;
+  int currentYear;  // for dates typed without a year or with two digits
+};
+
+// An Earth date as typed: ISO 8601 "2271-08-15" (exactly yyyy-mm-dd), else in
+// the short date format of the settings. German: "15.08.2271" -> 135733.
+// Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
+TDateTime ReadEarthDate(std::string_view text, const Environment& env);
+
+// Runs `orvik args...` (args without the program name) and returns its exit status.
+int Run(const std::vector<std::string>& args, const Environment& env, Streams io);
+
+}  // namespace orvik::cli

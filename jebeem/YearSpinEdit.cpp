@@ -94,6 +94,9 @@ void YearSpinEdit::Reject(QKeyEvent* event) {
 
 void YearSpinEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
+  // A pop-up (the field's own context menu) hands the focus back; the user is
+  // still editing.
+  if (event->reason() == Qt::PopupFocusReason) return;
   std::int32_t value = 0;
   if (TryReadIntegerField(text().toStdString(), value) && (value < minimum_ || value > maximum_)) SetValue(value);
 }

@@ -14,8 +14,8 @@ class QWheelEvent;
 namespace orvik::ui {
 
 // Limits [minimum, maximum] (minimum < maximum) hold when the value is set,
-// stepped, or when the field loses the focus; a typed text may lie outside
-// them until then.
+// stepped, or when the field loses the focus (to another control or window,
+// not to a pop-up menu); a typed text may lie outside them until then.
 //   text "17"   -> Value() 17
 //   text "2000" -> Value() 2000; on losing the focus the text becomes "1000"
 //   text "", "-", "1,5" -> Value() the minimum, the text stays

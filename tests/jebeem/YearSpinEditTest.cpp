@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -118,6 +119,16 @@ TEST_F(YearSpinEditTest, LosingTheFocusBringsAnIntegerIntoTheLimits) {
     other_->setFocus();
     EXPECT_EQ(year_->text(), QString::fromUtf8(c.after)) << '"' << c.typed << '"';
   }
+}
+
+TEST_F(YearSpinEditTest, APopUpMenuTakingTheFocusKeepsTheText) {
+  Retype(QStringLiteral("2000"));
+  QFocusEvent toPopUp(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(year_, &toPopUp);
+  EXPECT_EQ(year_->text(), QStringLiteral("2000"));
+  QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(year_, &toOtherWindow);
+  EXPECT_EQ(year_->text(), QStringLiteral("1000"));
 }
 
 TEST_F(YearSpinEditTest, ArrowKeysStepByOneWithinTheLimits) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TextTestSupport.h"
+#include "text/Dates.h"
 #include "text/Display.h"
 
 namespace orvik::test {
@@ -81,6 +82,11 @@ const NumberRow kNumberRows[] = {
      "123.456.789.012.345.678,00000"},
     {"German_tie_in_19th_digit_to_even_up", Rs::German, 123456789012345677.5L, 0, 5,
      "123.456.789.012.345.678,00000"},
+    // E is first estimated one too low (0.12... has e = -4, giving E = -1);
+    // the 19-digit integer ...785 is divided by 10 and its tie goes to even.
+    // Rounding the value at the right scale directly would give ...679.
+    {"German_18_decimals_renormalised_tie_to_even", Rs::German, 0xfcd6e9ba37b2f8adp-67L, 0, 18,
+     "0,123456789012345678"},
     {"German_decimals_above_18_count_as_18", Rs::German, 1.5, 0, 25, "1,500000000000000000"},
     {"German_no_decimals_half_up", Rs::German, 2.5, 0, 0, "3"},
     {"German_no_decimals_no_separator", Rs::German, 1234.4, 0, 0, "1.234"},
@@ -93,6 +99,9 @@ const NumberRow kNumberRows[] = {
      Width30("32,377,585,464,000.00000")},
     {"Dot_exponent_form", Rs::Dot, 2.5e18L, 0, 5, "2.5E18"},
     {"Fallback_9_2", Rs::Fallback, 1234567.891, 9, 2, "1,234,567.89"},
+    // Width counts characters: "’" is one character of three bytes.
+    {"Swiss_width_counts_characters", Rs::Swiss, 32377585464000.0, 30, 5,
+     "      32\u2019377\u2019585\u2019464\u2019000.00000"},
     {"NoThousands_separator_left_out", Rs::NoThousands, 32377585464000.0, 0, 5,
      "32377585464000,00000"},
 };
@@ -208,6 +217,14 @@ TEST(DateDisplayFormat, SlashStandsForSeparatorOtherCharactersAreCopied) {
   EXPECT_EQ(DateText(135492, dash), "17-12-2270");
   const RegionalSettings literal{",", ".", ".", "d. m. yy!"};
   EXPECT_EQ(DateText(135673, literal), "16. 6. 71!");
+}
+
+TEST(DateDisplayTime, ComposedTimesShowTheirDay) {
+  const RegionalSettings german = RegionalSettings::German();
+  EXPECT_EQ(ComposeDateTime(135492, TimeOfDay(12, 0, 0, 0)), 135492.5);
+  EXPECT_EQ(ComposeDateTime(-1, TimeOfDay(18, 0, 0, 0)), -1.75);
+  EXPECT_EQ(DateText(ComposeDateTime(135492, TimeOfDay(23, 59, 59, 999)), german), "17.12.2270");
+  EXPECT_EQ(DateText(ComposeDateTime(-1, TimeOfDay(23, 59, 59, 999)), german), "29.12.1899");
 }
 
 // ---------------------------------------------------------------------------

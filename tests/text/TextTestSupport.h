@@ -22,6 +22,7 @@ enum class Rs {
   Fallback,     // "." "," "/" "m/d/yy", the values when the system gives none
   Ymd,          // "," "." "-" "yyyy-MM-dd"
   NoThousands,  // German with an empty thousands separator
+  Swiss,        // "." "’" "." "dd.MM.yyyy": a three-byte thousands separator
 };
 
 inline RegionalSettings Settings(Rs rs) {
@@ -31,6 +32,7 @@ inline RegionalSettings Settings(Rs rs) {
     case Rs::Fallback: return RegionalSettings::Fallback();
     case Rs::Ymd: return {",", ".", "-", "yyyy-MM-dd"};
     case Rs::NoThousands: return {",", "", ".", "dd.MM.yyyy"};
+    case Rs::Swiss: return {".", "\u2019", ".", "dd.MM.yyyy"};
   }
   return {};
 }

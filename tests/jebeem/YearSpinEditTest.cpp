@@ -92,6 +92,9 @@ TEST_F(YearSpinEditTest, TypingAcceptsOnlyNumberCharacters) {
   QTest::keyClick(year_, Qt::Key_Home);
   QTest::keyClick(year_, Qt::Key_Delete);
   EXPECT_EQ(year_->text(), QStringLiteral("23+-"));
+  QTest::keyClick(year_, Qt::Key_A, Qt::ControlModifier);  // select all
+  QTest::keyClick(year_, Qt::Key_7);
+  EXPECT_EQ(year_->text(), QStringLiteral("7"));
   EXPECT_EQ(rejected.count(), 6);
 }
 

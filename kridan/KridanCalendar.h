@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The Kridan calendar: an Earth date as Kridan day, month, year and hour.
+//
+// The calendars are tied at one point: the start of the Earth day 16.06.2271
+// is hour 0 of day 24 of month 7 ("Sampan-Dor") of the Kridan year 11562.
+// A conversion walks from there to the Earth date in half-hour steps (48 per
+// Earth day), forward or backward, counting hours, days, months and years.
+// EarthDateToKridan reaches the same result in strides of whole Kridan days
+// and whole months; kridan/KridanReference.h keeps the half-hour walk.
+//
+// The calendar's parameters and tables belong to the caller (the page holds
+// them in its controls); month lengths are asked for through callables, which
+// may raise the errors of their own readings.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "text/Regional.h"
+#include "text/Types.h"
+
+namespace orvik {
+
+struct KridanDate {
+  std::int32_t tag;    // day of the month, [1, month length]
+  std::int32_t monat;  // [1, months per year]
+  std::int32_t jahr;   // no bound of its own; 11562 at the reference point
+  Currency stunden;    // Earth hours into the Kridan day, a multiple of 0,5 in
+                       // [0, day length - 0,5]: [0, 18] with 18,5-hour days
+  friend constexpr bool operator==(const KridanDate&, const KridanDate&) = default;
+};
+
+// The fixed inputs of one conversion, with the page's values.
+struct KridanInputs {
+  TDateTime target;             // the Earth date picked, with its time of day
+  TDateTime reference;          // 16.06.2271 14:39:20.765; only its day counts
+  std::int32_t referenceDay;    // 24
+  std::int32_t referenceMonth;  // 7
+  std::int32_t referenceYear;   // 11562
+  Currency dayLength;           // 18,5 Earth hours
+  std::int32_t monthsPerYear;   // 17
+  bool varyingMonthLengths;     // true: months change length between years
+};
+// The invariants the calendar relies on (the page's values keep them): the day
+// length is a positive whole multiple of 0,5 hours; months per year lie in
+// [1, 17]; every month length is at least 1; the reference day and month lie
+// within their month and year. Inputs that break them give the results of the
+// half-hour walk all the same (no error of their own).
+
+// Length of month `monat` of year `jahr`. The page answers: with varying
+// lengths, line monat of the even-year or odd-year table (-1 is odd, 0 even),
+// else the fixed length; each read by ReadIntegerField, so it may raise the
+// integer conversion error.
+using KridanMonthLength = std::function<std::int32_t(std::int32_t monat, std::int32_t jahr)>;
+
+// The month length before the first forward step: the reference month's line
+// of the even-year table with varying lengths, else the fixed length. Asked
+// once, before any stepping, and only when the walk goes forward.
+using KridanReferenceMonthLength = std::function<std::int32_t()>;
+
+struct KridanMonthLengths {
+  KridanReferenceMonthLength referenceMonth;
+  KridanMonthLength ofMonth;
+};
+
+// Direction and length of the walk.
+struct KridanDistance {
+  bool forward;       // the target (with its time) lies after the reference
+  std::int32_t days;  // whole Earth days between the two days; [0, 2822792]
+                      // for Earth dates 01.01.0001..31.12.9999
+  friend constexpr bool operator==(const KridanDistance&, const KridanDistance&) = default;
+};
+
+// With R and T the two dates cut toward zero: forward with TruncToInteger
+// (target - R) days when target > reference, else backward with
+// TruncToInteger(reference - T). The time of day never changes the count:
+//   target 17.06.2271 00:00, reference 16.06.2271 14:39 -> forward, 1
+//   target 16.06.2271 23:00, reference 16.06.2271 14:39 -> forward, 0
+//   target 15.06.2271 23:00, reference 16.06.2271 14:39 -> backward, 1
+// Raises InvalidOperation (TruncToInteger) and RangeError (a count outside 32
+// bits), neither of which dates from 0001..9999 can reach.
+KridanDistance KridanDistanceOf(TDateTime target, TDateTime reference);
+
+// The Kridan date and hour of inputs.target. The walk has days x 48 half-hour
+// steps (32-bit, checked: "Integerüberlauf"); day, month and year counters are
+// checked 32-bit counters. Month lengths are asked for at every change of month
+// in the order of the half-hour walk: forward, with varying lengths only, for
+// the month entered; backward, always, for the month entered (its last day).
+//   17.06.2271 -> 25, 7, 11562, 5,5
+//   15.06.2271 -> 22, 7, 11562, 13
+//   12.01.2272 -> 1, 1, 11563, 8
+//   19.01.2271 -> 31, 17, 11561, 0
+// An error of a month-length callable ends the conversion with that error.
+KridanDate EarthDateToKridan(const KridanInputs& inputs, const KridanMonthLengths& lengths);
+
+// Name of month `monat`: line monat of the name table, kept exactly.
+using KridanMonthName = std::function<std::string(std::int32_t monat)>;
+
+// The result line: day, ". ", month name, " ", year, three blanks, the hour.
+//   25, 7, 11562, 5,5  -> "25. Sampan-Dor 11562   5 Uhr 30 Min."
+//   22, 7, 11562, 13   -> "22. Sampan-Dor 11562   13 Uhr"
+//   1, 12, 11562, 2    -> "1. Selif-Anin  11562   2 Uhr"  (the name ends in a blank)
+// A whole hour is written by FixedPointText (settings rs), any other as its
+// whole hours and " Uhr 30 Min.".
+std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName,
+                           const RegionalSettings& rs);
+
+}  // namespace orvik

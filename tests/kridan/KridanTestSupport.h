@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The Kridan page's values and tables for the calendar tests, and month-length
+// look-ups that answer from table lines and record every question.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "kridan/KridanCalendar.h"
+#include "text/Dates.h"
+#include "text/Reading.h"
+
+namespace orvik::kridan_test {
+
+using Table = std::array<std::string, 17>;
+
+inline const Table kEvenLengths = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
+                                   "1",  "31", "29", "31", "29", "31", "29", "31"};
+inline const Table kOddLengths = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
+                                  "11", "31", "29", "31", "29", "31", "29", "31"};
+inline const Table kNames = {"Sil-Diran",   "Darkek-Lin", "Warun-Kar",   "Mar-Tiran",  "Kuran-Tir",
+                             "Tunan-Rin",   "Sampan-Dor", "Bal-Ten",     "Kartim-Nur", "Janun-Din",
+                             "Tsempir-Dan", "Selif-Anin ", "Hamask-Kir", "Karun-Hel",  "Heres-Sun",
+                             "Lanir-Dun",   "Kar-Merin"};
+
+// 16.06.2271 14:39:20.765
+inline constexpr TDateTime kReference = 135673.6106570023;
+
+inline TDateTime Day(int y, int m, int d) { return DayFromCivil(y, m, d); }
+
+// The page's fixed parameters, converting `target`.
+inline KridanInputs PageInputs(TDateTime target) {
+  return KridanInputs{target, kReference, 24, 7, 11562, Currency::FromUnits(185000), 17, true};
+}
+
+// One question to the month-length look-ups; month 0 and year 0 stand for the
+// reference month's length before a forward walk.
+using Call = std::tuple<std::int32_t, std::int32_t>;
+
+// The page's way of answering: the tables' lines read by ReadIntegerField
+// (line n of a table for month n), or the fixed length. Records the calls.
+struct TableLookup {
+  Table even = kEvenLengths;
+  Table odd = kOddLengths;
+  bool varying = true;
+  std::string fixedLength = "30";
+  bool keepCalls = true;  // else only callCount and callHash follow the calls
+  std::vector<Call> calls;
+  std::int64_t callCount = 0;
+  std::uint64_t callHash = 14695981039346656037u;
+
+  void Record(std::int32_t monat, std::int32_t jahr) {
+    ++callCount;
+    for (const std::int32_t v : {monat, jahr}) callHash = (callHash ^ static_cast<std::uint32_t>(v)) * 1099511628211u;
+    if (keepCalls) calls.emplace_back(monat, jahr);
+  }
+
+  static std::string Line(const Table& t, std::int32_t monat) {
+    return monat >= 1 && monat <= 17 ? t[static_cast<std::size_t>(monat - 1)] : std::string();
+  }
+  std::int32_t Length(std::int32_t monat, std::int32_t jahr) const {
+    if (!varying) return ReadIntegerField(fixedLength);
+    return ReadIntegerField(Line(jahr % 2 != 0 ? odd : even, monat));
+  }
+  KridanMonthLengths Lengths(std::int32_t referenceMonth) {
+    return KridanMonthLengths{
+        [this, referenceMonth] {
+          Record(0, 0);
+          return varying ? ReadIntegerField(Line(even, referenceMonth)) : ReadIntegerField(fixedLength);
+        },
+        [this](std::int32_t monat, std::int32_t jahr) {
+          Record(monat, jahr);
+          return Length(monat, jahr);
+        }};
+  }
+};
+
+inline std::string MonthName(std::int32_t monat) { return TableLookup::Line(kNames, monat); }
+
+}  // namespace orvik::kridan_test

@@ -320,15 +320,19 @@ void WriteUsage(std::ostream& err, const std::string& message, const Command* co
 }  // namespace
 
 TDateTime ReadEarthDate(std::string_view text, const Environment& env) {
-  const auto digits = [&text](std::size_t from, std::size_t count) {
+  // Blanks around an ISO date are allowed, as the short date format allows them.
+  std::string_view iso = text;
+  while (!iso.empty() && iso.front() == ' ') iso.remove_prefix(1);
+  while (!iso.empty() && iso.back() == ' ') iso.remove_suffix(1);
+  const auto digits = [&iso](std::size_t from, std::size_t count) {
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
-      if (text[i] < '0' || text[i] > '9') return -1;
-      value = value * 10 + (text[i] - '0');
+      if (iso[i] < '0' || iso[i] > '9') return -1;
+      value = value * 10 + (iso[i] - '0');
     }
     return value;
   };
-  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
     const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
     if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) return DayFromCivil(y, m, d);
   }

@@ -27,7 +27,7 @@ enum class Input { Pipe, Terminal };
 
 // Runs orvik with `args`; `input` is written to a pipe as its standard input
 // (or it reads a terminal that gives nothing); LANG=lang is the only locale
-// variable set.
+// variable set (besides the sanitizers' options, which are passed on).
 inline Outcome RunOrvik(const std::vector<std::string>& args, const std::string& input = {},
                         const std::string& lang = "de_DE.UTF-8", Input inputKind = Input::Pipe) {
   int inPipe[2], outPipe[2], errPipe[2];
@@ -41,6 +41,9 @@ inline Outcome RunOrvik(const std::vector<std::string>& args, const std::string&
   }
 
   std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=" + lang};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
   std::vector<char*> argv, envp;
   std::string program = ORVIK_PROGRAM;
   argv.push_back(program.data());

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BatchCase{"JebeemBadLineInTheMiddle",
                   {"jebeem", "--tage"},
-                  "30.04.2272\nmorgen\r\n2270-12-17\r\n",
+                  "30.04.2272\nmorgen\r\n 2270-12-17 \r\n",
                   "6. Vriha'vriha 524 nach der stummen Zeit\t500\n\n1. Nargo'nargo 524 nach der Stummen Zeit\t\n",
                   "Zeile 2: 'morgen' ist kein gültiges Datum.\n", 1},
         BatchCase{"KridanTwoBadLinesAndNoFinalNewline",

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "kridan/KridanCalendar.h"
-#include "text/Error.h"
 #include "text/Reading.h"
 
 namespace orvik::cli {
@@ -15,9 +14,10 @@ namespace {
 constexpr std::int32_t kJebeemYearMinimum = 0;
 constexpr std::int32_t kJebeemYearMaximum = 1000;
 
-// Line `monat` of a 17-line table; any other month is outside the table.
+// Line `monat` of a 17-line table; a month outside it reads an empty line, as
+// a memo gives for a line it does not have.
 std::string_view TableLine(const std::array<std::string_view, 17>& table, std::int32_t monat) {
-  if (monat < 1 || monat > static_cast<std::int32_t>(table.size())) Raise(ErrorKind::RangeError);
+  if (monat < 1 || monat > static_cast<std::int32_t>(table.size())) return {};
   return table[static_cast<std::size_t>(monat - 1)];
 }
 
@@ -48,7 +48,8 @@ std::string KridanTextOfEarthDate(TDateTime target, const RegionalSettings& rs) 
   in.referenceDay = ReadIntegerField(kKridanReferenceDayText);
   in.referenceMonth = ReadIntegerField(kKridanReferenceMonthText);
   in.referenceYear = ReadIntegerField(kKridanReferenceYearText);
-  in.dayLength = ReadFixedPointField(kKridanDayLengthText, rs);
+  // The program's own text in German notation, read as such under any settings.
+  in.dayLength = ReadFixedPointField(kKridanDayLengthText, RegionalSettings::German());
   in.monthsPerYear = ReadIntegerField(kKridanMonthsPerYearText);
   in.varyingMonthLengths = kKridanVaryingMonthLengths;
   const std::int32_t referenceMonth = in.referenceMonth;

@@ -43,12 +43,11 @@ inline constexpr bool kKridanVaryingMonthLengths = true;
 TDateTime KridanReferenceDate();
 
 // What the Kridan page's "umrechnen" writes for an Earth date `target` (its
-// time of day plays no part): the parameters read in the page's order, the
-// day length by the decimal rules of rs, then the conversion and its text.
+// time of day plays no part): the parameters read in the page's order (the
+// day length "18,5" in German notation under any settings), the conversion,
+// and its text, whole hours written under rs.
 //   15.08.2271 -> "17. Tsempir-Dan 11562   15 Uhr 30 Min."
 //   26.08.2271 -> "1. Selif-Anin  11562   2 Uhr"
-// Under a decimal separator other than "," every date raises
-// '18,5' ist kein gültiger Gleitkommawert.
 std::string KridanTextOfEarthDate(TDateTime target, const RegionalSettings& rs);
 
 // The initial dates of the two pages' month calendars.

@@ -378,8 +378,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "'30.04.2272' ist kein gültiges Datum.\n", 1},
         LocaleCase{"CErde", "C", {"erde", "6", "Vriha", "vriha", "524"}, "4/30/72\n", "", 0},
         LocaleCase{"UsErde", "en_US.UTF-8", {"erde", "6", "Vriha", "vriha", "524"}, "4/30/2272\n", "", 0},
-        // The page's day length "18,5" cannot be read without a decimal comma.
-        LocaleCase{"CKridan", "C", {"kridan", "2271-08-15"}, "", "'18,5' ist kein gültiger Gleitkommawert.\n", 1}),
+        // The page's day length "18,5" is its own German text, read as such under C too.
+        LocaleCase{"CKridan", "C", {"kridan", "8/15/2271", "2271-08-26"},
+                   "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n1. Selif-Anin  11562   2 Uhr\n", "", 0},
+        LocaleCase{"CKridanGermanDate", "C", {"kridan", "15.08.2271"}, "",
+                   "'15.08.2271' ist kein gültiges Datum.\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "app/ErrorPresenter.h"
 #include "app/Settings.h"
 #include "kridan/KridanPage.h"
+#include "kridan/KridanReference.h"
+#include "tests/kridan/KridanTestSupport.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
 
@@ -74,6 +76,21 @@ TEST_F(KridanPageTest, PickedDatesShowTheirKridanDates) {
       {QDate(2270, 8, 10), "11. Janun-Din 11561   15 Uhr 30 Min."},
   };
   for (const Row& r : rows) EXPECT_EQ(Convert(r.day), r.text) << r.day.toString().toStdString();
+  EXPECT_TRUE(messages_.empty());
+}
+
+// The page's answers from its memos against the half-hour walk over the same
+// tables, at both ends of the calendar's range.
+TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
+  for (const QDate day : {QDate(1, 1, 1), QDate(9999, 12, 31)}) {
+    SCOPED_TRACE(day.toString().toStdString());
+    const std::string shown = Convert(day);
+    kridan_test::TableLookup lookup;
+    const TDateTime target = ComposeDateTime(DayFromCivil(day.year(), day.month(), day.day()), 0.5L);
+    const KridanDate walked =
+        reference::EarthDateToKridanByHalfHours(kridan_test::PageInputs(target), lookup.Lengths(7));
+    EXPECT_EQ(shown, KridanDateText(walked, kridan_test::MonthName, RegionalSettings::German()));
+  }
   EXPECT_TRUE(messages_.empty());
 }
 

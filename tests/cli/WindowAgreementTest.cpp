@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+// The window and orvik side by side: the same inputs typed into the main
+// window's pages and given to orvik must give the same texts, the same error
+// box text and the lines kept before it, under German, C and US settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/Controls.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "jebeem/JebeemPage.h"
+#include "jebeem/YearSpinEdit.h"
+#include "kridan/KridanPage.h"
+#include "tests/cli/OrvikRunner.h"
+#include "tests/support/ErrorCapture.h"
+#include "travel/TravelPage.h"
+
+namespace orvik::ui {
+namespace {
+
+using cli_test::Outcome;
+using cli_test::RunOrvik;
+using Strings = std::vector<std::string>;
+
+// What one click left: the output texts and the error box's text ("" if none).
+struct Shown {
+  std::string out;
+  std::string err;
+};
+
+class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    SetCurrentSettings(RegionalSettingsForLocale(GetParam(), GetParam()));
+    window_.resize(560, 620);
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  void TearDown() override { SetCurrentSettings(RegionalSettingsFromEnvironment()); }
+
+  template <class W>
+  W* Find(QWidget* page, const char* name) {
+    W* w = page->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void Show(QWidget* page) { window_.pageControl()->setCurrentWidget(page); }
+  // A mouse click: the button takes the focus first, as in the window.
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  Outcome Orvik(const Strings& args) { return RunOrvik(args, "", GetParam()); }
+
+  static std::string Joined(const QStringList& lines) {
+    std::string text;
+    for (const QString& line : lines) text += line.toStdString() + "\n";
+    return text;
+  }
+  static std::string ErrorLine(const ErrorCapture& errors) {
+    return errors.texts.isEmpty() ? std::string() : errors.texts.back().toStdString() + "\n";
+  }
+
+  Tfrm_main window_;
+};
+
+// ---- travel page -----------------------------------------------------------------
+
+struct TravelInput {
+  const char* factor;
+  const char* distance;
+  const char* days;
+  const char* hours;
+  const char* minutes;
+};
+
+const TravelInput kTravelInputs[] = {
+    {"30000", "120", "1", "0", "0"},        {"1", "1", "365", "6", "0"},
+    {"1", "0,5", "0", "0", "1"},            {"1.5", "0.5", "1,5", "-3", "90"},
+    {"-30000", "-120", "-1", "0", "0"},     {"2", "1", "", "", ""},
+    {"abc", "120", "1", "0", "0"},          {"0", "0", "0", "0", "0"},
+    {"1", "3000000000", "24856", "0", "0"}, {"2E299", "1e300", "1491309", "0", "0"},
+    {"1e299", "1", "2", "0", "0"},          {" -2,5e3 ", "1e", "$1F", "0x1f", "12 "},
+};
+
+TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
+  TravelPage* page = window_.travelPage();
+  Show(page);
+  QPlainTextEdit* memo = Find<QPlainTextEdit>(page, "mem_re_anzeige");
+  struct Button {
+    const char* name;
+    const char* subcommand;
+    Strings options;
+  };
+  const Button buttons[] = {
+      {"cmd_re_berechne", "reisedauer", {"--faktor", "--strecke"}},
+      {"cmd_re_berechne_tage", "strecke", {"--faktor", "--tage", "--stunden", "--minuten"}},
+      {"cmd_re_uelfaktor", "faktor", {"--strecke", "--tage", "--stunden", "--minuten"}},
+  };
+  for (const TravelInput& in : kTravelInputs) {
+    const std::pair<const char*, const char*> fields[] = {{"inp_re_uel", in.factor},
+                                                          {"inp_re_rs", in.distance},
+                                                          {"inp_re_tage", in.days},
+                                                          {"inp_re_stunden", in.hours},
+                                                          {"inp_re_minuten", in.minutes}};
+    for (const auto& [name, text] : fields) Find<QLineEdit>(page, name)->setText(QString::fromUtf8(text));
+    for (const Button& b : buttons) {
+      SCOPED_TRACE(std::string(b.subcommand) + " '" + in.factor + "' '" + in.distance + "' '" + in.days + "' '" +
+                   in.hours + "' '" + in.minutes + "'");
+      memo->clear();  // orvik starts with nothing before its lines
+      ErrorCapture errors;
+      Click(Find<QPushButton>(page, b.name));
+      const QString memoText = memo->toPlainText();
+      const Shown window{memoText.isEmpty() ? std::string() : Joined(memoText.split(QLatin1Char('\n'))),
+                         ErrorLine(errors)};
+
+      Strings args = {b.subcommand};
+      for (const std::string& option : b.options) {
+        const char* text = option == "--faktor"    ? in.factor
+                           : option == "--strecke" ? in.distance
+                           : option == "--tage"    ? in.days
+                           : option == "--stunden" ? in.hours
+                                                   : in.minutes;
+        args.insert(args.end(), {option, text});
+      }
+      const Outcome o = Orvik(args);
+      EXPECT_EQ(o.out, window.out);
+      EXPECT_EQ(o.err, window.err);
+      EXPECT_EQ(o.status, window.err.empty() ? 0 : 1);
+    }
+  }
+}
+
+// ---- calendar pages ----------------------------------------------------------------
+
+// Earth dates: the calendars' edge cases and a spread over 0001..9999.
+std::vector<QDate> Dates() {
+  std::vector<QDate> dates = {QDate(2270, 12, 17), QDate(2270, 12, 16), QDate(2272, 4, 30), QDate(2271, 6, 16),
+                              QDate(2271, 6, 15),  QDate(2271, 8, 3),   QDate(2272, 1, 12), QDate(2270, 8, 10),
+                              QDate(1752, 10, 1),  QDate(4229, 12, 7),  QDate(1, 1, 1),     QDate(9999, 12, 31)};
+  std::uint32_t seed = 2271;
+  for (int i = 0; i < 24; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    dates.push_back(QDate(2000, 1, 1).addDays(static_cast<qint64>(seed % 183000u)));
+  }
+  return dates;
+}
+
+std::string Iso(QDate d) { return d.toString(Qt::ISODate).toStdString(); }
+
+TEST_P(WindowAgreementTest, JebeemForwardConversionAndSubcommandAgree) {
+  JebeemPage* page = window_.jebeemPage();
+  Show(page);
+  QLineEdit* travelDays = Find<QLineEdit>(window_.travelPage(), "inp_re_tage");
+  Strings args = {"jebeem", "--tage"};
+  std::string expected;
+  for (const QDate day : Dates()) {
+    travelDays->setText(QStringLiteral("unverändert"));
+    page->kal_jb_kalender->setSelectedDate(day);
+    Click(page->cmd_jb_umrechnen1);
+    const QString days = travelDays->text();
+    expected += page->inp_jb_Jbeem->text().toStdString() + "\t" +
+                (days == QStringLiteral("unverändert") ? std::string() : days.toStdString()) + "\n";
+    args.push_back(Iso(day));
+  }
+  const Outcome o = Orvik(args);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, expected);
+}
+
+TEST_P(WindowAgreementTest, JebeemReverseConversionAndErdeAgree) {
+  JebeemPage* page = window_.jebeemPage();
+  Show(page);
+  struct Row {
+    int tagIndex, monat1, monat2;
+    const char* year;  // as typed into the year field
+  };
+  const Row rows[] = {{5, 3, 3, "524"}, {0, 0, 0, ""},    {14, 9, 9, "1000"}, {0, 0, 0, "2000"},
+                      {0, 0, 0, "-"},   {0, 0, 0, "-5"},  {13, 8, 1, "397"},  {7, 2, 6, "1,5"},
+                      {3, 5, 4, "+12"}, {9, 1, 8, "999"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string("year '") + r.year + "'");
+    page->cmb_jb_tag->setCurrentIndex(r.tagIndex);
+    page->cmb_jb_monat1->setCurrentIndex(r.monat1);
+    page->cmb_jb_monat2->setCurrentIndex(r.monat2);
+    page->spe_jb_jahr->setFocus();
+    page->spe_jb_jahr->clear();
+    QTest::keyClicks(page->spe_jb_jahr, QString::fromUtf8(r.year));
+    const std::string typed = page->spe_jb_jahr->text().toStdString();  // the field drops some characters
+    ErrorCapture errors;
+    Click(page->cmd_jb_umrechnen2);
+    ASSERT_TRUE(errors.texts.isEmpty());
+    // The names as the lists show them, the first in upper case, to be read in any case.
+    const Outcome o = Orvik({"erde", page->cmb_jb_tag->currentText().toStdString(),
+                             page->cmb_jb_monat1->currentText().toUpper().toStdString(),
+                             page->cmb_jb_monat2->currentText().toStdString(), typed});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, page->inp_jb_undwiederzurueck->text().toStdString() + "\n");
+  }
+}
+
+TEST_P(WindowAgreementTest, KridanConversionAndSubcommandAgree) {
+  KridanPage* page = window_.kridanPage();
+  Show(page);
+  Strings args = {"kridan"};
+  std::string expected;
+  for (const QDate day : Dates()) {
+    page->inp_kr_zieltag->clear();
+    page->kal_kr_kalender->setSelectedDate(day);
+    ErrorCapture errors;
+    Click(page->cmd_kr_umrechnen);
+    ASSERT_TRUE(errors.texts.isEmpty()) << errors.texts.front().toStdString();
+    expected += page->inp_kr_zieltag->text().toStdString() + "\n";
+    args.push_back(Iso(day));
+  }
+  const Outcome o = Orvik(args);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WindowAgreementTest, ::testing::Values("de_DE.UTF-8", "C", "en_US.UTF-8"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace orvik::ui

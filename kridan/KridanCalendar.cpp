@@ -26,14 +26,15 @@ Currency LessHalfHour(Currency c) {
   return Currency::FromUnits(units);
 }
 
-// Forward: where `steps` half-hours from hour 0 end, and how many times the
-// hour counter met the day length on the way (each time a new Kridan day).
-struct ForwardHours {
+// Where `steps` half-hours from hour 0 end, and how many new Kridan days
+// began on the way.
+struct HourWalk {
   std::int32_t dayChanges;  // [0, steps]
   Currency stunden;
 };
 
-ForwardHours WalkHoursForward(std::int32_t steps, Currency dayLength) {
+// Forward: a new day begins whenever the counter meets the day length.
+HourWalk WalkHoursForward(std::int32_t steps, Currency dayLength) {
   // The counter rises from 0 by 0,5; only a positive multiple of 0,5 is met.
   if (dayLength.units <= 0 || dayLength.units % kHalfHour != 0) {
     return {0, Currency::FromUnits(steps * kHalfHour)};
@@ -44,7 +45,7 @@ ForwardHours WalkHoursForward(std::int32_t steps, Currency dayLength) {
 
 // Backward: the first step below 0 starts the day before at the day length
 // less 0,5; from there a new day begins whenever the counter falls below 0.
-ForwardHours WalkHoursBackward(std::int32_t steps, Currency dayLength) {
+HourWalk WalkHoursBackward(std::int32_t steps, Currency dayLength) {
   if (steps == 0) return {0, Currency{}};
   const Currency last = LessHalfHour(dayLength);
   // Steps from one change of day to the next: 1 when `last` is already below 0.
@@ -58,18 +59,22 @@ struct Counters {
   std::int32_t tag, monat, jahr;
 };
 
-// `dayChanges` new days forward. `length` is the current month's length.
-void DaysForward(Counters& k, std::int32_t dayChanges, std::int32_t length, std::int32_t monthsPerYear,
+// `dayChanges` new days forward from k. `length` is the current month's
+// length. (Counters travel by value so that they stay in registers across the
+// calls.)
+Counters DaysForward(Counters k, std::int32_t dayChanges, std::int32_t length, std::int32_t monthsPerYear,
                  bool varying, const KridanMonthLength& monthLength) {
   while (dayChanges > 0) {
     // New days that stay in this month; the one after them changes the month.
     const std::int32_t stay = k.tag < length ? length - k.tag : 0;  // [0, length - 1]
     if (dayChanges <= stay) {
       k.tag += dayChanges;
-      return;
+      return k;
     }
     dayChanges -= stay + 1;
-    CheckedAdd(std::max(k.tag, length), 1);  // the day past the month's end
+    // The walk counts the day past the month's end before it starts the next
+    // month: from a day counter at the top of the 32-bit range that overflows.
+    if (std::max(k.tag, length) == kInt32Max) Raise(ErrorKind::IntegerOverflow);
     k.tag = 1;
     k.monat = CheckedAdd(k.monat, 1);
     if (k.monat > monthsPerYear) {
@@ -92,27 +97,29 @@ void DaysForward(Counters& k, std::int32_t dayChanges, std::int32_t length, std:
     if (monthsPerYear < 1) {
       // Every month entered is month 1 of a new year.
       k.jahr = CheckedAdd(k.jahr, months);
-      return;
+      return k;
     }
     const std::int64_t monthIndex = std::int64_t{k.monat} - 1 + months;  // [0, 2^32)
     k.monat = static_cast<std::int32_t>(monthIndex % monthsPerYear + 1);
     k.jahr = CheckedAdd(k.jahr, static_cast<std::int32_t>(monthIndex / monthsPerYear));
-    return;
+    return k;
   }
+  return k;
 }
 
-// `dayChanges` days back. Each month entered backward starts at its last day.
-void DaysBackward(Counters& k, std::int32_t dayChanges, std::int32_t monthsPerYear,
+// `dayChanges` days back from k. Each month entered backward starts at its
+// last day.
+Counters DaysBackward(Counters k, std::int32_t dayChanges, std::int32_t monthsPerYear,
                   const KridanMonthLength& monthLength) {
   while (dayChanges > 0) {
     if (k.tag <= 0) {
       // A day counter at 0 or below never meets 0 again: no more months.
       k.tag = CheckedSub(k.tag, dayChanges);
-      return;
+      return k;
     }
     if (dayChanges < k.tag) {
       k.tag -= dayChanges;
-      return;
+      return k;
     }
     dayChanges -= k.tag;  // the day counter reaches 0: the month before
     k.monat = CheckedSub(k.monat, 1);
@@ -122,6 +129,7 @@ void DaysBackward(Counters& k, std::int32_t dayChanges, std::int32_t monthsPerYe
     }
     k.tag = monthLength(k.monat, k.jahr);
   }
+  return k;
 }
 
 }  // namespace
@@ -142,13 +150,13 @@ KridanDate EarthDateToKridan(const KridanInputs& in, const KridanMonthLengths& l
   if (distance.forward) {
     const std::int32_t length = lengths.referenceMonth();
     const std::int32_t steps = CheckedMul(distance.days, kStepsPerEarthDay);
-    const ForwardHours hours = WalkHoursForward(steps, in.dayLength);
-    DaysForward(k, hours.dayChanges, length, in.monthsPerYear, in.varyingMonthLengths, lengths.ofMonth);
+    const HourWalk hours = WalkHoursForward(steps, in.dayLength);
+    k = DaysForward(k, hours.dayChanges, length, in.monthsPerYear, in.varyingMonthLengths, lengths.ofMonth);
     stunden = hours.stunden;
   } else {
     const std::int32_t steps = CheckedMul(distance.days, kStepsPerEarthDay);
-    const ForwardHours hours = WalkHoursBackward(steps, in.dayLength);
-    DaysBackward(k, hours.dayChanges, in.monthsPerYear, lengths.ofMonth);
+    const HourWalk hours = WalkHoursBackward(steps, in.dayLength);
+    k = DaysBackward(k, hours.dayChanges, in.monthsPerYear, lengths.ofMonth);
     stunden = hours.stunden;
   }
   return KridanDate{k.tag, k.monat, k.jahr, stunden};

@@ -21,6 +21,7 @@ const std::array<std::string, 17> kEven = {"29", "31", "29", "31", "17", "31", "
 const std::array<std::string, 17> kOdd = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
                                           "11", "31", "29", "31", "29", "31", "29", "31"};
 
+// The page's way: each length is its table line read by ReadIntegerField.
 KridanMonthLengths PageLengths() {
   return KridanMonthLengths{
       [] { return ReadIntegerField(kEven[6]); },
@@ -29,10 +30,20 @@ KridanMonthLengths PageLengths() {
       }};
 }
 
+// The same lengths as numbers, to show the walk's own cost.
+KridanMonthLengths NumberLengths() {
+  static constexpr std::array<std::int32_t, 17> kLengths = {29, 31, 29, 31, 17, 31, 31, 23, 29,
+                                                            1,  31, 29, 31, 29, 31, 29, 31};
+  return KridanMonthLengths{[] { return kLengths[6]; },
+                            [](std::int32_t monat, std::int32_t jahr) {
+                              return monat == 10 && jahr % 2 != 0 ? 11 : kLengths[static_cast<std::size_t>(monat - 1)];
+                            }};
+}
+
 template <class Conversion>
-void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target) {
+void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target, bool pageTexts) {
   const KridanInputs in{target, 135673.6106570023, 24, 7, 11562, Currency::FromUnits(185000), 17, true};
-  const KridanMonthLengths lengths = PageLengths();
+  const KridanMonthLengths lengths = pageTexts ? PageLengths() : NumberLengths();
   for (auto _ : state) {
     KridanDate k = convert(in, lengths);
     benchmark::DoNotOptimize(k);
@@ -42,12 +53,19 @@ void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target) {
 const TDateTime kLast = kLastDay;    // 31.12.9999: 2822792 days forward
 const TDateTime kFirst = kFirstDay;  // 01.01.0001: 829266 days backward
 
-BENCHMARK_CAPTURE(BM_Kridan, literal_31_12_9999, reference::EarthDateToKridanByHalfHours, kLast)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Kridan, strided_31_12_9999, EarthDateToKridan, kLast)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Kridan, literal_01_01_0001, reference::EarthDateToKridanByHalfHours, kFirst)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Kridan, strided_01_01_0001, EarthDateToKridan, kFirst)->Unit(benchmark::kMillisecond);
+#define KRIDAN_BENCHMARKS(name, target)                                                                   \
+  BENCHMARK_CAPTURE(BM_Kridan, literal_##name, reference::EarthDateToKridanByHalfHours, target, true)   \
+      ->Unit(benchmark::kMillisecond);                                                                   \
+  BENCHMARK_CAPTURE(BM_Kridan, strided_##name, EarthDateToKridan, target, true)                         \
+      ->Unit(benchmark::kMillisecond);                                                                   \
+  BENCHMARK_CAPTURE(BM_Kridan, literal_##name##_numbers, reference::EarthDateToKridanByHalfHours, target, \
+                    false)                                                                               \
+      ->Unit(benchmark::kMillisecond);                                                                   \
+  BENCHMARK_CAPTURE(BM_Kridan, strided_##name##_numbers, EarthDateToKridan, target, false)               \
+      ->Unit(benchmark::kMillisecond)
+
+KRIDAN_BENCHMARKS(31_12_9999, kLast);
+KRIDAN_BENCHMARKS(01_01_0001, kFirst);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Kridan conversion of the farthest Earth dates: strided against the literal
-// half-hour walk, with the page's tables read as the page reads them.
+// half-hour walk, with month lengths read from table texts as the page reads
+// them, and as plain numbers to show the walk's own cost.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -12,9 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "app/Controls.h"
 #include "app/ErrorPresenter.h"
+#include "app/Look.h"
 #include "app/Settings.h"
 #include "kridan/KridanPage.h"
 #include "kridan/KridanReference.h"
@@ -177,6 +181,24 @@ TEST_F(KridanPageTest, TablesHoldTheMonthsLineByLine) {
     EXPECT_EQ(memo->document()->blockCount(), 17);
   }
   EXPECT_EQ(MemoLine(names, 12), "Selif-Anin ");
+}
+
+// Under the window's look (its font) each table shows all 17 lines, each on
+// one line of the memo.
+TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
+  ApplyApplicationLook(*qApp);
+  KridanPage page;
+  page.resize(531, 600);
+  page.show();
+  for (const QPlainTextEdit* memo :
+       {page.mem_kr_monatslaengen, page.mem_kr_monatslaengen_ungerade, page.mem_kr_monatsnamen}) {
+    SCOPED_TRACE(memo->objectName().toStdString());
+    const QTextCursor last(memo->document()->lastBlock());
+    EXPECT_LE(memo->cursorRect(last).bottom(), memo->viewport()->height());
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+      EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+  }
 }
 
 TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {

@@ -48,18 +48,18 @@ class TravelPageTest : public ::testing::Test {
 
 TEST_F(TravelPageTest, InitialValuesGiveTheExpectedMemoForEachButton) {
   d.Click("cmd_re_berechne");
-  EXPECT_EQ(d.Memo(), kSpeedBlock30000 + QStringList{"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)",
-                                                      "50,40 Sekunde(n)"});
+  EXPECT_EQ(d.Memo(), (kSpeedBlock30000 + QStringList{"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)",
+                                                       "50,40 Sekunde(n)"}));
 
   d.Click("cmd_re_berechne_tage");
-  EXPECT_EQ(d.Memo(), kSpeedBlock30000 + QStringList{"Zurückgelegte Strecke:",
-                                                      "     777.062.051.136.000,00000 km",
-                                                      "                      82,13552 Lj.",
-                                                      "                      25,18284 Parsec",
-                                                      "                 5.194.265,04770 AE"});
+  EXPECT_EQ(d.Memo(), (kSpeedBlock30000 + QStringList{"Zurückgelegte Strecke:",
+                                                       "     777.062.051.136.000,00000 km",
+                                                       "                      82,13552 Lj.",
+                                                       "                      25,18284 Parsec",
+                                                       "               5.194.265,04770 AE"}));
 
   d.Click("cmd_re_uelfaktor");
-  EXPECT_EQ(d.Memo(), (QStringList{"ÜL-Faktor des Raumschiffs:", "                   43.830,00000 ÜL"}));
+  EXPECT_EQ(d.Memo(), (QStringList{"ÜL-Faktor des Raumschiffs:", "                  43.830,00000 ÜL"}));
   EXPECT_TRUE(errors.texts.isEmpty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(TravelPageTest, ThePageWorksAgainAfterAnError) {
   EXPECT_EQ(errors.texts, QStringList{"Integerüberlauf."});
   d.Type("inp_re_tage", QStringLiteral("1"));
   d.Click("cmd_re_uelfaktor");
-  EXPECT_EQ(d.Memo().value(1), QStringLiteral("                   43.830,00000 ÜL"));
+  EXPECT_EQ(d.Memo().value(1), QStringLiteral("                  43.830,00000 ÜL"));
   EXPECT_EQ(errors.texts.size(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/ErrorPresenter.h"
+#include "tests/support/QtPrinters.h"
 
 namespace orvik::ui {
 

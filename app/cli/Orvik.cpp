@@ -80,7 +80,9 @@ Parsed ParseArguments(const Command& command, const std::vector<std::string>& ar
     for (const OptionSpec& o : command.options) {
       if (o.name == name) spec = &o;
     }
-    if (spec == nullptr) throw UsageError{"unbekannte Option --" + name + " für '" + std::string(command.name) + "'"};
+    if (spec == nullptr) {
+      throw UsageError{"unbekannte Option --" + name + " für '" + std::string(command.name) + "'"};
+    }
     if (!spec->takesValue) {
       if (equals != std::string::npos) throw UsageError{"--" + name + " nimmt keinen Wert"};
       parsed.values[name] = "";
@@ -132,18 +134,20 @@ int RunTravel(const TravelOperation& operation, const Parsed& p, const Environme
 }
 
 int RunReisedauer(const Parsed& p, const Environment& env, Streams& io) {
-  return RunTravel([](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); },
-                   p, env, io);
+  return RunTravel(
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); }, p,
+      env, io);
 }
 
 int RunStrecke(const Parsed& p, const Environment& env, Streams& io) {
-  return RunTravel([](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); },
-                   p, env, io);
+  return RunTravel(
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); }, p, env,
+      io);
 }
 
 int RunFaktor(const Parsed& p, const Environment& env, Streams& io) {
-  return RunTravel([](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); },
-                   p, env, io);
+  return RunTravel(
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); }, p, env, io);
 }
 
 // ---- calendar pages --------------------------------------------------------
@@ -265,8 +269,8 @@ const std::vector<Command>& Commands() {
        {{"strecke", true}, {"tage", true}, {"stunden", true}, {"minuten", true}},
        RunFaktor},
       {"jebeem", "jebeem [--tage] [DATUM ...]",
-       "j'ebeemsches Datum je Erddatum; --tage hängt nach einem Tabulator die Tageszahl an, die die Seite "
-       "ins Feld \"Tage\" schreibt",
+       "j'ebeemsches Datum je Erddatum; --tage hängt nach einem Tabulator die Tageszahl an,\n"
+       "      die die Seite ins Feld \"Tage\" schreibt",
        "jebeem --tage 2272-04-30",
        {{"tage", false}},
        RunJebeem},
@@ -275,7 +279,7 @@ const std::vector<Command>& Commands() {
        "erde 6 Vriha vriha 524",
        {},
        RunErde},
-      {"kridan", "kridan [DATUM ...]", "kridanisches Datum und Stunde je Erddatum",
+      {"kridan", "kridan [DATUM ...]", "kridansches Datum und Stunde je Erddatum",
        "kridan 2271-08-15",
        {},
        RunKridan},

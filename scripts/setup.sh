@@ -10,6 +10,9 @@ packages=(
   fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   xvfb xauth                     # screenshots of the real window
+  desktop-file-utils appstream  # checks of the menu entry and the metainfo
+  dpkg-dev file                  # the Debian package's dependencies (dpkg-shlibdeps)
+  xdotool                        # finding the installed program's window under Xvfb
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // Value types shared by every calculator.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <limits>
 

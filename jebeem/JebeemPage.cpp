@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 #include "app/Controls.h"
 #include "app/ErrorPresenter.h"
@@ -62,6 +63,23 @@ JebeemPage::JebeemPage(QLineEdit* travelDays, QWidget* parent) : QWidget(parent)
                    QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
   Label_jb_13 = AddLabel(this, "Label_jb_13", {174, 337, 71, 13}, QStringLiteral("entspricht dem"));
   inp_jb_undwiederzurueck = AddEdit(this, "inp_jb_undwiederzurueck", {251, 334, 141, 21}, QString());
+
+  // The upper instructions explain the calendar beside them, the lower ones the
+  // row of lists and the year field; each memo is named by its own text.
+  const QString upperHelp = Mem_jb_2->toPlainText().simplified();
+  const QString lowerHelp = mem_jb_22->toPlainText().simplified();
+  const QString jebeemDate = mem_jb_22->document()->firstBlock().text().trimmed();
+  SetAccessibleCaption(Mem_jb_2, upperHelp);
+  SetAccessibleCaption(kal_jb_kalender, upperHelp);
+  SetAccessibleCaption(mem_jb_22, lowerHelp);
+  SetAccessibleCaption(cmb_jb_tag, jebeemDate + QStringLiteral(" Tag"));
+  SetAccessibleCaption(cmb_jb_monat1, jebeemDate + QStringLiteral(" Monat 1"));
+  SetAccessibleCaption(cmb_jb_monat2, jebeemDate + QStringLiteral(" Monat 2"));
+  SetAccessibleCaption(spe_jb_jahr, jebeemDate + QStringLiteral(" Jahr"));
+  SetAccessibleCaption(inp_jb_Jbeem, Label_jb_14);
+  SetAccessibleCaption(inp_jb_undwiederzurueck, Label_jb_13);
+  // The hidden field has no caption: it is named by the text it holds.
+  SetAccessibleCaption(Edit1_jb_, Edit1_jb_->text());
 
   // A click gives the button the focus before it runs its handler, so the
   // year field has put a typed year into its limits by then.

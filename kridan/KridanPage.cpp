@@ -74,6 +74,19 @@ KridanPage::KridanPage(QWidget* parent) : QWidget(parent) {
                                  "Selif-Anin ", "Hamask-Kir", "Karun-Hel", "Heres-Sun", "Lanir-Dun",
                                  "Kar-Merin"});
 
+  SetAccessibleCaption(kal_kr_kalender, {Label_kr_9, Label_kr_1});
+  SetAccessibleCaption(inp_kr_zieltag, Label_kr_2);
+  SetAccessibleCaption(mem_kr_monatslaengen, {Label_kr_11, Label_kr_10});
+  SetAccessibleCaption(mem_kr_monatslaengen_ungerade, {Label_kr_11, Label_kr_12});
+  SetAccessibleCaption(mem_kr_monatsnamen, Label_kr_13);
+  SetAccessibleCaption(dtp_kr_ref, lbl_kr_Referenzdatum);
+  SetAccessibleCaption(inp_kr_std, Label_kr_3);
+  SetAccessibleCaption(inp_kr_tag, Label_kr_4);
+  SetAccessibleCaption(inp_kr_mon, Label_kr_5);
+  SetAccessibleCaption(inp_kr_reftag, Label_kr_6);
+  SetAccessibleCaption(inp_kr_refjahr, Label_kr_7);
+  SetAccessibleCaption(inp_kr_refmonat, Label_kr_8);
+
   // The calendar's parameters: never shown, never changed.
   for (QWidget* hidden : std::initializer_list<QWidget*>{
            Label_kr_3, Label_kr_4, Label_kr_5, Label_kr_6, Label_kr_7, Label_kr_8, lbl_kr_Referenzdatum,

@@ -2,6 +2,7 @@
 // The "Reisegeschwindigkeit" page.
 #include "travel/TravelPage.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,12 +17,12 @@ namespace orvik::ui {
 TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("tab_Reisegeschwindigkeit"));
 
-  AddLabel(this, "Label_re_1", {32, 19, 43, 13}, QStringLiteral("ÜL-Fakor"));
-  AddLabel(this, "Label_re_2", {32, 46, 122, 13}, QStringLiteral("Reisestrecke in Lichtjahre"));
-  AddLabel(this, "Label_re_3", {32, 73, 54, 13}, QStringLiteral("Reisedauer"));
-  AddLabel(this, "Label_re_4", {193, 73, 24, 13}, QStringLiteral("Tage"));
-  AddLabel(this, "Label_re_5", {257, 73, 40, 13}, QStringLiteral("Stunden"));
-  AddLabel(this, "Label_re_6", {339, 73, 38, 13}, QStringLiteral("Minuten"));
+  QLabel* caption1 = AddLabel(this, "Label_re_1", {32, 19, 43, 13}, QStringLiteral("ÜL-Fakor"));
+  QLabel* caption2 = AddLabel(this, "Label_re_2", {32, 46, 122, 13}, QStringLiteral("Reisestrecke in Lichtjahre"));
+  QLabel* caption3 = AddLabel(this, "Label_re_3", {32, 73, 54, 13}, QStringLiteral("Reisedauer"));
+  QLabel* caption4 = AddLabel(this, "Label_re_4", {193, 73, 24, 13}, QStringLiteral("Tage"));
+  QLabel* caption5 = AddLabel(this, "Label_re_5", {257, 73, 40, 13}, QStringLiteral("Stunden"));
+  QLabel* caption6 = AddLabel(this, "Label_re_6", {339, 73, 38, 13}, QStringLiteral("Minuten"));
 
   inp_re_uel_ = AddEdit(this, "inp_re_uel", {160, 16, 121, 21}, QStringLiteral("30000"));
   inp_re_rs_ = AddEdit(this, "inp_re_rs", {160, 43, 121, 21}, QStringLiteral("120"));
@@ -42,6 +43,13 @@ TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
   mem_re_anzeige_ = AddMemo(this, "mem_re_anzeige", {32, 109, 443, 185}, {});
   mem_re_anzeige_->setFont(MemoFont());
 
+  SetAccessibleCaption(inp_re_uel_, caption1);
+  SetAccessibleCaption(inp_re_rs_, caption2);
+  SetAccessibleCaption(inp_re_tage_, {caption3, caption4});
+  SetAccessibleCaption(inp_re_stunden_, {caption3, caption5});
+  SetAccessibleCaption(inp_re_minuten_, {caption3, caption6});
+  // The output has no caption of its own: it is the page's result.
+  SetAccessibleCaption(mem_re_anzeige_, QStringLiteral("Reisegeschwindigkeit"));
   SetTabOrder({inp_re_uel_, inp_re_rs_, inp_re_tage_, inp_re_stunden_, inp_re_minuten_, berechne, strecke,
                mem_re_anzeige_, uelfaktor});
 

@@ -1,0 +1,34 @@
+# The Debian package (CPack DEB): everything `cmake --install` puts under the
+# prefix, in /usr. `cpack -G DEB` in the build folder writes
+# orvik-messer_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orvik-messer)
+set(CPACK_PACKAGE_VENDOR "The Orvik-Messer developers")
+set(CPACK_PACKAGE_CONTACT "The Orvik-Messer developers <entwickler@orvikmesser.de>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "space travel and calendar calculator with a German window")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvikmesser.de/")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "space travel and calendar calculator with a German window
+ Orvik-Messer is a small calculator for readers and players of a space-opera
+ setting. Its German window has three pages: travel times, distances and
+ faster-than-light factors with speeds in kilometres, light years, parsecs and
+ astronomical units; Earth dates to J'ebeem dates and back; Earth dates to
+ Kridan dates and hours.
+ .
+ The command-line program orvik runs the same calculators for scripts.")
+# The shared libraries the programs link (Qt 6, the C++ run-time) come from
+# dpkg-shlibdeps. Qt loads the SVG support for the window icon as a plug-in,
+# which dpkg-shlibdeps cannot see. The window's font is the free Tahoma of
+# fonts-wine and its memos use a fixed-pitch font; without them Qt falls back
+# to other fonts, so they are recommended, not required.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-dejavu-core")
+
+include(CPack)

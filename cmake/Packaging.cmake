@@ -1,7 +1,11 @@
 # The Debian package (CPack DEB): everything `cmake --install` puts under the
-# prefix, in /usr. `cpack -G DEB` in the build folder writes
+# prefix, in /usr. After the build, `cpack -G DEB` in the build folder writes
 # orvik-messer_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
+# Packaging (and `make install`) takes what the build made and builds nothing
+# itself, like `cmake --install`: build first. The package test then packs
+# the tested build once instead of checking every target of the tree again.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME orvik-messer)
 set(CPACK_PACKAGE_VENDOR "The Orvik-Messer developers")
 set(CPACK_PACKAGE_CONTACT "The Orvik-Messer developers <entwickler@orvikmesser.de>")
@@ -14,14 +18,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvikmesser.de/")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "space travel and calendar calculator with a German window
- Orvik-Messer is a small calculator for readers and players of a space-opera
- setting. Its German window has three pages: travel times, distances and
- faster-than-light factors with speeds in kilometres, light years, parsecs and
- astronomical units; Earth dates to J'ebeem dates and back; Earth dates to
- Kridan dates and hours.
- .
- The command-line program orvik runs the same calculators for scripts.")
+  "Orvik-Messer is a small calculator for readers and players of a space-opera
+setting. Its German window has three pages: travel times, distances and
+faster-than-light factors with speeds in kilometres, light years, parsecs and
+astronomical units; Earth dates to J'ebeem dates and back; Earth dates to
+Kridan dates and hours.
+
+The command-line program orvik runs the same calculators for scripts.")
 # The shared libraries the programs link (Qt 6, the C++ run-time) come from
 # dpkg-shlibdeps. Qt loads the SVG support for the window icon as a plug-in,
 # which dpkg-shlibdeps cannot see. The window's font is the free Tahoma of

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Takes docs/screenshots/{kridan,reisegeschwindigkeit,jebeem}.png: the window
+# program's three pages with German settings, each after its button was pressed
+# with the keyboard, on a virtual X server (Xvfb), so no display is needed.
+# Builds what it needs (Release, in build/release or $ORVIK_BUILD_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${ORVIK_BUILD_DIR:-build/release}
+
+if [ "${1:-}" != --in-xvfb ]; then
+  scripts/setup.sh
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" --target orvik-messer orvik_grab_window -j"$(nproc)"
+  mkdir -p docs/screenshots
+  ORVIK_BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-xvfb
+fi
+
+unset LC_ALL LC_NUMERIC LC_TIME QT_SCALE_FACTOR
+export LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb
+"$build/app/orvik-messer" &
+pid=$!
+trap 'kill -TERM $pid 2>/dev/null || true' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ruzevovir Orvik-Messer ;-\)$' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+tabs() { for _ in $(seq "$1"); do xdotool key Tab; done; sleep 0.3; }
+shot() { "$build/tests/desktop/orvik_grab_window" "$window" "docs/screenshots/$1.png" && echo "docs/screenshots/$1.png"; }
+
+# At start the Kridan page is in front and its tabs have the focus; Tab
+# reaches "umrechnen".
+tabs 1; keys space
+shot kridan
+# Ctrl+Tab: the travel page, focus on the factor field; five Tabs on is
+# "berechne Reisedauer".
+keys ctrl+Tab; tabs 5; keys space
+shot reisegeschwindigkeit
+# The J'ebeem page, focus on the year field: the upper "umrechnen" is ten
+# stops on; one Tab more reaches the page tabs, and the lower "umrechnen" is
+# ten stops after them.
+keys ctrl+Tab; tabs 10; keys space
+tabs 11; keys space
+shot jebeem
+
+kill -TERM "$pid"
+trap - EXIT
+wait "$pid"

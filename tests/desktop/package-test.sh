@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, installs it on this machine (dpkg -i,
+# then apt-get -f install for missing dependencies), starts the installed
+# window program, sees its window open and the program end with exit code 0
+# once asked to close, and removes the package again. Needs root and dpkg;
+# without them it reports "skipped" (exit 77).
+# Usage: package-test.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1 work=$2
+skip() { echo "übersprungen: $*"; exit 77; }
+
+[ "$(id -u)" -eq 0 ] || skip "braucht root (dpkg -i)"
+for tool in dpkg dpkg-deb dpkg-shlibdeps apt-get cpack flock xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || skip "$tool fehlt (scripts/setup.sh installiert es)"
+done
+
+# One run at a time on this machine: two would install and remove the same package.
+exec 9>/run/lock/orvik-messer-package-test.lock
+flock 9
+
+if dpkg-query -W -f='${Status}' orvik-messer 2>/dev/null | grep -q 'ok installed'; then
+  skip "orvik-messer ist schon installiert; der Test ändert keine bestehende Installation"
+fi
+
+rm -rf "$work" && mkdir -p "$work"
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/orvik-messer_*.deb)
+echo "Paket: $(basename "$deb"), $(stat -c %s "$deb") Bytes"
+
+failures=0
+fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
+
+# The declared dependencies: the Qt libraries the programs link, found by
+# dpkg-shlibdeps, the SVG plug-in for the window icon, the fonts as a
+# recommendation.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+  [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "Depends nennt $dep nicht"
+done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-wine* ]] || fail "Recommends nennt fonts-wine nicht"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+echo "Inhalt:"; dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {printf "  %8d %s\n", $3, $6}'
+for path in ./usr/bin/orvik-messer ./usr/bin/orvik \
+            ./usr/share/applications/de.orvikmesser.OrvikMesser.desktop \
+            ./usr/share/metainfo/de.orvikmesser.OrvikMesser.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/orvik-messer.svg \
+            ./usr/share/icons/hicolor/48x48/apps/orvik-messer.png \
+            ./usr/share/man/man1/orvik-messer.1.gz ./usr/share/man/man1/orvik.1.gz \
+            ./usr/share/doc/orvik-messer/copyright; do
+  grep -qx "$path" <<<"$contents" || fail "$path fehlt im Paket"
+done
+
+remove() { dpkg -r orvik-messer >/dev/null 2>&1 || true; }
+trap remove EXIT
+if ! dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
+  echo "dpkg -i: Abhängigkeiten fehlen, apt-get -f install holt sie"
+  DEBIAN_FRONTEND=noninteractive apt-get -f install -y -qq -o DPkg::Lock::Timeout=120 >"$work/apt.log" 2>&1 ||
+    { cat "$work/dpkg.log" "$work/apt.log"; exit 1; }
+fi
+dpkg-query -W -f='${Status}' orvik-messer | grep -q 'ok installed' || { fail "Paket nicht installiert"; exit 1; }
+
+[ "$(/usr/bin/orvik --version)" = "$(dpkg-deb -f "$deb" Version | sed 's/-.*//')" ] ||
+  [[ "$(/usr/bin/orvik --version)" == *"$(dpkg-deb -f "$deb" Version)"* ]] || fail "orvik --version: $(/usr/bin/orvik --version)"
+
+# On the offscreen platform: the program starts, keeps running with its window
+# and ends with 0 when the session asks it to (SIGTERM).
+QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 /usr/bin/orvik-messer >"$work/offscreen.log" 2>&1 &
+pid=$!
+sleep 3
+if kill -0 "$pid" 2>/dev/null; then
+  kill -TERM "$pid"
+  rc=0; wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || fail "offscreen: Exit-Code $rc nach SIGTERM"
+else
+  rc=0; wait "$pid" || rc=$?
+  fail "offscreen: das Programm endete von selbst mit $rc: $(cat "$work/offscreen.log")"
+fi
+
+# On an X server: the window appears with its caption; closed, the program
+# ends with 0.
+cat >"$work/x11-run.sh" <<'INNER'
+set -u
+LANG=de_DE.UTF-8 /usr/bin/orvik-messer &
+pid=$!
+if ! timeout 30 xdotool search --sync --onlyvisible --name '^Ruzevovir Orvik-Messer ;-\)$' >/dev/null; then
+  echo "kein Fenster 'Ruzevovir Orvik-Messer ;-)' nach 30 s" >&2
+  kill -KILL "$pid"; exit 1
+fi
+kill -TERM "$pid"
+wait "$pid"
+INNER
+rc=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/x11-run.sh" >"$work/x11.log" 2>&1 || rc=$?
+[ "$rc" -eq 0 ] || fail "X11: Exit-Code $rc: $(cat "$work/x11.log")"
+
+remove
+trap - EXIT
+[ ! -e /usr/bin/orvik-messer ] || fail "nach dpkg -r liegt /usr/bin/orvik-messer noch da"
+[ "$failures" -eq 0 ]

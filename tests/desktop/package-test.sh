@@ -62,8 +62,9 @@ if ! dpkg -i "$deb" >"$work/dpkg.log" 2>&1; then
 fi
 dpkg-query -W -f='${Status}' orvik-messer | grep -q 'ok installed' || { fail "Paket nicht installiert"; exit 1; }
 
-[ "$(/usr/bin/orvik --version)" = "$(dpkg-deb -f "$deb" Version | sed 's/-.*//')" ] ||
-  [[ "$(/usr/bin/orvik --version)" == *"$(dpkg-deb -f "$deb" Version)"* ]] || fail "orvik --version: $(/usr/bin/orvik --version)"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(/usr/bin/orvik --version)" = "orvik $version" ] || fail "orvik --version: $(/usr/bin/orvik --version)"
+[ "$(command -v orvik-messer)" = /usr/bin/orvik-messer ] || fail "orvik-messer liegt nicht im Suchpfad"
 
 # On the offscreen platform: the program starts, keeps running with its window
 # and ends with 0 when the session asks it to (SIGTERM).
@@ -89,6 +90,9 @@ if ! timeout 30 xdotool search --sync --onlyvisible --name '^Ruzevovir Orvik-Mes
   echo "kein Fenster 'Ruzevovir Orvik-Messer ;-)' nach 30 s" >&2
   kill -KILL "$pid"; exit 1
 fi
+# The class the menu entry names (StartupWMClass), so the desktop groups the
+# window under its menu entry.
+xdotool search --class '^orvik-messer$' >/dev/null || { echo "kein Fenster der Klasse orvik-messer" >&2; kill -KILL "$pid"; exit 1; }
 kill -TERM "$pid"
 wait "$pid"
 INNER

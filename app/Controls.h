@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "text/Dates.h"
 #include "text/LineSink.h"
 #include "text/Types.h"
 
@@ -75,6 +76,8 @@ QDateTimeEdit* AddDateTimePicker(QWidget* page, const char* name, Place place, c
 
 TDateTime ReadCalendarDate(const MonthCalendar& calendar);
 TDateTime ReadCalendarDate(const QDateTimeEdit& picker);
+
+inline QDate QDateOf(CivilDate d) { return QDate(d.year, d.month, d.day); }
 
 // The text of a field or list as UTF-8, unchanged.
 std::string FieldText(const QLineEdit* edit);

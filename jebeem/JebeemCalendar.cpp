@@ -2,6 +2,8 @@
 // The J'ebeem calendar: conversions between Earth day numbers and J'ebeem dates.
 #include "jebeem/JebeemCalendar.h"
 
+#include <algorithm>
+
 #include "text/Arithmetic.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -67,6 +69,12 @@ std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
   text += IntegerText(date.jahr);
   text += " nach der stummen Zeit";
   return text;
+}
+
+std::int32_t JebeemYearOfFieldText(std::string_view text) {
+  std::int32_t value = 0;
+  if (!TryReadIntegerField(text, value)) return kJebeemYearFieldMinimum;
+  return std::clamp(value, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum);
 }
 
 }  // namespace orvik

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Dates.h"
+
 namespace orvik {
 
 // A J'ebeem year has 10 first names x 10 second names x 15 days = 1500 days;
@@ -93,5 +95,18 @@ std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 //   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"
 // Raises RangeError for a name index outside [0, 9].
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);
+
+// The page's year field holds [0, 1000]; it starts at the epoch year.
+inline constexpr std::int32_t kJebeemYearFieldMinimum = 0;
+inline constexpr std::int32_t kJebeemYearFieldMaximum = 1000;
+
+// The year field's value when a button is clicked, from its text: the click
+// takes the focus first, and a field losing the focus puts an integer outside
+// [0, 1000] to the nearer limit; a text that is no integer reads as 0.
+//   "524" -> 524   "2000" -> 1000   "-5" -> 0   "$3E8" -> 1000   "" "-" "1,5" -> 0
+std::int32_t JebeemYearOfFieldText(std::string_view text);
+
+// The page's month calendar starts at 30.04.2272.
+inline constexpr CivilDate kJebeemCalendarInitialDay{2272, 4, 30};
 
 }  // namespace orvik

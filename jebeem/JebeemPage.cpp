@@ -35,7 +35,7 @@ QStringList DayItems() {
 JebeemPage::JebeemPage(QLineEdit* travelDays, QWidget* parent) : QWidget(parent), travelDays_(travelDays) {
   setObjectName(QStringLiteral("tab_jebeemrechner"));
 
-  kal_jb_kalender = new MonthCalendar(this, "kal_jb_kalender", {133, 8, 191, 154}, QDate(2272, 4, 30));
+  kal_jb_kalender = new MonthCalendar(this, "kal_jb_kalender", {133, 8, 191, 154}, QDateOf(kJebeemCalendarInitialDay));
   Mem_jb_2 = AddMemo(this, "Mem_jb_2", {348, 8, 109, 153},
                      {QStringLiteral("Einfach ein Datum "), QStringLiteral(">= 01.10.1752 "),
                       QStringLiteral("einstellen und auf "), QStringLiteral("\"umrechnen\" "),
@@ -55,7 +55,7 @@ JebeemPage::JebeemPage(QLineEdit* travelDays, QWidget* parent) : QWidget(parent)
   cmb_jb_tag->setCurrentIndex(0);
   cmb_jb_monat1 = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});
   cmb_jb_monat2 = AddDropDownList(this, "cmb_jb_monat2", {303, 273, 89, 21}, {});
-  spe_jb_jahr = new YearSpinEdit(this, 0, 1000, 524);
+  spe_jb_jahr = new YearSpinEdit(this, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum, kJebeemEpochYear);
   spe_jb_jahr->setObjectName(QStringLiteral("spe_jb_jahr"));
   spe_jb_jahr->setGeometry(398, 273, 46, 22);
   cmd_jb_umrechnen2 = AddButton(this, "cmd_jb_umrechnen2", {196, 300, 190, 25}, QStringLiteral("umrechnen"));

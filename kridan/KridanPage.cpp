@@ -14,18 +14,23 @@
 #include "app/Controls.h"
 #include "app/ErrorPresenter.h"
 #include "app/Settings.h"
-#include "kridan/KridanCalendar.h"
-#include "text/Reading.h"
-#include "text/Regional.h"
+#include "kridan/KridanPageValues.h"
 
 namespace orvik::ui {
 
 namespace {
 
-QPlainTextEdit* AddTable(QWidget* page, const char* name, Place place, const QStringList& lines) {
+QPlainTextEdit* AddTable(QWidget* page, const char* name, Place place,
+                         const std::array<std::string_view, 17>& table) {
+  QStringList lines;
+  for (std::string_view line : table) lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
   QPlainTextEdit* memo = AddMemo(page, name, place, lines);
   memo->setReadOnly(true);
   return memo;
+}
+
+KridanTableLine MemoTable(const QPlainTextEdit* memo) {
+  return [memo](std::int32_t n) { return MemoLine(memo, n); };
 }
 
 }  // namespace
@@ -50,29 +55,26 @@ KridanPage::KridanPage(QWidget* parent) : QWidget(parent) {
       AddLabel(this, "lbl_kr_Referenzdatum", {256, 28, 99, 13}, QStringLiteral("Referenzdatum Erde"));
   cmd_kr_umrechnen = AddButton(this, "cmd_kr_umrechnen", {71, 200, 125, 25}, QStringLiteral("umrechnen"));
   chk_kr_monat_dynamisch = AddCheckBox(this, "chk_kr_monat_dynamisch", {294, 130, 131, 17},
-                                       QStringLiteral("verschiedene Längen"), true);
+                                       QStringLiteral("verschiedene Längen"),
+                                       KridanInitialParameters().varyingMonthLengths);
+  const auto [h, m, s, ms] = kKridanReferenceTime;
   dtp_kr_ref = AddDateTimePicker(this, "dtp_kr_ref", {366, 25, 85, 21},
-                                 QDateTime(QDate(2271, 6, 16), QTime(14, 39, 20, 765)));
-  inp_kr_mon = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, QStringLiteral("17"));
-  inp_kr_refjahr = AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, QStringLiteral("11562"));
-  inp_kr_refmonat = AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, QStringLiteral("7"));
-  inp_kr_reftag = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, QStringLiteral("24"));
-  inp_kr_std = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, QStringLiteral("18,5"));
-  inp_kr_tag = AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, QStringLiteral("30"));
+                                 QDateTime(QDateOf(kKridanReferenceDay), QTime(h, m, s, ms)));
+  const KridanParameterTexts initial = KridanInitialParameters();
+  inp_kr_mon = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, QString::fromStdString(initial.monthsPerYear));
+  inp_kr_refjahr = AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, QString::fromStdString(initial.referenceYear));
+  inp_kr_refmonat =
+      AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, QString::fromStdString(initial.referenceMonth));
+  inp_kr_reftag = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, QString::fromStdString(initial.referenceDay));
+  inp_kr_std = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, QString::fromStdString(initial.dayLength));
+  inp_kr_tag = AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, QString::fromStdString(initial.fixedMonthLength));
   inp_kr_zieltag = AddEdit(this, "inp_kr_zieltag", {12, 255, 250, 21}, QString());
   inp_kr_zieltag->setReadOnly(true);
-  kal_kr_kalender = new MonthCalendar(this, "kal_kr_kalender", {48, 25, 191, 161}, QDate(2271, 8, 15));
-  mem_kr_monatslaengen = AddTable(this, "mem_kr_monatslaengen", {36, 318, 35, 231},
-                                  {"29", "31", "29", "31", "17", "31", "31", "23", "29", "1", "31", "29",
-                                   "31", "29", "31", "29", "31"});
-  mem_kr_monatslaengen_ungerade = AddTable(this, "mem_kr_monatslaengen_ungerade", {133, 318, 39, 231},
-                                           {"29", "31", "29", "31", "17", "31", "31", "23", "29", "11", "31",
-                                            "29", "31", "29", "31", "29", "31"});
-  mem_kr_monatsnamen = AddTable(this, "mem_kr_monatsnamen", {266, 318, 159, 231},
-                                {"Sil-Diran", "Darkek-Lin", "Warun-Kar", "Mar-Tiran", "Kuran-Tir", "Tunan-Rin",
-                                 "Sampan-Dor", "Bal-Ten", "Kartim-Nur", "Janun-Din", "Tsempir-Dan",
-                                 "Selif-Anin ", "Hamask-Kir", "Karun-Hel", "Heres-Sun", "Lanir-Dun",
-                                 "Kar-Merin"});
+  kal_kr_kalender = new MonthCalendar(this, "kal_kr_kalender", {48, 25, 191, 161}, QDateOf(kKridanCalendarInitialDay));
+  mem_kr_monatslaengen = AddTable(this, "mem_kr_monatslaengen", {36, 318, 35, 231}, kKridanEvenYearLengths);
+  mem_kr_monatslaengen_ungerade =
+      AddTable(this, "mem_kr_monatslaengen_ungerade", {133, 318, 39, 231}, kKridanOddYearLengths);
+  mem_kr_monatsnamen = AddTable(this, "mem_kr_monatsnamen", {266, 318, 159, 231}, kKridanMonthNames);
 
   SetAccessibleCaption(kal_kr_kalender, {Label_kr_9, Label_kr_1});
   SetAccessibleCaption(inp_kr_zieltag, Label_kr_2);
@@ -102,39 +104,18 @@ KridanPage::KridanPage(QWidget* parent) : QWidget(parent) {
   connect(cmd_kr_umrechnen, &QPushButton::clicked, this, &KridanPage::cmd_kr_umrechnenClick);
 }
 
-std::int32_t KridanPage::KridanMonthLength(std::int32_t monat, std::int32_t jahr) const {
-  if (!chk_kr_monat_dynamisch->isChecked()) return ReadIntegerField(FieldText(inp_kr_tag));
-  const QPlainTextEdit* table = jahr % 2 != 0 ? mem_kr_monatslaengen_ungerade : mem_kr_monatslaengen;
-  return ReadIntegerField(MemoLine(table, monat));
-}
-
 void KridanPage::cmd_kr_umrechnenClick() {
   RunHandler(this, [this] {
-    KridanInputs in{};
-    in.reference = ReadCalendarDate(*dtp_kr_ref);
-    in.target = ReadCalendarDate(*kal_kr_kalender);
-    in.referenceDay = ReadIntegerField(FieldText(inp_kr_reftag));
-    in.referenceMonth = ReadIntegerField(FieldText(inp_kr_refmonat));
-    in.referenceYear = ReadIntegerField(FieldText(inp_kr_refjahr));
-    // "18,5" is the program's own text in German notation: read it as such
-    // under any regional settings.
-    in.dayLength = ReadFixedPointField(FieldText(inp_kr_std), RegionalSettings::German());
-    in.monthsPerYear = ReadIntegerField(FieldText(inp_kr_mon));
-    in.varyingMonthLengths = chk_kr_monat_dynamisch->isChecked();
-    const std::int32_t referenceMonth = in.referenceMonth;
-    const KridanMonthLengths lengths{
-        // Before the first step forward: the reference month's line of the
-        // even-year table, whatever the reference year.
-        [this, referenceMonth] {
-          return chk_kr_monat_dynamisch->isChecked()
-                     ? ReadIntegerField(MemoLine(mem_kr_monatslaengen, referenceMonth))
-                     : ReadIntegerField(FieldText(inp_kr_tag));
-        },
-        [this](std::int32_t monat, std::int32_t jahr) { return KridanMonthLength(monat, jahr); }};
-    const KridanDate date = EarthDateToKridan(in, lengths);
-    const std::string text = KridanDateText(
-        date, [this](std::int32_t monat) { return MemoLine(mem_kr_monatsnamen, monat); }, CurrentSettings());
-    inp_kr_zieltag->setText(QString::fromStdString(text));
+    const TDateTime reference = ReadCalendarDate(*dtp_kr_ref);
+    const TDateTime target = ReadCalendarDate(*kal_kr_kalender);
+    KridanPageState state;
+    state.parameters = {FieldText(inp_kr_reftag), FieldText(inp_kr_refmonat), FieldText(inp_kr_refjahr),
+                        FieldText(inp_kr_std),    FieldText(inp_kr_mon),      FieldText(inp_kr_tag),
+                        chk_kr_monat_dynamisch->isChecked()};
+    state.evenYearLengths = MemoTable(mem_kr_monatslaengen);
+    state.oddYearLengths = MemoTable(mem_kr_monatslaengen_ungerade);
+    state.monthNames = MemoTable(mem_kr_monatsnamen);
+    inp_kr_zieltag->setText(QString::fromStdString(KridanPageText(target, reference, state, CurrentSettings())));
   });
 }
 

@@ -58,11 +58,6 @@ class KridanPage : public QWidget {
   // The calendar's date -> "17. Tsempir-Dan 11562   15 Uhr 30 Min." in
   // inp_kr_zieltag. On an error the field keeps its text.
   void cmd_kr_umrechnenClick();
-
- private:
-  // Length of month `monat` of year `jahr` from the tables (or the fixed
-  // length), as the conversion asks for it.
-  std::int32_t KridanMonthLength(std::int32_t monat, std::int32_t jahr) const;
 };
 
 }  // namespace orvik::ui

@@ -37,6 +37,8 @@ constexpr std::int32_t DayFromCivil(int y, int m, int d) {
   return era * 146097 + doe - 693899;  // 30.12.1899 is day 693899 of that count
 }
 
+constexpr std::int32_t DayFromCivil(CivilDate d) { return DayFromCivil(d.year, d.month, d.day); }
+
 // Precondition: day in [kFirstDay, kLastDay].
 constexpr CivilDate CivilFromDay(std::int32_t day) {
   const std::int32_t z = day + 693899;                                  // >= 306

@@ -9,8 +9,8 @@
 #include <optional>
 #include <ostream>
 
-#include "app/cli/PageRules.h"
 #include "jebeem/JebeemCalendar.h"
+#include "kridan/KridanPageValues.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -196,8 +196,10 @@ int RunDates(const DayConversion& convert, const std::vector<std::string>& dates
 
 int RunKridan(const Parsed& p, const Environment& env, Streams& io) {
   const RegionalSettings& rs = env.settings;
-  return RunDates([&rs](TDateTime day) { return KridanTextOfEarthDate(day, rs); }, p.positional,
-                  kKridanCalendarInitialDay, env, io);
+  const TDateTime reference = KridanReferenceDate();
+  const KridanPageState page;
+  return RunDates([&](TDateTime day) { return KridanPageText(day, reference, page, rs); }, p.positional,
+                  DayFromCivil(kKridanCalendarInitialDay), env, io);
 }
 
 int RunJebeem(const Parsed& p, const Environment& env, Streams& io) {
@@ -212,7 +214,7 @@ int RunJebeem(const Parsed& p, const Environment& env, Streams& io) {
         // The day count the page writes into the travel page; none for the epoch.
         return result.text + '\t' + (result.steps ? IntegerText(*result.steps) : std::string());
       },
-      p.positional, kJebeemCalendarInitialDay, env, io);
+      p.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
 }
 
 // The item of a list that shows `text`, letters compared in any case.

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// The Kridan page's fixed values and its "umrechnen" conversion, shared by the
+// window and the command line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "text/Dates.h"
+#include "text/Regional.h"
+#include "text/Types.h"
+
+namespace orvik {
+
+// The page's tables; line n belongs to month n. Month 12's name ends in a blank.
+inline constexpr std::array<std::string_view, 17> kKridanEvenYearLengths = {
+    "29", "31", "29", "31", "17", "31", "31", "23", "29", "1", "31", "29", "31", "29", "31", "29", "31"};
+inline constexpr std::array<std::string_view, 17> kKridanOddYearLengths = {
+    "29", "31", "29", "31", "17", "31", "31", "23", "29", "11", "31", "29", "31", "29", "31", "29", "31"};
+inline constexpr std::array<std::string_view, 17> kKridanMonthNames = {
+    "Sil-Diran",  "Darkek-Lin", "Warun-Kar",  "Mar-Tiran", "Kuran-Tir",   "Tunan-Rin",
+    "Sampan-Dor", "Bal-Ten",    "Kartim-Nur", "Janun-Din", "Tsempir-Dan", "Selif-Anin ",
+    "Hamask-Kir", "Karun-Hel",  "Heres-Sun",  "Lanir-Dun", "Kar-Merin"};
+
+// The texts of the page's hidden parameter fields.
+struct KridanParameterTexts {
+  std::string referenceDay;
+  std::string referenceMonth;
+  std::string referenceYear;
+  std::string dayLength;  // Earth hours
+  std::string monthsPerYear;
+  std::string fixedMonthLength;
+  bool varyingMonthLengths;
+};
+
+// Their initial texts, in German notation: "24", "7", "11562", "18,5", "17",
+// "30", varying month lengths on.
+KridanParameterTexts KridanInitialParameters();
+
+// The hidden reference picker: 16.06.2271 14:39:20.765.
+inline constexpr CivilDate kKridanReferenceDay{2271, 6, 16};
+inline constexpr int kKridanReferenceTime[4] = {14, 39, 20, 765};
+TDateTime KridanReferenceDate();  // 135673.6106570023
+
+// The month calendar's initial day, 15.08.2271.
+inline constexpr CivilDate kKridanCalendarInitialDay{2271, 8, 15};
+
+// Line n (1-based) of a table; "" outside it, as a memo gives for a line it
+// does not have.
+using KridanTableLine = std::function<std::string(std::int32_t n)>;
+KridanTableLine KridanTable(const std::array<std::string_view, 17>& table);
+
+// What the page holds at a click: parameter texts and the three tables.
+struct KridanPageState {
+  KridanParameterTexts parameters = KridanInitialParameters();
+  KridanTableLine evenYearLengths = KridanTable(kKridanEvenYearLengths);
+  KridanTableLine oddYearLengths = KridanTable(kKridanOddYearLengths);
+  KridanTableLine monthNames = KridanTable(kKridanMonthNames);
+};
+
+// The text "umrechnen" writes for the Earth date `target`: the parameters are
+// read in the page's order (reference day, month, year, day length, months per
+// year), the day length in German notation under any settings (it is the
+// program's own text); month lengths are read from the tables as integer
+// fields when the conversion asks for them.
+//   15.08.2271 -> "17. Tsempir-Dan 11562   15 Uhr 30 Min."
+//   26.08.2271 -> "1. Selif-Anin  11562   2 Uhr"
+// Raises the conversion errors of those readings.
+std::string KridanPageText(TDateTime target, TDateTime reference, const KridanPageState& page,
+                           const RegionalSettings& rs);
+
+}  // namespace orvik

@@ -9,23 +9,7 @@
 
 namespace orvik {
 
-std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
-  std::int32_t r;
-  if (__builtin_add_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
-  return r;
-}
-
-std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
-  std::int32_t r;
-  if (__builtin_sub_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
-  return r;
-}
-
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
-  std::int32_t r;
-  if (__builtin_mul_overflow(a, b, &r)) Raise(ErrorKind::IntegerOverflow);
-  return r;
-}
+void RaiseIntegerOverflow() { Raise(ErrorKind::IntegerOverflow); }
 
 std::int32_t NarrowToInt32(std::int64_t v) {
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())

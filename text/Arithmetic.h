@@ -18,9 +18,25 @@
 
 namespace orvik {
 
-std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
-std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
+[[noreturn]] void RaiseIntegerOverflow();
+
+// Inline: the calendars call these in their inner loops.
+inline std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_add_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+inline std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_sub_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
+  std::int32_t r;
+  if (__builtin_mul_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+
 std::int32_t NarrowToInt32(std::int64_t v);  // RangeError outside int32
 
 namespace fpu {

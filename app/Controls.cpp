@@ -2,6 +2,9 @@
 // Page-building helpers.
 #include "app/Controls.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -42,7 +45,9 @@ QLabel* AddLabel(QWidget* page, const char* name, Place place, const QString& ca
 }
 
 QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& text) {
-  return Place_(new QLineEdit(text, page), name, place);
+  auto* edit = Place_(new QLineEdit(text, page), name, place);
+  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  return edit;
 }
 
 QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption) {

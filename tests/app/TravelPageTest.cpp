@@ -109,6 +109,16 @@ TEST_F(TravelPageTest, ThePageWorksAgainAfterAnError) {
   EXPECT_EQ(errors.texts.size(), 1);
 }
 
+TEST_F(TravelPageTest, FieldsHaveNoLengthLimit) {
+  const QString pasted(100000, QLatin1Char('7'));
+  d.Type("inp_re_rs", pasted);
+  EXPECT_EQ(d.Field("inp_re_rs"), pasted);
+  d.Click("cmd_re_berechne");
+  // 10^100000 lies beyond even the 80-bit range: no number, so the distance counts as 0.
+  EXPECT_TRUE(errors.texts.isEmpty());
+  EXPECT_EQ(d.Memo().last(), QStringLiteral("Reisezeit:"));
+}
+
 TEST_F(TravelPageTest, NumbersFollowTheRegionalSettings) {
   SetCurrentSettings(RegionalSettingsForLocale(QStringLiteral("en_US"), QStringLiteral("en_US")));
   d.Type("inp_re_uel", QStringLiteral("1.5"));

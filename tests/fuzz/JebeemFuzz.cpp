@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// Fuzz target: the J'ebeem page's two conversions. Input: a selector byte,
+// then
+//   0: Earth to J'ebeem for a calendar value: a day in 01.01.0001..31.12.9999
+//      (4 bytes) and a time of day in milliseconds (4 bytes);
+//   1: the Earth-to-J'ebeem core for any 32-bit day (4 bytes);
+//   2: J'ebeem to Earth: the two name list indices in [-1, 9] (2 bytes; -1 is
+//      no selection), then the day list's text and the year field's text, cut
+//      at 0xFF.
+#include <cstddef>
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "jebeem/JebeemCalendar.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "text/Arithmetic.h"
+#include "text/Dates.h"
+#include "text/Display.h"
+#include "text/Reading.h"
+
+using namespace orvik;
+using orvik::fuzz::Check;
+using orvik::fuzz::Fail;
+
+namespace {
+
+const JebeemNames& Names() {
+  static const JebeemNames names = DefaultJebeemNames();
+  return names;
+}
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+// The forward conversion's result must describe `day`: fields in range, the
+// text of the date, the step count, and the way back to the same day.
+void CheckForward(std::int32_t day, std::int32_t epoch, const JebeemConversion& r) {
+  const JebeemDate& d = r.date;
+  Check(InRange(d.tag, 1, 15) && InRange(d.monat1, 0, 9) && InRange(d.monat2, 0, 9), "J'ebeem date out of range");
+  if (day == epoch) {
+    Check(!r.steps && r.text == kJebeemEpochText, "the epoch day's text or step count");
+  } else {
+    const std::int64_t distance = static_cast<std::int64_t>(day) - epoch;
+    Check(r.steps && *r.steps == (distance < 0 ? -distance : distance), "step count");
+    Check(r.text == JebeemDateText(d, Names()), "text of the date");
+  }
+  // The way back, in 64 bits (the page's 32-bit way back is checked by the
+  // reverse conversion, whose years are limited).
+  const std::int64_t back = std::int64_t{epoch} + (std::int64_t{d.jahr} - kJebeemEpochYear) * kJebeemDaysPerYear +
+                            d.monat1 * kJebeemDaysPerFirstName + d.monat2 * kJebeemDaysPerPeriod + d.tag - 1;
+  Check(back == day, "the way back gives another day");
+}
+
+void Forward(std::int32_t day, bool anyDay) {
+  const std::int32_t epoch = ReadJebeemEpoch();
+  JebeemConversion result;
+  try {
+    result = EarthDayToJebeem(day, epoch, Names());
+  } catch (const CalcError& e) {
+    // Only a step count beyond 32 bits can fail, and no calendar day has one.
+    Check(anyDay && e.kind() == ErrorKind::IntegerOverflow && e.message() == "Integerüberlauf",
+          "Earth to J'ebeem raised " + e.message());
+    const std::int64_t distance = static_cast<std::int64_t>(day) - epoch;
+    Check(distance < -2147483647 || distance > 2147483647, "overflow with a 32-bit step count");
+    return;
+  }
+  CheckForward(day, epoch, result);
+}
+
+// The page's reverse handler on its inputs; the error it ends with, if any.
+void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagText, const std::string& yearText) {
+  const RegionalSettings& rs = RegionalSettings::German();
+  std::string written;
+  std::int32_t day = 0;
+  try {
+    if (monat1 < 0 || monat2 < 0) throw CalcError(ErrorKind::Input, "Bitte beide j'ebeemschen Monatsnamen auswählen");
+    const std::int32_t tag = ReadIntegerField(tagText);
+    const std::int32_t epoch = ReadJebeemEpoch();
+    const std::int32_t jahr = JebeemYearOfFieldText(yearText);
+    Check(InRange(jahr, 0, 1000), "year field outside its limits");
+    day = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, epoch);
+    written = DateText(day, rs);
+    // A day of the list gives a calendar day whose J'ebeem date is the one chosen.
+    if (InRange(tag, 1, 15)) {
+      Check(InRange(day, kFirstDay, kLastDay), "a listed J'ebeem date outside the calendar");
+      Check(EarthDayToJebeem(day, epoch, Names()).date == (JebeemDate{tag, monat2, monat1, jahr}),
+            "J'ebeem to Earth and back gives another date");
+    }
+  } catch (const CalcError& e) {
+    if (e.kind() == ErrorKind::Input) {
+      Check(monat1 < 0 || monat2 < 0, "the missing-name message with both names chosen");
+      return;
+    }
+    fuzz::CheckOneOfTheEight(e, std::array<std::string, 1>{tagText});
+    return;
+  } catch (...) {
+    Fail("J'ebeem to Earth raised a foreign exception");
+  }
+  // A calendar day reads back from its text; before the first calendar day the
+  // text is 00.00.0000, after the last it has a longer year (or is 00.00.0000
+  // as well, where the day is too large for a date at all).
+  if (day < kFirstDay) {
+    Check(written == "00.00.0000", "date text before the calendar: " + written);
+  } else if (day > kLastDay) {
+    static const std::regex form(R"([0-9]{2}\.[0-9]{2}\.[0-9]{4,})");
+    Check(std::regex_match(written, form), "date text after the calendar: " + written);
+  } else {
+    Check(ReadDateText(written, rs, 2026) == day, "date text does not read back: " + written);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::ByteReader in(data, size);
+  switch (in.Take(1) % 3) {
+    case 0: {
+      const std::int32_t day = kFirstDay + static_cast<std::int32_t>(in.Take(4) % (kLastDay - kFirstDay + 1));
+      const std::int32_t ms = static_cast<std::int32_t>(in.Take(4) % 86400000);
+      const TDateTime value =
+          ComposeDateTime(day, TimeOfDay(ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000));
+      // As the page: the whole day of the calendar's value.
+      std::int32_t whole = 0;
+      try {
+        whole = NarrowToInt32(TruncToInteger(value));
+      } catch (const CalcError& e) {
+        Fail("a calendar value's day: " + e.message());
+      }
+      Check(whole == day, "the calendar value's day");
+      Forward(whole, false);
+      break;
+    }
+    case 1: Forward(static_cast<std::int32_t>(in.Take(4)), true); break;
+    default: {
+      const std::int32_t monat1 = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
+      const std::int32_t monat2 = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
+      const auto texts = fuzz::SplitFields<2>(in.Rest());
+      Reverse(monat1, monat2, texts[0], texts[1]);
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: MIT
+// The whole window under random use: random texts typed and pasted into every
+// field a user can edit, random list and calendar choices, random clicks on
+// the buttons of all three pages. After every click the window must still
+// answer, the outputs must hold what the core operations write for the same
+// field texts (up to the error, whose one message is captured), and the
+// inputs must keep what was typed.
+//
+// Seeded and bounded: ORVIK_ROBUSTNESS_SEED (default fixed), _ROUNDS (default
+// 3000) and _SECONDS (default 120; the run stops early, and passes, when the
+// time is up). A failure prints the seed, the round and the round's actions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Controls.h"
+#include "app/ErrorPresenter.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemPage.h"
+#include "jebeem/YearSpinEdit.h"
+#include "kridan/KridanCalendar.h"
+#include "kridan/KridanPage.h"
+#include "kridan/KridanPageValues.h"
+#include "tests/support/ErrorCapture.h"
+#include "text/Arithmetic.h"
+#include "text/Dates.h"
+#include "text/Display.h"
+#include "text/Error.h"
+#include "text/LineSink.h"
+#include "text/Reading.h"
+#include "travel/TravelCalc.h"
+#include "travel/TravelPage.h"
+
+namespace orvik::ui {
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoull(v, nullptr, 0) : fallback;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A short description of a text for the failure output.
+std::string Shown(const QString& s) {
+  std::string u = s.toStdString();
+  if (u.size() > 60) u = u.substr(0, 40) + "... (" + std::to_string(s.size()) + " characters)";
+  return "\"" + u + "\"";
+}
+
+// Types a text key by key into the focused widget. Tab, Enter, Escape and
+// Delete act as those keys; every other character comes as a key event
+// carrying that character, as a keyboard of any layout sends it.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const uint c : text.toUcs4()) {
+    const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    Qt::Key key = Qt::Key_unknown;
+    if (c == '\t') key = Qt::Key_Tab;
+    else if (c == '\r' || c == '\n') key = Qt::Key_Return;
+    else if (c == 0x1b) key = Qt::Key_Escape;
+    else if (c == 0x7f) key = Qt::Key_Delete;
+    else if (c >= '0' && c <= '9') key = static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+    else if (c >= 'a' && c <= 'z') key = static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+    else if (c >= 'A' && c <= 'Z') key = static_cast<Qt::Key>(Qt::Key_A + (c - 'A'));
+    else if (c >= 0x20 && c < 0x7f) key = static_cast<Qt::Key>(c);  // punctuation keys share their codes
+    QTest::sendKeyEvent(QTest::Click, widget, key, ch, Qt::NoModifier);
+  }
+}
+
+// Texts users type or paste: numbers of every form, huge ones, empty ones,
+// umlauts, control characters, and long texts.
+class TextSource {
+ public:
+  explicit TextSource(std::mt19937_64& rng) : rng_(rng) {}
+
+  std::string Next() {
+    switch (Pick(10)) {
+      case 0: return "";
+      case 1: return Edge();
+      case 2: return std::to_string(static_cast<std::int64_t>(rng_()) >> Pick(64));
+      case 3: return Digits(1 + Pick(400)) + (Pick(2) ? "" : "e" + std::to_string(Pick(6000)));
+      case 4: return Mixed(1 + Pick(12), kUnicode);
+      case 5: return Mixed(1 + Pick(12), kControl);
+      case 6: return Long();
+      default: return Mixed(1 + Pick(16), kNumberish);
+    }
+  }
+
+  // A short text for typing key by key.
+  std::string Typed() { return Pick(2) ? Mixed(1 + Pick(10), kNumberish) : Mixed(1 + Pick(10), kUnicode); }
+
+  int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+
+ private:
+  static constexpr const char* kNumberish[] = {"0", "1", "2", "5", "9", ",", ".", "-", "+", "e", "E",
+                                                "$", "x", "0x", " ", "F", "a"};
+  static constexpr const char* kUnicode[] = {"Ä", "ö", "ü", "ß", "€", "Ω", "日本", "😀", "\u00A0", "'", "%s",
+                                              "<b>", "&amp;", "1", ","};
+  static constexpr const char* kControl[] = {"\t", "\x01", "\x1b", "\x7f", "\r", "\x0b", "\x0c", "1", " ", ","};
+
+  template <std::size_t N>
+  std::string Mixed(int count, const char* const (&alphabet)[N]) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += alphabet[Pick(N)];
+    return s;
+  }
+  std::string Digits(int count) {
+    std::string s = Pick(2) ? "-" : "";
+    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + Pick(10));
+    return s;
+  }
+  std::string Edge() {
+    static const char* const edges[] = {
+        "1,5",        "1.5",         ",",           "1e",         "INF",        "NAN",        "0x1f",
+        " -2,5e3 ",   "17.12.2270",  "2147483647",  "2147483648", "-2147483649", "$FFFFFFFF", "1e400",
+        "1e4999",     "1e5000",      "2E299",       "0",          "-0",         "30.000",     "1491309",
+        "4,9e-324",   "1e-5000",     "9999999999999999999999", "-", "$",     "1000",       "2000"};
+    return edges[Pick(std::size(edges))];
+  }
+  // A pasted text of up to 40,000 characters (an edit field takes 32,767).
+  std::string Long() {
+    const int n = 1000 + Pick(39000);
+    std::string s;
+    s.reserve(n);
+    const char* alphabet = Pick(2) ? "0123456789" : "0123456789,.e- xÄ";
+    const std::size_t len = std::char_traits<char>::length(alphabet);
+    while (static_cast<int>(s.size()) < n) s += alphabet[Pick(static_cast<int>(len))];
+    return s;
+  }
+
+  std::mt19937_64& rng_;
+};
+
+class RobustnessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetCurrentSettings(RegionalSettings::German());
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    travel_ = window_.travelPage();
+    jebeem_ = window_.jebeemPage();
+    kridan_ = window_.kridanPage();
+    for (const char* name : {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"}) {
+      travelFields_.push_back(travel_->findChild<QLineEdit*>(QLatin1String(name)));
+      ASSERT_NE(travelFields_.back(), nullptr) << name;
+    }
+    travelMemo_ = travel_->findChild<QPlainTextEdit*>(QStringLiteral("mem_re_anzeige"));
+    ASSERT_NE(travelMemo_, nullptr);
+    for (const char* name : {"cmd_re_berechne", "cmd_re_berechne_tage", "cmd_re_uelfaktor"}) {
+      travelButtons_.push_back(travel_->findChild<QPushButton*>(QLatin1String(name)));
+      ASSERT_NE(travelButtons_.back(), nullptr) << name;
+    }
+  }
+  void TearDown() override { SetCurrentSettings(RegionalSettings::German()); }
+
+  // Everything a user can type into, with its text.
+  struct Snapshot {
+    std::vector<QString> travel;  // the five travel fields
+    QString travelMemo, jbEarth, jbJebeem, jbBack, jbYear, jbMemo1, jbMemo2, krResult;
+    int jbTag, jbMonat1, jbMonat2;
+  };
+  Snapshot Take() const {
+    Snapshot s;
+    for (QLineEdit* f : travelFields_) s.travel.push_back(f->text());
+    s.travelMemo = travelMemo_->toPlainText();
+    s.jbJebeem = jebeem_->inp_jb_Jbeem->text();
+    s.jbBack = jebeem_->inp_jb_undwiederzurueck->text();
+    s.jbYear = jebeem_->spe_jb_jahr->text();
+    s.jbMemo1 = jebeem_->Mem_jb_2->toPlainText();
+    s.jbMemo2 = jebeem_->mem_jb_22->toPlainText();
+    s.jbTag = jebeem_->cmb_jb_tag->currentIndex();
+    s.jbMonat1 = jebeem_->cmb_jb_monat1->currentIndex();
+    s.jbMonat2 = jebeem_->cmb_jb_monat2->currentIndex();
+    s.krResult = kridan_->inp_kr_zieltag->text();
+    return s;
+  }
+
+  // What the core writes for a travel button on the same texts, starting from
+  // the memo's text; the message of its error, if any.
+  void ExpectTravel(int button, const Snapshot& before, Snapshot& expected, QString& message) const {
+    const auto text = [&](int i) { return before.travel[static_cast<std::size_t>(i)].toStdString(); };
+    const TravelFields fields{text(0), text(1), text(2), text(3), text(4)};
+    LineBuffer memo;
+    if (!before.travelMemo.isEmpty()) memo.Append(before.travelMemo.toStdString());
+    try {
+      if (button == 0) ComputeTravelDuration(fields, memo, CurrentSettings());
+      else if (button == 1) ComputeDistance(fields, memo, CurrentSettings());
+      else ComputeFactor(fields, memo, CurrentSettings());
+    } catch (const CalcError& e) {
+      message = Q(MessageBoxText(e.message()));
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < memo.lines.size(); ++i) joined += (i ? "\n" : "") + memo.lines[i];
+    expected.travelMemo = Q(joined);
+  }
+
+  // The year field's text once the click has taken the focus from it: an
+  // integer outside [0, 1000] put to the nearer limit, any other text kept.
+  static QString YearAfterClick(const QString& text) {
+    std::int32_t v = 0;
+    if (!TryReadIntegerField(text.toStdString(), v)) return text;
+    if (v < kJebeemYearFieldMinimum) return Q(IntegerText(kJebeemYearFieldMinimum));
+    if (v > kJebeemYearFieldMaximum) return Q(IntegerText(kJebeemYearFieldMaximum));
+    return text;
+  }
+
+  void ExpectJebeemForward(Snapshot& expected, QString& message) const {
+    try {
+      const std::int32_t epoch = ReadJebeemEpoch();
+      const std::int32_t day = NarrowToInt32(TruncToInteger(ReadCalendarDate(*jebeem_->kal_jb_kalender)));
+      const JebeemConversion r = EarthDayToJebeem(day, epoch, jebeem_->jb_monatsnamen);
+      if (r.steps) expected.travel[2] = Q(IntegerText(*r.steps));
+      expected.jbJebeem = Q(r.text);
+      expected.jbTag = r.date.tag - 1;
+      expected.jbMonat1 = r.date.monat1;
+      expected.jbMonat2 = r.date.monat2;
+      expected.jbYear = Q(IntegerText(std::clamp(r.date.jahr, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum)));
+      expected.jbBack.clear();
+    } catch (const CalcError& e) {
+      message = Q(MessageBoxText(e.message()));
+    }
+  }
+
+  void ExpectJebeemBack(const Snapshot& before, Snapshot& expected, QString& message) const {
+    try {
+      if (before.jbMonat1 < 0 || before.jbMonat2 < 0) throw CalcError(ErrorKind::Input, kJebeemNoNameChosenMessage);
+      const std::int32_t tag = ReadIntegerField(jebeem_->cmb_jb_tag->currentText().toStdString());
+      const std::int32_t jahr = JebeemYearOfFieldText(before.jbYear.toStdString());
+      const std::int32_t day =
+          JebeemToEarthDay(JebeemDate{tag, before.jbMonat2, before.jbMonat1, jahr}, ReadJebeemEpoch());
+      expected.jbBack = Q(DateText(day, CurrentSettings()));
+    } catch (const CalcError& e) {
+      message = Q(MessageBoxText(e.message()));
+    }
+  }
+
+  // The Kridan page's conversion from its own hidden parameters and tables.
+  void ExpectKridan(Snapshot& expected, QString& message) const {
+    KridanPageState page;
+    page.parameters.referenceDay = FieldText(kridan_->inp_kr_reftag);
+    page.parameters.referenceMonth = FieldText(kridan_->inp_kr_refmonat);
+    page.parameters.referenceYear = FieldText(kridan_->inp_kr_refjahr);
+    page.parameters.dayLength = FieldText(kridan_->inp_kr_std);
+    page.parameters.monthsPerYear = FieldText(kridan_->inp_kr_mon);
+    page.parameters.fixedMonthLength = FieldText(kridan_->inp_kr_tag);
+    page.parameters.varyingMonthLengths = kridan_->chk_kr_monat_dynamisch->isChecked();
+    const auto table = [](const QPlainTextEdit* memo) {
+      return [memo](std::int32_t n) { return MemoLine(memo, n); };
+    };
+    page.evenYearLengths = table(kridan_->mem_kr_monatslaengen);
+    page.oddYearLengths = table(kridan_->mem_kr_monatslaengen_ungerade);
+    page.monthNames = table(kridan_->mem_kr_monatsnamen);
+    try {
+      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kridan_->kal_kr_kalender),
+                                           ReadCalendarDate(*kridan_->dtp_kr_ref), page, CurrentSettings()));
+    } catch (const CalcError& e) {
+      message = Q(MessageBoxText(e.message()));
+    }
+  }
+
+  static QDate RandomDay(TextSource& source) {
+    // Mostly near the pages' own dates, sometimes anywhere in 0001..9999.
+    if (source.Pick(4) == 0) return QDate(1, 1, 1).addDays(source.Pick(3652059));
+    return QDate(2271, 6, 16).addDays(source.Pick(40000) - 20000);
+  }
+
+  Tfrm_main window_;
+  TravelPage* travel_ = nullptr;
+  JebeemPage* jebeem_ = nullptr;
+  KridanPage* kridan_ = nullptr;
+  std::vector<QLineEdit*> travelFields_;
+  std::vector<QPushButton*> travelButtons_;
+  QPlainTextEdit* travelMemo_ = nullptr;
+};
+
+void ExpectSame(const char* what, const QString& actual, const QString& expected) {
+  EXPECT_TRUE(actual == expected) << what << ": " << Shown(actual) << ", expected " << Shown(expected);
+}
+
+TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
+  const std::uint64_t seed = EnvNumber("ORVIK_ROBUSTNESS_SEED", 20261216);
+  const std::uint64_t rounds = EnvNumber("ORVIK_ROBUSTNESS_ROUNDS", 3000);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(EnvNumber("ORVIK_ROBUSTNESS_SECONDS", 120));
+  std::mt19937_64 rng(seed);
+  TextSource source(rng);
+  ErrorCapture capture;
+  std::uint64_t round = 0;
+  std::string actions;
+  std::uint64_t clicks = 0, messages = 0;
+
+  for (; round < rounds && std::chrono::steady_clock::now() < deadline; ++round) {
+    actions.clear();
+    SCOPED_TRACE("ORVIK_ROBUSTNESS_SEED=" + std::to_string(seed) + " round " + std::to_string(round));
+    const int pageIndex = source.Pick(3);
+    window_.pageControl()->setCurrentIndex(pageIndex);
+    actions += "page " + std::to_string(pageIndex) + ";";
+
+    // Some typing and choosing, then one click.
+    for (int step = source.Pick(4); step > 0; --step) {
+      if (pageIndex == 0) {
+        const int which = source.Pick(6);
+        if (which == 5) {
+          travelMemo_->setPlainText(Q(source.Next()));
+          actions += " memo pasted;";
+          continue;
+        }
+        QLineEdit* field = travelFields_[static_cast<std::size_t>(which)];
+        if (source.Pick(4) == 0) {
+          const std::string typed = source.Typed();
+          field->setFocus();
+          field->selectAll();
+          TypeText(field, Q(typed));
+          actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
+        } else {
+          const std::string pasted = source.Next();
+          field->setText(Q(pasted));
+          actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
+        }
+      } else if (pageIndex == 1) {
+        switch (source.Pick(7)) {
+          case 0: {
+            const std::string typed = source.Typed();
+            jebeem_->spe_jb_jahr->setFocus();
+            jebeem_->spe_jb_jahr->selectAll();
+            TypeText(jebeem_->spe_jb_jahr, Q(typed));
+            actions += " typed " + Shown(Q(typed)) + " into the year;";
+            break;
+          }
+          case 1: jebeem_->cmb_jb_tag->setCurrentIndex(source.Pick(15)); actions += " day chosen;"; break;
+          case 2: jebeem_->cmb_jb_monat1->setCurrentIndex(source.Pick(10)); actions += " name 1 chosen;"; break;
+          case 3: jebeem_->cmb_jb_monat2->setCurrentIndex(source.Pick(10)); actions += " name 2 chosen;"; break;
+          case 4: {
+            const QDate day = RandomDay(source);
+            jebeem_->kal_jb_kalender->setSelectedDate(day);
+            actions += " calendar " + day.toString(Qt::ISODate).toStdString() + ";";
+            break;
+          }
+          case 5: {
+            QLineEdit* out = source.Pick(2) ? jebeem_->inp_jb_Jbeem : jebeem_->inp_jb_undwiederzurueck;
+            out->setText(Q(source.Next()));
+            actions += " pasted into " + out->objectName().toStdString() + ";";
+            break;
+          }
+          default:
+            (source.Pick(2) ? jebeem_->Mem_jb_2 : jebeem_->mem_jb_22)->setPlainText(Q(source.Next()));
+            actions += " memo pasted;";
+            break;
+        }
+      } else {
+        if (source.Pick(3) == 0) {
+          // The result field is read-only: typing changes nothing.
+          const QString result = kridan_->inp_kr_zieltag->text();
+          kridan_->inp_kr_zieltag->setFocus();
+          TypeText(kridan_->inp_kr_zieltag, Q(source.Typed()));
+          ASSERT_EQ(kridan_->inp_kr_zieltag->text(), result) << actions;
+          actions += " typed into the result;";
+        } else {
+          const QDate day = RandomDay(source);
+          kridan_->kal_kr_kalender->setSelectedDate(day);
+          actions += " calendar " + day.toString(Qt::ISODate).toStdString() + ";";
+        }
+      }
+    }
+
+    // The click, and what it must leave.
+    const Snapshot before = Take();
+    Snapshot expected = before;
+    QString message;
+    QPushButton* button = nullptr;
+    if (pageIndex == 0) {
+      const int b = source.Pick(3);
+      button = travelButtons_[static_cast<std::size_t>(b)];
+      ExpectTravel(b, before, expected, message);
+    } else if (pageIndex == 1) {
+      expected.jbYear = YearAfterClick(before.jbYear);
+      if (source.Pick(2)) {
+        button = jebeem_->cmd_jb_umrechnen1;
+        ExpectJebeemForward(expected, message);
+      } else {
+        button = jebeem_->cmd_jb_umrechnen2;
+        ExpectJebeemBack(before, expected, message);
+      }
+    } else {
+      button = kridan_->cmd_kr_umrechnen;
+      ExpectKridan(expected, message);
+    }
+    actions += " click " + button->objectName().toStdString();
+    const qsizetype shownBefore = capture.texts.size();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ++clicks;
+
+    // The window still answers: a queued call runs.
+    bool answered = false;
+    QTimer::singleShot(0, &window_, [&answered] { answered = true; });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(answered && window_.isVisible()) << actions;
+
+    // Exactly the expected message, or none.
+    const QStringList shown = capture.texts.mid(shownBefore);
+    if (message.isEmpty()) {
+      ASSERT_TRUE(shown.isEmpty()) << actions << "\nunexpected message " << Shown(shown.value(0));
+    } else {
+      ASSERT_EQ(shown.size(), 1) << actions;
+      ExpectSame("message", shown[0], message);
+      EXPECT_EQ(capture.titles.last(), ApplicationTitle());
+      ++messages;
+    }
+
+    const Snapshot after = Take();
+    for (std::size_t i = 0; i < after.travel.size(); ++i) ExpectSame("travel field", after.travel[i], expected.travel[i]);
+    ExpectSame("travel memo", after.travelMemo, expected.travelMemo);
+    ExpectSame("J'ebeem date", after.jbJebeem, expected.jbJebeem);
+    ExpectSame("Earth date", after.jbBack, expected.jbBack);
+    ExpectSame("year field", after.jbYear, expected.jbYear);
+    ExpectSame("J'ebeem memo", after.jbMemo1, expected.jbMemo1);
+    ExpectSame("J'ebeem memo", after.jbMemo2, expected.jbMemo2);
+    EXPECT_EQ(after.jbTag, expected.jbTag);
+    EXPECT_EQ(after.jbMonat1, expected.jbMonat1);
+    EXPECT_EQ(after.jbMonat2, expected.jbMonat2);
+    ExpectSame("Kridan result", after.krResult, expected.krResult);
+    ASSERT_FALSE(HasFailure()) << actions;
+  }
+  std::printf("robustness: seed %llu, %llu rounds, %llu clicks, %llu messages\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(round),
+              static_cast<unsigned long long>(clicks), static_cast<unsigned long long>(messages));
+  EXPECT_GT(round, 0u);
+}
+
+}  // namespace
+}  // namespace orvik::ui

@@ -2,7 +2,9 @@
 # Builds Orvik-Messer with its tests and runs them all through CTest, on Qt's
 # offscreen platform (no display needed): once in a Release build, once more in
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
-# report fails the run.
+# report fails the run; then the fuzz targets, built with clang and libFuzzer,
+# each replaying its corpus and fuzzing for a few seconds (scripts/fuzz.sh runs
+# them longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -21,3 +23,9 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+echo "== Fuzz targets (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer) =="
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz --target orvik_fuzz -j"$jobs"
+ctest --test-dir build/fuzz -L '^fuzz$' --output-on-failure -j"$jobs"

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,8 +57,12 @@ TEST_F(ScaleTest, WindowRunsAtTheScaleOfTheEnvironment) {
   const double scale = Env("QT_SCALE_FACTOR").toDouble(&ok);
   ASSERT_TRUE(ok) << "QT_SCALE_FACTOR is not set";
   EXPECT_EQ(window_.devicePixelRatioF(), scale);
-  // The screen's own picture of the window has the window's size times the scale.
-  const QPixmap shot = window_.screen()->grabWindow(window_.winId());
+  // The screen's own picture of the window has the window's size times the
+  // scale. The offscreen platform keeps no scaled screen; there the window
+  // paints its picture itself.
+  const QPixmap shot = QGuiApplication::platformName() == QLatin1String("offscreen")
+                           ? window_.grab()
+                           : window_.screen()->grabWindow(window_.winId());
   EXPECT_EQ(shot.size(), window_.size() * scale);
   const QString file = Env("ORVIK_SCALE_SCREENSHOT");
   if (!file.isEmpty()) {

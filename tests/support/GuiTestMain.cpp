@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// main() of the GUI tests: a QApplication on the platform the environment names
-// (offscreen under CTest), the settings of the environment's locale. Listing
-// the tests needs no application, so CTest can discover them without a display.
+// main() of the GUI tests: a QApplication on the offscreen platform (unless the
+// environment names another one), under German settings whatever the caller's
+// locale, so every run sees the same texts. Listing the tests needs no
+// application, so CTest can discover them without a display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,9 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  for (const char* category : {"LC_ALL", "LC_NUMERIC", "LC_TIME"}) qunsetenv(category);
+  qputenv("LANG", "de_DE.UTF-8");
   QApplication app(argc, argv);
   orvik::ui::SetCurrentSettings(orvik::ui::RegionalSettingsFromEnvironment());
   return RUN_ALL_TESTS();

@@ -76,14 +76,14 @@ Parsed ParseArguments(const Command& command, const std::vector<std::string>& ar
       parsed.help = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const OptionSpec& o : command.options) {
-      if (o.name == name) spec = &o;
+      if (o.name == name) option = &o;
     }
-    if (spec == nullptr) {
+    if (option == nullptr) {
       throw UsageError{"unbekannte Option --" + name + " für '" + std::string(command.name) + "'"};
     }
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) throw UsageError{"--" + name + " nimmt keinen Wert"};
       parsed.values[name] = "";
     } else if (equals != std::string::npos) {

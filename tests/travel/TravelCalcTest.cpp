@@ -28,6 +28,18 @@ const RegionalSettings kDot = RegionalSettings::Fallback();
 // happens before the memo is emptied.
 const std::string kPrevious = "vorherige Ausgabe";
 
+// The memo after an operation that began with the speed block: untouched when
+// memoKept, else the speed block followed by afterSpeedBlock.
+void ExpectMemo(const LineBuffer& memo, bool memoKept, const Lines& afterSpeedBlock) {
+  if (memoKept) {
+    EXPECT_EQ(memo.lines, Lines{kPrevious});
+    return;
+  }
+  ASSERT_EQ(memo.lines.size(), 5 + afterSpeedBlock.size());
+  EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
+  EXPECT_EQ(Lines(memo.lines.begin() + 5, memo.lines.end()), afterSpeedBlock);
+}
+
 // A number right-aligned in the 30 characters of the "%30.5n" column.
 std::string Col(const std::string& number) {
   return std::string(number.size() < 30 ? 30 - number.size() : 0, ' ') + number;
@@ -209,13 +221,7 @@ void CheckDurationRows(const DurationRow* rows, std::size_t count, const Regiona
     fields.factor = row.factor;
     fields.distance = row.distance;
     EXPECT_EQ(ErrorOf([&] { ComputeTravelDuration(fields, memo, rs); }), row.error);
-    if (row.memoKept) {
-      EXPECT_EQ(memo.lines, Lines{kPrevious});
-      continue;
-    }
-    ASSERT_EQ(memo.lines.size(), 5 + row.afterSpeedBlock.size());
-    EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
-    EXPECT_EQ(Lines(memo.lines.begin() + 5, memo.lines.end()), row.afterSpeedBlock);
+    ExpectMemo(memo, row.memoKept, row.afterSpeedBlock);
   }
 }
 
@@ -361,13 +367,7 @@ TEST(ComputeDistance, WritesTheFourDistances) {
     memo.lines = {kPrevious};
     const TravelFields fields{row.factor, "120", row.days, row.hours, row.minutes};
     EXPECT_EQ(ErrorOf([&] { ComputeDistance(fields, memo, kGerman); }), row.error);
-    if (row.memoKept) {
-      EXPECT_EQ(memo.lines, Lines{kPrevious});
-      continue;
-    }
-    ASSERT_EQ(memo.lines.size(), 5 + row.afterSpeedBlock.size());
-    EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
-    EXPECT_EQ(Lines(memo.lines.begin() + 5, memo.lines.end()), row.afterSpeedBlock);
+    ExpectMemo(memo, row.memoKept, row.afterSpeedBlock);
   }
 }
 

@@ -5,14 +5,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/Look.h"
 #include "jebeem/JebeemPage.h"
 #include "kridan/KridanPage.h"
 #include "travel/TravelPage.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 
-Tfrm_main::Tfrm_main(QWidget* parent) : QWidget(parent) {
+Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
 
@@ -22,9 +22,11 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pgc_main_);
 
-  tab_Reisegeschwindigkeit_ = new TravelPage;
-  tab_jebeemrechner_ = new JebeemPage(tab_Reisegeschwindigkeit_->DaysField());
-  Tab_kridan_ = new KridanPage;
+  // Each page is complete when built; the J'ebeem page fills its name table
+  // and lists first thing, as the window always has.
+  tab_Reisegeschwindigkeit_ = new TravelPage(settings_);
+  tab_jebeemrechner_ = new JebeemPage(settings_, tab_Reisegeschwindigkeit_->DaysField());
+  Tab_kridan_ = new KridanPage(settings_);
   pgc_main_->addTab(tab_Reisegeschwindigkeit_, QStringLiteral("Reisegeschwindigkeit"));
   pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
   pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
@@ -37,7 +39,6 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QWidget(parent) {
 }
 
 void Tfrm_main::FormCreate() {
-  tab_jebeemrechner_->InitJebeemNames();
   SetToolTipHidePause(this, 10000);
 }
 

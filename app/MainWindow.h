@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "text/Regional.h"
+
 class QTabWidget;
 
 namespace orvik::ui {
@@ -15,7 +17,8 @@ class KridanPage;
 class Tfrm_main : public QWidget {
   Q_OBJECT
  public:
-  explicit Tfrm_main(QWidget* parent = nullptr);
+  // settings: the regional settings every page reads and writes with.
+  explicit Tfrm_main(const RegionalSettings& settings, QWidget* parent = nullptr);
 
   TravelPage* travelPage() const { return tab_Reisegeschwindigkeit_; }
   JebeemPage* jebeemPage() const { return tab_jebeemrechner_; }
@@ -26,6 +29,7 @@ class Tfrm_main : public QWidget {
   // Runs once after the window and all its controls exist.
   void FormCreate();
 
+  RegionalSettings settings_;
   QTabWidget* pgc_main_;
   TravelPage* tab_Reisegeschwindigkeit_;
   JebeemPage* tab_jebeemrechner_;

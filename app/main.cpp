@@ -10,9 +10,9 @@
 #include <QIcon>
 #include <QSocketNotifier>
 
-#include "app/Look.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "settings/LocaleSettings.h"
+#include "ui/Look.h"
 
 namespace {
 
@@ -63,11 +63,10 @@ int main(int argc, char** argv) {
   // The menu entry's name: Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.orvikmesser.OrvikMesser"));
   CloseWindowsOnTerminate(app);
-  orvik::ui::SetCurrentSettings(orvik::ui::RegionalSettingsFromEnvironment());
   orvik::ui::ApplyApplicationLook(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvik-messer.svg")));
 
-  orvik::ui::Tfrm_main window;
+  orvik::ui::Tfrm_main window(orvik::RegionalSettingsFromEnvironment());
   window.show();
   app.exec();
   return 0;

@@ -28,8 +28,10 @@ JebeemNames DefaultJebeemNames() {
 }
 
 std::int32_t ReadJebeemEpoch() {
-  // The program's own text, so it is read in the notation it is written in.
-  return NarrowToInt32(TruncToInteger(ReadDateText(kJebeemEpochDateText, RegionalSettings::German())));
+  // The program's own text, so it is read in the notation it is written in;
+  // with its four-digit year the current year plays no part.
+  constexpr int kAnyYear = 2270;
+  return NarrowToInt32(TruncToInteger(ReadDateText(kJebeemEpochDateText, RegionalSettings::German(), kAnyYear)));
 }
 
 JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names) {
@@ -72,9 +74,8 @@ std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
 }
 
 std::int32_t JebeemYearOfFieldText(std::string_view text) {
-  std::int32_t value = 0;
-  if (!TryReadIntegerField(text, value)) return kJebeemYearFieldMinimum;
-  return std::clamp(value, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum);
+  return std::clamp(ReadSpinEditText(text, kJebeemYearFieldMinimum), kJebeemYearFieldMinimum,
+                    kJebeemYearFieldMaximum);
 }
 
 }  // namespace orvik

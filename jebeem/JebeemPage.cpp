@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "app/Controls.h"
-#include "app/ErrorPresenter.h"
-#include "app/Settings.h"
+#include "jebeem/JebeemOperations.h"
 #include "jebeem/YearSpinEdit.h"
-#include "text/Arithmetic.h"
 #include "text/Display.h"
-#include "text/Error.h"
-#include "text/Reading.h"
+#include "ui/AccessibleNames.h"
+#include "ui/Builders.h"
+#include "ui/DateControls.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 
@@ -32,105 +32,100 @@ QStringList DayItems() {
 
 }  // namespace
 
-JebeemPage::JebeemPage(QLineEdit* travelDays, QWidget* parent) : QWidget(parent), travelDays_(travelDays) {
+JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, QWidget* parent)
+    : QWidget(parent), settings_(settings), travelDays_(travelDays) {
   setObjectName(QStringLiteral("tab_jebeemrechner"));
 
-  kal_jb_kalender = new MonthCalendar(this, "kal_jb_kalender", {133, 8, 191, 154}, QDateOf(kJebeemCalendarInitialDay));
-  Mem_jb_2 = AddMemo(this, "Mem_jb_2", {348, 8, 109, 153},
-                     {QStringLiteral("Einfach ein Datum "), QStringLiteral(">= 01.10.1752 "),
-                      QStringLiteral("einstellen und auf "), QStringLiteral("\"umrechnen\" "),
-                      QStringLiteral("klicken.")});
-  cmd_jb_umrechnen1 = AddButton(this, "cmd_jb_umrechnen1", {133, 168, 191, 25}, QStringLiteral("umrechnen"));
-  SetShownToolTip(cmd_jb_umrechnen1, QStringLiteral("Errechnet aus dem angegebenen Erddatum das J'ebeemdatum"));
-  Edit1_jb_ = AddEdit(this, "Edit1_jb_", {6, 162, 121, 21}, QStringLiteral("inp_tage"));
-  Edit1_jb_->hide();
-  Label_jb_14 = AddLabel(this, "Label_jb_14", {133, 199, 193, 13},
-                         QStringLiteral("das entspricht dem j'ebeemschen Datum"));
-  inp_jb_Jbeem = AddEdit(this, "inp_jb_Jbeem", {19, 218, 429, 21}, QString());
-  mem_jb_22 = AddMemo(this, "mem_jb_22", {4, 270, 147, 109},
-                      {QStringLiteral("J'ebeemsches Datum "), QStringLiteral("einstellen und \"umrechnen\" "),
-                       QStringLiteral("klicken. "), QStringLiteral("Rückwärtsgenauigkeit "),
-                       QStringLiteral("unbekannt.")});
-  cmb_jb_tag = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, DayItems());
-  cmb_jb_tag->setCurrentIndex(0);
-  cmb_jb_monat1 = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});
-  cmb_jb_monat2 = AddDropDownList(this, "cmb_jb_monat2", {303, 273, 89, 21}, {});
-  spe_jb_jahr = new YearSpinEdit(this, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum, kJebeemEpochYear);
-  spe_jb_jahr->setObjectName(QStringLiteral("spe_jb_jahr"));
-  spe_jb_jahr->setGeometry(398, 273, 46, 22);
-  cmd_jb_umrechnen2 = AddButton(this, "cmd_jb_umrechnen2", {196, 300, 190, 25}, QStringLiteral("umrechnen"));
-  SetHiddenToolTip(cmd_jb_umrechnen2,
-                   QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
-  Label_jb_13 = AddLabel(this, "Label_jb_13", {174, 337, 71, 13}, QStringLiteral("entspricht dem"));
-  inp_jb_undwiederzurueck = AddEdit(this, "inp_jb_undwiederzurueck", {251, 334, 141, 21}, QString());
+  calendar_ = new MonthCalendar(this, "kal_jb_kalender", {133, 8, 191, 154}, QDateOf(kJebeemCalendarInitialDay));
+  QPlainTextEdit* upperHelp = AddMemo(this, "Mem_jb_2", {348, 8, 109, 153},
+                                      {QStringLiteral("Einfach ein Datum "), QStringLiteral(">= 01.10.1752 "),
+                                       QStringLiteral("einstellen und auf "), QStringLiteral("\"umrechnen\" "),
+                                       QStringLiteral("klicken.")});
+  QPushButton* forward = AddButton(this, "cmd_jb_umrechnen1", {133, 168, 191, 25}, QStringLiteral("umrechnen"));
+  SetShownToolTip(forward, QStringLiteral("Errechnet aus dem angegebenen Erddatum das J'ebeemdatum"));
+  QLineEdit* unused = AddEdit(this, "Edit1_jb_", {6, 162, 121, 21}, QStringLiteral("inp_tage"));
+  unused->hide();
+  QLabel* jebeemCaption = AddLabel(this, "Label_jb_14", {133, 199, 193, 13},
+                                   QStringLiteral("das entspricht dem j'ebeemschen Datum"));
+  jebeemResult_ = AddEdit(this, "inp_jb_Jbeem", {19, 218, 429, 21}, QString());
+  QPlainTextEdit* lowerHelp = AddMemo(this, "mem_jb_22", {4, 270, 147, 109},
+                                      {QStringLiteral("J'ebeemsches Datum "),
+                                       QStringLiteral("einstellen und \"umrechnen\" "), QStringLiteral("klicken. "),
+                                       QStringLiteral("Rückwärtsgenauigkeit "), QStringLiteral("unbekannt.")});
+  dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, DayItems());
+  dayList_->setCurrentIndex(0);
+  firstNameList_ = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});
+  secondNameList_ = AddDropDownList(this, "cmb_jb_monat2", {303, 273, 89, 21}, {});
+  yearField_ = new YearSpinEdit(this, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum, kJebeemEpochYear,
+                                QString::fromStdString(settings_.decimalSeparator));
+  PlaceControl(yearField_, "spe_jb_jahr", {398, 273, 46, 22});
+  QPushButton* back = AddButton(this, "cmd_jb_umrechnen2", {196, 300, 190, 25}, QStringLiteral("umrechnen"));
+  SetHiddenToolTip(back, QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
+  QLabel* earthCaption = AddLabel(this, "Label_jb_13", {174, 337, 71, 13}, QStringLiteral("entspricht dem"));
+  earthResult_ = AddEdit(this, "inp_jb_undwiederzurueck", {251, 334, 141, 21}, QString());
 
   // The upper instructions explain the calendar beside them, the lower ones the
   // row of lists and the year field; each memo is named by its own text.
-  const QString upperHelp = Mem_jb_2->toPlainText().simplified();
-  const QString lowerHelp = mem_jb_22->toPlainText().simplified();
-  const QString jebeemDate = mem_jb_22->document()->firstBlock().text().trimmed();
-  SetAccessibleCaption(Mem_jb_2, upperHelp);
-  SetAccessibleCaption(kal_jb_kalender, upperHelp);
-  SetAccessibleCaption(mem_jb_22, lowerHelp);
-  SetAccessibleCaption(cmb_jb_tag, jebeemDate + QStringLiteral(" Tag"));
-  SetAccessibleCaption(cmb_jb_monat1, jebeemDate + QStringLiteral(" Monat 1"));
-  SetAccessibleCaption(cmb_jb_monat2, jebeemDate + QStringLiteral(" Monat 2"));
-  SetAccessibleCaption(spe_jb_jahr, jebeemDate + QStringLiteral(" Jahr"));
-  SetAccessibleCaption(inp_jb_Jbeem, Label_jb_14);
-  SetAccessibleCaption(inp_jb_undwiederzurueck, Label_jb_13);
+  const QString upperText = upperHelp->toPlainText().simplified();
+  const QString lowerText = lowerHelp->toPlainText().simplified();
+  const QString jebeemDate = lowerHelp->document()->firstBlock().text().trimmed();
+  SetAccessibleCaption(upperHelp, upperText);
+  SetAccessibleCaption(calendar_, upperText);
+  SetAccessibleCaption(lowerHelp, lowerText);
+  SetAccessibleCaption(dayList_, jebeemDate + QStringLiteral(" Tag"));
+  SetAccessibleCaption(firstNameList_, jebeemDate + QStringLiteral(" Monat 1"));
+  SetAccessibleCaption(secondNameList_, jebeemDate + QStringLiteral(" Monat 2"));
+  SetAccessibleCaption(yearField_, jebeemDate + QStringLiteral(" Jahr"));
+  SetAccessibleCaption(jebeemResult_, jebeemCaption);
+  SetAccessibleCaption(earthResult_, earthCaption);
   // The hidden field has no caption: it is named by the text it holds.
-  SetAccessibleCaption(Edit1_jb_, Edit1_jb_->text());
+  SetAccessibleCaption(unused, unused->text());
 
   // A click gives the button the focus before it runs its handler, so the
   // year field has put a typed year into its limits by then.
-  cmd_jb_umrechnen1->setFocusPolicy(Qt::StrongFocus);
-  cmd_jb_umrechnen2->setFocusPolicy(Qt::StrongFocus);
+  forward->setFocusPolicy(Qt::StrongFocus);
+  back->setFocusPolicy(Qt::StrongFocus);
 
-  SetTabOrder({spe_jb_jahr, Mem_jb_2, mem_jb_22, kal_jb_kalender, inp_jb_undwiederzurueck, Edit1_jb_, inp_jb_Jbeem,
-               cmb_jb_tag, cmb_jb_monat2, cmb_jb_monat1, cmd_jb_umrechnen2, cmd_jb_umrechnen1});
+  SetTabOrder({yearField_, upperHelp, lowerHelp, calendar_, earthResult_, unused, jebeemResult_, dayList_,
+               secondNameList_, firstNameList_, back, forward});
 
-  connect(cmd_jb_umrechnen1, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen1Click);
-  connect(cmd_jb_umrechnen2, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen2Click);
+  connect(forward, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen1Click);
+  connect(back, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen2Click);
+
+  InitJebeemNames();
 }
 
 void JebeemPage::InitJebeemNames() {
-  jb_monatsnamen = DefaultJebeemNames();
-  cmb_jb_monat1->clear();
-  cmb_jb_monat2->clear();
-  for (const std::string& name : jb_monatsnamen) {
-    cmb_jb_monat1->addItem(Text(name));
-    cmb_jb_monat2->addItem(Text(LowerCaseAscii(name)));
+  names_ = DefaultJebeemNames();
+  firstNameList_->clear();
+  secondNameList_->clear();
+  for (const std::string& name : names_) {
+    firstNameList_->addItem(Text(name));
+    secondNameList_->addItem(Text(LowerCaseAscii(name)));
   }
   // A list takes its first item as current when it is filled; it must show none.
-  cmb_jb_monat1->setCurrentIndex(-1);
-  cmb_jb_monat2->setCurrentIndex(-1);
+  firstNameList_->setCurrentIndex(-1);
+  secondNameList_->setCurrentIndex(-1);
 }
 
 void JebeemPage::cmd_jb_umrechnen1Click() {
   RunHandler(this, [this] {
-    const std::int32_t epoch = ReadJebeemEpoch();
-    const std::int32_t day = NarrowToInt32(TruncToInteger(ReadCalendarDate(*kal_jb_kalender)));
-    const JebeemConversion result = EarthDayToJebeem(day, epoch, jb_monatsnamen);
-    if (result.steps) travelDays_->setText(Text(IntegerText(*result.steps)));
-    inp_jb_Jbeem->setText(Text(result.text));
-    cmb_jb_tag->setCurrentIndex(CheckedSub(result.date.tag, 1));
-    cmb_jb_monat1->setCurrentIndex(result.date.monat1);
-    cmb_jb_monat2->setCurrentIndex(result.date.monat2);
-    spe_jb_jahr->SetValue(result.date.jahr);
-    inp_jb_undwiederzurueck->clear();
+    const JebeemForward result = ConvertEarthToJebeem(ReadCalendarDate(*calendar_), names_);
+    if (result.travelDays) travelDays_->setText(Text(*result.travelDays));
+    jebeemResult_->setText(Text(result.jebeemText));
+    dayList_->setCurrentIndex(result.dayIndex);
+    firstNameList_->setCurrentIndex(result.firstName);
+    secondNameList_->setCurrentIndex(result.secondName);
+    yearField_->SetValue(result.year);
+    earthResult_->clear();
   });
 }
 
 void JebeemPage::cmd_jb_umrechnen2Click() {
   RunHandler(this, [this] {
-    const std::int32_t monat1 = cmb_jb_monat1->currentIndex();
-    const std::int32_t monat2 = cmb_jb_monat2->currentIndex();
-    if (monat1 < 0 || monat2 < 0) throw CalcError(ErrorKind::Input, kJebeemNoNameChosenMessage);
-    const std::int32_t tag = ReadIntegerField(FieldText(cmb_jb_tag));
-    const std::int32_t epoch = ReadJebeemEpoch();
-    const std::int32_t jahr = spe_jb_jahr->Value();
-    const std::int32_t day = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, epoch);
-    inp_jb_undwiederzurueck->setText(Text(DateText(day, CurrentSettings())));
+    const JebeemBackFields fields{FieldText(dayList_), firstNameList_->currentIndex(),
+                                  secondNameList_->currentIndex(), yearField_->text().toStdString()};
+    earthResult_->setText(Text(ConvertJebeemToEarth(fields, settings_)));
   });
 }
 

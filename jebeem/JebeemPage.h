@@ -5,11 +5,10 @@
 #include <QWidget>
 
 #include "jebeem/JebeemCalendar.h"
+#include "text/Regional.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace orvik::ui {
@@ -21,30 +20,12 @@ class JebeemPage : public QWidget {
   Q_OBJECT
  public:
   // travelDays: the travel page's days field, which the forward conversion
-  // writes its step count into.
-  explicit JebeemPage(QLineEdit* travelDays, QWidget* parent = nullptr);
+  // writes its step count into. The page starts with its name table and name
+  // lists filled, both lists without a selection.
+  JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, QWidget* parent = nullptr);
 
-  // Fills jb_monatsnamen and the two name lists (as written, lower-cased),
-  // leaving both lists without a selection. Run once, first, at window creation.
-  void InitJebeemNames();
-
-  // The window's name table; filled by InitJebeemNames.
-  JebeemNames jb_monatsnamen;
-
-  MonthCalendar* kal_jb_kalender;
-  QPlainTextEdit* Mem_jb_2;
-  QPushButton* cmd_jb_umrechnen1;
-  QLineEdit* Edit1_jb_;
-  QLabel* Label_jb_14;
-  QLineEdit* inp_jb_Jbeem;
-  QPlainTextEdit* mem_jb_22;
-  QComboBox* cmb_jb_tag;
-  QComboBox* cmb_jb_monat1;
-  QComboBox* cmb_jb_monat2;
-  YearSpinEdit* spe_jb_jahr;
-  QPushButton* cmd_jb_umrechnen2;
-  QLabel* Label_jb_13;
-  QLineEdit* inp_jb_undwiederzurueck;
+  // The window's name table, whose names the conversions write.
+  const JebeemNames& jb_monatsnamen() const { return names_; }
 
  public slots:
   // Calendar day -> J'ebeem date text, day count into the travel page, lower
@@ -55,10 +36,20 @@ class JebeemPage : public QWidget {
   void cmd_jb_umrechnen2Click();
 
  private:
-  QLineEdit* travelDays_;
-};
+  void InitJebeemNames();
 
-// The message of a reverse conversion without a chosen name.
-inline constexpr const char* kJebeemNoNameChosenMessage = "Bitte beide j'ebeemschen Monatsnamen auswählen";
+  RegionalSettings settings_;
+  QLineEdit* travelDays_;
+  // The window's name table (jb_monatsnamen), filled by InitJebeemNames.
+  JebeemNames names_;
+
+  MonthCalendar* calendar_;
+  QLineEdit* jebeemResult_;
+  QComboBox* dayList_;
+  QComboBox* firstNameList_;
+  QComboBox* secondNameList_;
+  YearSpinEdit* yearField_;
+  QLineEdit* earthResult_;
+};
 
 }  // namespace orvik::ui

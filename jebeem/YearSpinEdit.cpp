@@ -10,22 +10,19 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "app/Settings.h"
 #include "text/Display.h"
 #include "text/Reading.h"
 
 namespace orvik::ui {
 
-YearSpinEdit::YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value)
-    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
+YearSpinEdit::YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+                           const QString& decimalSeparator)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), decimalSeparator_(decimalSeparator) {
   setFocusPolicy(Qt::StrongFocus);
   SetValue(value);
 }
 
-std::int32_t YearSpinEdit::Value() const {
-  std::int32_t value = 0;
-  return TryReadIntegerField(text().toStdString(), value) ? value : minimum_;
-}
+std::int32_t YearSpinEdit::Value() const { return ReadSpinEditText(text().toStdString(), minimum_); }
 
 void YearSpinEdit::SetValue(std::int64_t value) {
   const std::int64_t clamped = std::clamp<std::int64_t>(value, minimum_, maximum_);
@@ -45,7 +42,7 @@ QAbstractSpinBox::StepEnabled YearSpinEdit::stepEnabled() const {
 bool YearSpinEdit::IsAcceptedCharacter(QChar c) const {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
   if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
-  if (QString(c) == QString::fromStdString(CurrentSettings().decimalSeparator)) return true;
+  if (QString(c) == decimalSeparator_) return true;
   return c.unicode() < 32 && c != QLatin1Char('\r');
 }
 

@@ -19,13 +19,14 @@ namespace orvik::ui {
 //   text "17"   -> Value() 17
 //   text "2000" -> Value() 2000; on losing the focus the text becomes "1000"
 //   text "", "-", "1,5" -> Value() the minimum, the text stays
-// Typed characters: digits, "+", "-", the decimal separator of the current
-// settings and control characters other than Enter; any other character, and
+// Typed characters: digits, "+", "-", the decimal separator of the settings
+// and control characters other than Enter; any other character, and
 // Enter, is dropped with a beep. Up/down arrows and buttons step by 1.
 class YearSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
  public:
-  YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value);
+  YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+               const QString& decimalSeparator);
 
   // The text by the integer rules ("$3E8" is 1000); a text that is no 32-bit
   // integer reads as the minimum. Not clamped.
@@ -54,6 +55,7 @@ class YearSpinEdit : public QAbstractSpinBox {
 
   std::int32_t minimum_;
   std::int32_t maximum_;
+  QString decimalSeparator_;
 };
 
 }  // namespace orvik::ui

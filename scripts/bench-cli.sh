@@ -5,7 +5,7 @@
 #
 #   scripts/bench-cli.sh [path/to/orvik] [count]
 #
-# Without a path it builds build/release/app/cli/orvik first. Runs under German
+# Without a path it builds build/release/cli/orvik first. Runs under German
 # settings (LANG=de_DE.UTF-8). Prints wall, user and system seconds per run and
 # the work (user + system) per 10,000 dates; fails unless every date converts.
 set -euo pipefail
@@ -16,7 +16,7 @@ count=${2:-100000}
 if [[ -z "$orvik" ]]; then
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/release -j"$(nproc)" --target orvik >/dev/null
-  orvik=build/release/app/cli/orvik
+  orvik=build/release/cli/orvik
 fi
 
 work=$(mktemp -d)

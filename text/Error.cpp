@@ -15,6 +15,7 @@ const char* FixedMessage(ErrorKind kind) {
     case ErrorKind::InvalidOperation: return "Ungültige Gleitkommaoperation";
     case ErrorKind::DivisionByZero: return "Gleitkommadivision durch Null";
     case ErrorKind::Overflow: return "Gleitkommaüberlauf";
+    case ErrorKind::JebeemNameMissing: return "Bitte beide j'ebeemschen Monatsnamen auswählen";
     case ErrorKind::IntegerConversion:
     case ErrorKind::DecimalConversion:
     case ErrorKind::DateConversion:

@@ -17,6 +17,7 @@ enum class ErrorKind {
   InvalidOperation,   // 0 / 0; TruncToInteger outside the 64-bit range
   DivisionByZero,     // nonzero / 0
   Overflow,           // beyond the 80-bit range, or beyond Double on a store
+  JebeemNameMissing,  // J'ebeem to Earth with a name list that has no selection
   Input,              // a page's own input check; message given by the page
 };
 

@@ -3,7 +3,6 @@
 #include "text/Reading.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
@@ -208,13 +207,6 @@ bool ReadDate(std::string_view text, const RegionalSettings& rs, int currentYear
   return true;
 }
 
-int SystemYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
-}
-
 }  // namespace
 
 std::int32_t ReadIntegerField(std::string_view text) {
@@ -224,6 +216,11 @@ std::int32_t ReadIntegerField(std::string_view text) {
 }
 
 bool TryReadIntegerField(std::string_view text, std::int32_t& value) { return ReadInteger(text, value); }
+
+std::int32_t ReadSpinEditText(std::string_view text, std::int32_t minimum) {
+  std::int32_t value = 0;
+  return ReadInteger(text, value) ? value : minimum;
+}
 
 bool TryReadDecimalField(std::string_view text, Double& value, const RegionalSettings& rs) {
   Extended v;
@@ -245,10 +242,6 @@ TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int cu
   std::int32_t day;
   if (!ReadDate(text, rs, currentYear, day)) throw CalcError::DateConversion(text);
   return day;
-}
-
-TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs) {
-  return ReadDateText(text, rs, SystemYear());
 }
 
 }  // namespace orvik

@@ -24,6 +24,11 @@ std::int32_t ReadIntegerField(std::string_view text);
 //   "2147483648" -> false, -2147483648   "-2147483649" -> false, 2147483647
 bool TryReadIntegerField(std::string_view text, std::int32_t& value);
 
+// A spin edit's value: its text by the integer rules; a text that is no 32-bit
+// integer reads as the minimum. Not limited to a maximum.
+//   "17", 0 -> 17   "$3E8", 0 -> 1000   "2000", 0 -> 2000   "", 0 -> 0   "1,5", 0 -> 0
+std::int32_t ReadSpinEditText(std::string_view text, std::int32_t minimum);
+
 // A decimal number with optional exponent under the decimal separator:
 //   "1,5" -> 1.5   " -2,5e3 " -> -2500   "," -> 0   "1e" -> 1
 // On failure ("1.5" under German settings, "", "-", "1e5000") returns false
@@ -43,7 +48,5 @@ Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs);
 // one or two digits lies in the hundred years that begin at currentYear - 50.
 // Raises the date conversion error on failure.
 TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear);
-// As above, with the current year of the system clock.
-TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs);
 
 }  // namespace orvik

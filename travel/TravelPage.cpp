@@ -7,15 +7,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Controls.h"
-#include "app/ErrorPresenter.h"
-#include "app/Look.h"
-#include "app/Settings.h"
+#include "ui/AccessibleNames.h"
+#include "ui/Builders.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 
-TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
+TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("tab_Reisegeschwindigkeit"));
+  const TravelFields initial;
 
   QLabel* caption1 = AddLabel(this, "Label_re_1", {32, 19, 43, 13}, QStringLiteral("ÜL-Fakor"));
   QLabel* caption2 = AddLabel(this, "Label_re_2", {32, 46, 122, 13}, QStringLiteral("Reisestrecke in Lichtjahre"));
@@ -24,11 +26,11 @@ TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
   QLabel* caption5 = AddLabel(this, "Label_re_5", {257, 73, 40, 13}, QStringLiteral("Stunden"));
   QLabel* caption6 = AddLabel(this, "Label_re_6", {339, 73, 38, 13}, QStringLiteral("Minuten"));
 
-  inp_re_uel_ = AddEdit(this, "inp_re_uel", {160, 16, 121, 21}, QStringLiteral("30000"));
-  inp_re_rs_ = AddEdit(this, "inp_re_rs", {160, 43, 121, 21}, QStringLiteral("120"));
-  inp_re_tage_ = AddEdit(this, "inp_re_tage", {140, 70, 47, 21}, QStringLiteral("1"));
-  inp_re_stunden_ = AddEdit(this, "inp_re_stunden", {224, 70, 27, 21}, QStringLiteral("0"));
-  inp_re_minuten_ = AddEdit(this, "inp_re_minuten", {306, 70, 27, 21}, QStringLiteral("0"));
+  factor_ = AddEdit(this, "inp_re_uel", {160, 16, 121, 21}, QString::fromStdString(initial.factor));
+  distance_ = AddEdit(this, "inp_re_rs", {160, 43, 121, 21}, QString::fromStdString(initial.distance));
+  days_ = AddEdit(this, "inp_re_tage", {140, 70, 47, 21}, QString::fromStdString(initial.days));
+  hours_ = AddEdit(this, "inp_re_stunden", {224, 70, 27, 21}, QString::fromStdString(initial.hours));
+  minutes_ = AddEdit(this, "inp_re_minuten", {306, 70, 27, 21}, QString::fromStdString(initial.minutes));
 
   auto* uelfaktor = AddButton(this, "cmd_re_uelfaktor", {383, 14, 123, 25}, QStringLiteral("berechne ÜL-Faktor"));
   auto* berechne = AddButton(this, "cmd_re_berechne", {383, 41, 123, 25}, QStringLiteral("berechne Reisedauer"));
@@ -40,18 +42,18 @@ TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
   SetShownToolTip(strecke, QStringLiteral(
       "Aus der Reisedauer und dem ÜL-Faktor wird die Reisestrecke errechnet die zurück gelegt wird."));
 
-  mem_re_anzeige_ = AddMemo(this, "mem_re_anzeige", {32, 109, 443, 185}, {});
-  mem_re_anzeige_->setFont(MemoFont());
+  memo_ = AddMemo(this, "mem_re_anzeige", {32, 109, 443, 185}, {});
+  memo_->setFont(MemoFont());
 
-  SetAccessibleCaption(inp_re_uel_, caption1);
-  SetAccessibleCaption(inp_re_rs_, caption2);
-  SetAccessibleCaption(inp_re_tage_, {caption3, caption4});
-  SetAccessibleCaption(inp_re_stunden_, {caption3, caption5});
-  SetAccessibleCaption(inp_re_minuten_, {caption3, caption6});
+  SetAccessibleCaption(factor_, caption1);
+  SetAccessibleCaption(distance_, caption2);
+  SetAccessibleCaption(days_, {caption3, caption4});
+  SetAccessibleCaption(hours_, {caption3, caption5});
+  SetAccessibleCaption(minutes_, {caption3, caption6});
   // The output has no caption of its own: it is the page's result.
-  SetAccessibleCaption(mem_re_anzeige_, QStringLiteral("Reisegeschwindigkeit"));
-  SetTabOrder({inp_re_uel_, inp_re_rs_, inp_re_tage_, inp_re_stunden_, inp_re_minuten_, berechne, strecke,
-               mem_re_anzeige_, uelfaktor});
+  SetAccessibleCaption(memo_, QStringLiteral("Reisegeschwindigkeit"));
+  SetTabOrder({factor_, distance_, days_, hours_, minutes_, berechne, strecke,
+               memo_, uelfaktor});
 
   connect(berechne, &QPushButton::clicked, this, &TravelPage::cmd_re_berechneClick);
   connect(strecke, &QPushButton::clicked, this, &TravelPage::cmd_re_berechne_tageClick);
@@ -59,28 +61,28 @@ TravelPage::TravelPage(QWidget* parent) : QWidget(parent) {
 }
 
 TravelFields TravelPage::Fields() const {
-  return {FieldText(inp_re_uel_), FieldText(inp_re_rs_), FieldText(inp_re_tage_), FieldText(inp_re_stunden_),
-          FieldText(inp_re_minuten_)};
+  return {FieldText(factor_), FieldText(distance_), FieldText(days_), FieldText(hours_),
+          FieldText(minutes_)};
 }
 
 void TravelPage::cmd_re_berechneClick() {
   RunHandler(this, [this] {
-    MemoSink memo(mem_re_anzeige_);
-    ComputeTravelDuration(Fields(), memo, CurrentSettings());
+    MemoSink memo(memo_);
+    ComputeTravelDuration(Fields(), memo, settings_);
   });
 }
 
 void TravelPage::cmd_re_berechne_tageClick() {
   RunHandler(this, [this] {
-    MemoSink memo(mem_re_anzeige_);
-    ComputeDistance(Fields(), memo, CurrentSettings());
+    MemoSink memo(memo_);
+    ComputeDistance(Fields(), memo, settings_);
   });
 }
 
 void TravelPage::cmd_re_uelfaktorClick() {
   RunHandler(this, [this] {
-    MemoSink memo(mem_re_anzeige_);
-    ComputeFactor(Fields(), memo, CurrentSettings());
+    MemoSink memo(memo_);
+    ComputeFactor(Fields(), memo, settings_);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "text/Regional.h"
 #include "travel/TravelCalc.h"
 
 class QLineEdit;
@@ -14,10 +15,10 @@ namespace orvik::ui {
 class TravelPage : public QWidget {
   Q_OBJECT
  public:
-  explicit TravelPage(QWidget* parent = nullptr);
+  explicit TravelPage(const RegionalSettings& settings, QWidget* parent = nullptr);
 
   // The days field, which the J'ebeem page also writes.
-  QLineEdit* DaysField() const { return inp_re_tage_; }
+  QLineEdit* DaysField() const { return days_; }
 
  public slots:
   void cmd_re_berechneClick();       // "berechne Reisedauer"
@@ -27,12 +28,13 @@ class TravelPage : public QWidget {
  private:
   TravelFields Fields() const;
 
-  QLineEdit* inp_re_uel_;
-  QLineEdit* inp_re_rs_;
-  QLineEdit* inp_re_tage_;
-  QLineEdit* inp_re_stunden_;
-  QLineEdit* inp_re_minuten_;
-  QPlainTextEdit* mem_re_anzeige_;
+  RegionalSettings settings_;
+  QLineEdit* factor_;
+  QLineEdit* distance_;
+  QLineEdit* days_;
+  QLineEdit* hours_;
+  QLineEdit* minutes_;
+  QPlainTextEdit* memo_;
 };
 
 }  // namespace orvik::ui

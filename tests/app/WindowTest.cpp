@@ -11,9 +11,10 @@
 #include <QStyle>
 #include <QTabWidget>
 
-#include "app/ErrorPresenter.h"
-#include "app/Look.h"
 #include "app/MainWindow.h"
+#include "text/Regional.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
-  Tfrm_main window;
+  Tfrm_main window{RegionalSettings::German()};
 };
 
 TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {

@@ -15,15 +15,16 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/Controls.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "jebeem/JebeemPage.h"
-#include "jebeem/YearSpinEdit.h"
 #include "kridan/KridanPage.h"
+#include "settings/LocaleSettings.h"
 #include "tests/cli/OrvikRunner.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/PageControls.h"
+#include "text/Regional.h"
 #include "travel/TravelPage.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 namespace {
@@ -41,13 +42,11 @@ struct Shown {
 class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    SetCurrentSettings(RegionalSettingsForLocale(GetParam(), GetParam()));
     window_.resize(560, 620);
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
-  void TearDown() override { SetCurrentSettings(RegionalSettingsFromEnvironment()); }
 
   template <class W>
   W* Find(QWidget* page, const char* name) {
@@ -70,7 +69,8 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
     return errors.texts.isEmpty() ? std::string() : errors.texts.back().toStdString() + "\n";
   }
 
-  Tfrm_main window_;
+  // The window under the same locale as orvik.
+  Tfrm_main window_{RegionalSettingsForLocale(QString::fromLatin1(GetParam()), QString::fromLatin1(GetParam()))};
 };
 
 // ---- travel page -----------------------------------------------------------------
@@ -158,17 +158,17 @@ std::vector<QDate> Dates() {
 std::string Iso(QDate d) { return d.toString(Qt::ISODate).toStdString(); }
 
 TEST_P(WindowAgreementTest, JebeemForwardConversionAndSubcommandAgree) {
-  JebeemPage* page = window_.jebeemPage();
-  Show(page);
+  const JebeemControls jb{window_.jebeemPage()};
+  Show(window_.jebeemPage());
   QLineEdit* travelDays = Find<QLineEdit>(window_.travelPage(), "inp_re_tage");
   Strings args = {"jebeem", "--tage"};
   std::string expected;
   for (const QDate day : Dates()) {
     travelDays->setText(QStringLiteral("unverändert"));
-    page->kal_jb_kalender->setSelectedDate(day);
-    Click(page->cmd_jb_umrechnen1);
+    jb.kal_jb_kalender->setSelectedDate(day);
+    Click(jb.cmd_jb_umrechnen1);
     const QString days = travelDays->text();
-    expected += page->inp_jb_Jbeem->text().toStdString() + "\t" +
+    expected += jb.inp_jb_Jbeem->text().toStdString() + "\t" +
                 (days == QStringLiteral("unverändert") ? std::string() : days.toStdString()) + "\n";
     args.push_back(Iso(day));
   }
@@ -179,8 +179,8 @@ TEST_P(WindowAgreementTest, JebeemForwardConversionAndSubcommandAgree) {
 }
 
 TEST_P(WindowAgreementTest, JebeemReverseConversionAndErdeAgree) {
-  JebeemPage* page = window_.jebeemPage();
-  Show(page);
+  const JebeemControls jb{window_.jebeemPage()};
+  Show(window_.jebeemPage());
   struct Row {
     int tagIndex, monat1, monat2;
     const char* year;  // as typed into the year field
@@ -190,37 +190,37 @@ TEST_P(WindowAgreementTest, JebeemReverseConversionAndErdeAgree) {
                       {3, 5, 4, "+12"}, {9, 1, 8, "999"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string("year '") + r.year + "'");
-    page->cmb_jb_tag->setCurrentIndex(r.tagIndex);
-    page->cmb_jb_monat1->setCurrentIndex(r.monat1);
-    page->cmb_jb_monat2->setCurrentIndex(r.monat2);
-    page->spe_jb_jahr->setFocus();
-    page->spe_jb_jahr->clear();
-    QTest::keyClicks(page->spe_jb_jahr, QString::fromUtf8(r.year));
-    const std::string typed = page->spe_jb_jahr->text().toStdString();  // the field drops some characters
+    jb.cmb_jb_tag->setCurrentIndex(r.tagIndex);
+    jb.cmb_jb_monat1->setCurrentIndex(r.monat1);
+    jb.cmb_jb_monat2->setCurrentIndex(r.monat2);
+    jb.spe_jb_jahr->setFocus();
+    jb.spe_jb_jahr->clear();
+    QTest::keyClicks(jb.spe_jb_jahr, QString::fromUtf8(r.year));
+    const std::string typed = jb.spe_jb_jahr->text().toStdString();  // the field drops some characters
     ErrorCapture errors;
-    Click(page->cmd_jb_umrechnen2);
+    Click(jb.cmd_jb_umrechnen2);
     ASSERT_TRUE(errors.texts.isEmpty());
     // The names as the lists show them, the first in upper case, to be read in any case.
-    const Outcome o = Orvik({"erde", page->cmb_jb_tag->currentText().toStdString(),
-                             page->cmb_jb_monat1->currentText().toUpper().toStdString(),
-                             page->cmb_jb_monat2->currentText().toStdString(), typed});
+    const Outcome o = Orvik({"erde", jb.cmb_jb_tag->currentText().toStdString(),
+                             jb.cmb_jb_monat1->currentText().toUpper().toStdString(),
+                             jb.cmb_jb_monat2->currentText().toStdString(), typed});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, page->inp_jb_undwiederzurueck->text().toStdString() + "\n");
+    EXPECT_EQ(o.out, jb.inp_jb_undwiederzurueck->text().toStdString() + "\n");
   }
 }
 
 TEST_P(WindowAgreementTest, KridanConversionAndSubcommandAgree) {
-  KridanPage* page = window_.kridanPage();
-  Show(page);
+  const KridanControls kr{window_.kridanPage()};
+  Show(window_.kridanPage());
   Strings args = {"kridan"};
   std::string expected;
   for (const QDate day : Dates()) {
-    page->inp_kr_zieltag->clear();
-    page->kal_kr_kalender->setSelectedDate(day);
+    kr.inp_kr_zieltag->clear();
+    kr.kal_kr_kalender->setSelectedDate(day);
     ErrorCapture errors;
-    Click(page->cmd_kr_umrechnen);
+    Click(kr.cmd_kr_umrechnen);
     ASSERT_TRUE(errors.texts.isEmpty()) << errors.texts.front().toStdString();
-    expected += page->inp_kr_zieltag->text().toStdString() + "\n";
+    expected += kr.inp_kr_zieltag->text().toStdString() + "\n";
     args.push_back(Iso(day));
   }
   const Outcome o = Orvik(args);

@@ -20,10 +20,11 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/Look.h"
 #include "app/MainWindow.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/QtPrinters.h"
+#include "text/Regional.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 namespace {
@@ -106,7 +107,7 @@ class KeyboardTest : public ::testing::Test {
     return iface->text(QAccessible::Name);
   }
 
-  Tfrm_main window_;
+  Tfrm_main window_{RegionalSettings::German()};
 };
 
 TEST_F(KeyboardTest, TabWalksEveryPageInOrderAndEachStopIsNamedByItsCaption) {

@@ -25,9 +25,10 @@
 #include <QTest>
 #include <QTextStream>
 
-#include "app/Look.h"
 #include "app/MainWindow.h"
 #include "tests/support/QtPrinters.h"
+#include "text/Regional.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 namespace {
@@ -49,7 +50,7 @@ class ScaleTest : public ::testing::Test {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
-  Tfrm_main window_;
+  Tfrm_main window_{RegionalSettings::German()};
 };
 
 TEST_F(ScaleTest, WindowRunsAtTheScaleOfTheEnvironment) {

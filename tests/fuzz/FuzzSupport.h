@@ -63,6 +63,7 @@ void CheckOneOfTheEight(const CalcError& e, const Texts& quotable) {
         if (e.message() == ConversionMessage(e.kind(), t)) return;
       }
       Fail("conversion message quotes no field text: " + e.message());
+    case ErrorKind::JebeemNameMissing:
     case ErrorKind::Input: break;
   }
   Fail("error outside the eight: " + e.message());

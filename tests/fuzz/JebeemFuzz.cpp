@@ -9,11 +9,13 @@
 //      at 0xFF.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
 
 #include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
@@ -52,6 +54,23 @@ void CheckForward(std::int32_t day, std::int32_t epoch, const JebeemConversion& 
   Check(back == day, "the way back gives another day");
 }
 
+// The page's forward button: its fields describe the same date as the core's
+// conversion of the calendar value's day.
+void ForwardOnThePage(TDateTime value, std::int32_t day) {
+  JebeemForward shown;
+  try {
+    shown = ConvertEarthToJebeem(value, Names());
+  } catch (const CalcError& e) {
+    Fail("the page's forward conversion raised " + e.message());
+  }
+  const JebeemConversion core = EarthDayToJebeem(day, ReadJebeemEpoch(), Names());
+  Check(shown.jebeemText == core.text, "the page's J'ebeem text");
+  Check(shown.travelDays == (core.steps ? std::optional(IntegerText(*core.steps)) : std::nullopt),
+        "the page's day count");
+  Check(JebeemDate{shown.dayIndex + 1, shown.secondName, shown.firstName, shown.year} == core.date,
+        "the page's list choices");
+}
+
 void Forward(std::int32_t day, bool anyDay) {
   const std::int32_t epoch = ReadJebeemEpoch();
   JebeemConversion result;
@@ -74,13 +93,14 @@ void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagTex
   std::string written;
   std::int32_t day = 0;
   try {
-    if (monat1 < 0 || monat2 < 0) throw CalcError(ErrorKind::Input, "Bitte beide j'ebeemschen Monatsnamen auswählen");
+    written = ConvertJebeemToEarth(JebeemBackFields{tagText, monat1, monat2, yearText}, rs);
+    // The button's steps, checked one by one.
     const std::int32_t tag = ReadIntegerField(tagText);
     const std::int32_t epoch = ReadJebeemEpoch();
     const std::int32_t jahr = JebeemYearOfFieldText(yearText);
     Check(InRange(jahr, 0, 1000), "year field outside its limits");
     day = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, epoch);
-    written = DateText(day, rs);
+    Check(written == DateText(day, rs), "the page's Earth date text");
     // A day of the list gives a calendar day whose J'ebeem date is the one chosen.
     if (InRange(tag, 1, 15)) {
       Check(InRange(day, kFirstDay, kLastDay), "a listed J'ebeem date outside the calendar");
@@ -88,10 +108,12 @@ void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagTex
             "J'ebeem to Earth and back gives another date");
     }
   } catch (const CalcError& e) {
-    if (e.kind() == ErrorKind::Input) {
+    if (e.kind() == ErrorKind::JebeemNameMissing) {
       Check(monat1 < 0 || monat2 < 0, "the missing-name message with both names chosen");
+      Check(e.message() == "Bitte beide j'ebeemschen Monatsnamen auswählen", "the missing-name message");
       return;
     }
+    Check(monat1 >= 0 && monat2 >= 0, "a missing name not reported first");
     fuzz::CheckOneOfTheEight(e, std::array<std::string, 1>{tagText});
     return;
   } catch (...) {
@@ -129,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       Check(whole == day, "the calendar value's day");
       Forward(whole, false);
+      ForwardOnThePage(value, day);
       break;
     }
     case 1: Forward(static_cast<std::int32_t>(in.Take(4)), true); break;

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Controls.h"
-#include "app/ErrorPresenter.h"
-#include "app/Settings.h"
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
+#include "tests/support/PageControls.h"
 #include "text/Regional.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 namespace {
@@ -26,10 +26,8 @@ namespace {
 class JebeemPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentSettings(RegionalSettings::German());
     previousPresenter_ = SetErrorPresenter(
         [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
-    page_.InitJebeemNames();
     page_.resize(531, 600);
     page_.show();
     page_.activateWindow();
@@ -37,7 +35,6 @@ class JebeemPageTest : public ::testing::Test {
   }
   void TearDown() override {
     SetErrorPresenter(previousPresenter_);
-    SetCurrentSettings(RegionalSettings::German());
   }
 
   template <class W>
@@ -50,24 +47,25 @@ class JebeemPageTest : public ::testing::Test {
   // A click with the mouse, which moves the focus to the button first.
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void ConvertDay(QDate day) {
-    page_.kal_jb_kalender->setSelectedDate(day);
-    Click(page_.cmd_jb_umrechnen1);
+    ui_.kal_jb_kalender->setSelectedDate(day);
+    Click(ui_.cmd_jb_umrechnen1);
   }
   void Choose(int tagIndex, int monat1, int monat2) {
-    page_.cmb_jb_tag->setCurrentIndex(tagIndex);
-    page_.cmb_jb_monat1->setCurrentIndex(monat1);
-    page_.cmb_jb_monat2->setCurrentIndex(monat2);
+    ui_.cmb_jb_tag->setCurrentIndex(tagIndex);
+    ui_.cmb_jb_monat1->setCurrentIndex(monat1);
+    ui_.cmb_jb_monat2->setCurrentIndex(monat2);
   }
   // Replaces the year field's text as typed by the user.
   void TypeYear(const QString& text) {
-    page_.spe_jb_jahr->setFocus();
-    page_.spe_jb_jahr->clear();
-    QTest::keyClicks(page_.spe_jb_jahr, text);
+    ui_.spe_jb_jahr->setFocus();
+    ui_.spe_jb_jahr->clear();
+    QTest::keyClicks(ui_.spe_jb_jahr, text);
   }
   std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
 
   QLineEdit travelDays_{QStringLiteral("12")};
-  JebeemPage page_{&travelDays_};
+  JebeemPage page_{RegionalSettings::German(), &travelDays_};
+  JebeemControls ui_{&page_};
   std::vector<std::string> messages_;
   ErrorPresenter previousPresenter_;
 };
@@ -101,52 +99,52 @@ TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
 }
 
 TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
-  EXPECT_EQ(page_.cmd_jb_umrechnen1->text(), QStringLiteral("umrechnen"));
-  EXPECT_EQ(page_.cmd_jb_umrechnen2->text(), QStringLiteral("umrechnen"));
-  EXPECT_EQ(page_.Label_jb_14->text(), QStringLiteral("das entspricht dem j'ebeemschen Datum"));
-  EXPECT_EQ(page_.Label_jb_13->text(), QStringLiteral("entspricht dem"));
-  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "");
-  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
-  EXPECT_EQ(Text(page_.Edit1_jb_), "inp_tage");
-  EXPECT_FALSE(page_.Edit1_jb_->isVisible());
-  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 4, 30));
-  EXPECT_EQ(page_.spe_jb_jahr->text(), QStringLiteral("524"));
+  EXPECT_EQ(ui_.cmd_jb_umrechnen1->text(), QStringLiteral("umrechnen"));
+  EXPECT_EQ(ui_.cmd_jb_umrechnen2->text(), QStringLiteral("umrechnen"));
+  EXPECT_EQ(ui_.Label_jb_14->text(), QStringLiteral("das entspricht dem j'ebeemschen Datum"));
+  EXPECT_EQ(ui_.Label_jb_13->text(), QStringLiteral("entspricht dem"));
+  EXPECT_EQ(Text(ui_.inp_jb_Jbeem), "");
+  EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
+  EXPECT_EQ(Text(ui_.Edit1_jb_), "inp_tage");
+  EXPECT_FALSE(ui_.Edit1_jb_->isVisible());
+  EXPECT_EQ(ui_.kal_jb_kalender->selectedDate(), QDate(2272, 4, 30));
+  EXPECT_EQ(ui_.spe_jb_jahr->text(), QStringLiteral("524"));
 
   const std::vector<std::string> memo1 = {"Einfach ein Datum ", ">= 01.10.1752 ", "einstellen und auf ",
                                           "\"umrechnen\" ", "klicken."};
   const std::vector<std::string> memo2 = {"J'ebeemsches Datum ", "einstellen und \"umrechnen\" ", "klicken. ",
                                           "Rückwärtsgenauigkeit ", "unbekannt."};
-  EXPECT_EQ(page_.Mem_jb_2->document()->blockCount(), 5);
-  EXPECT_EQ(page_.mem_jb_22->document()->blockCount(), 5);
+  EXPECT_EQ(ui_.Mem_jb_2->document()->blockCount(), 5);
+  EXPECT_EQ(ui_.mem_jb_22->document()->blockCount(), 5);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(MemoLine(page_.Mem_jb_2, n), memo1[n - 1]);
-    EXPECT_EQ(MemoLine(page_.mem_jb_22, n), memo2[n - 1]);
+    EXPECT_EQ(MemoLine(ui_.Mem_jb_2, n), memo1[n - 1]);
+    EXPECT_EQ(MemoLine(ui_.mem_jb_22, n), memo2[n - 1]);
   }
 
-  ASSERT_EQ(page_.cmb_jb_tag->count(), 15);
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(page_.cmb_jb_tag->itemText(i), QString::number(i + 1));
-  EXPECT_EQ(page_.cmb_jb_tag->currentText(), QStringLiteral("1"));
+  ASSERT_EQ(ui_.cmb_jb_tag->count(), 15);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(ui_.cmb_jb_tag->itemText(i), QString::number(i + 1));
+  EXPECT_EQ(ui_.cmb_jb_tag->currentText(), QStringLiteral("1"));
 
   const char* names[] = {"Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
                          "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
   const char* lowered[] = {"nargo", "deihu", "menkha", "vriha", "auethn",
                            "kahleh", "lagga", "haerth", "thalar", "noctro"};
-  ASSERT_EQ(page_.cmb_jb_monat1->count(), 10);
-  ASSERT_EQ(page_.cmb_jb_monat2->count(), 10);
+  ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
+  ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(page_.jb_monatsnamen[i], names[i]);
-    EXPECT_EQ(page_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
-    EXPECT_EQ(page_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
+    EXPECT_EQ(page_.jb_monatsnamen()[i], names[i]);
+    EXPECT_EQ(ui_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
+    EXPECT_EQ(ui_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
   }
-  EXPECT_EQ(page_.cmb_jb_monat1->currentIndex(), -1);
-  EXPECT_EQ(page_.cmb_jb_monat2->currentIndex(), -1);
+  EXPECT_EQ(ui_.cmb_jb_monat1->currentIndex(), -1);
+  EXPECT_EQ(ui_.cmb_jb_monat2->currentIndex(), -1);
 }
 
 TEST_F(JebeemPageTest, OnlyTheUpperButtonShowsItsToolTip) {
-  EXPECT_EQ(page_.cmd_jb_umrechnen1->toolTip(),
+  EXPECT_EQ(ui_.cmd_jb_umrechnen1->toolTip(),
             QStringLiteral("Errechnet aus dem angegebenen Erddatum das J'ebeemdatum"));
-  EXPECT_TRUE(page_.cmd_jb_umrechnen2->toolTip().isEmpty());
-  EXPECT_EQ(page_.cmd_jb_umrechnen2->property("hint").toString(),
+  EXPECT_TRUE(ui_.cmd_jb_umrechnen2->toolTip().isEmpty());
+  EXPECT_EQ(ui_.cmd_jb_umrechnen2->property("hint").toString(),
             QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
 }
 
@@ -159,11 +157,11 @@ QWidget* FocusedControl(QWidget* page) {
 
 TEST_F(JebeemPageTest, TabVisitsTheControlsInTheirOrder) {
   const std::vector<QWidget*> order = {
-      page_.spe_jb_jahr,  page_.Mem_jb_2,      page_.mem_jb_22,     page_.kal_jb_kalender,
-      page_.inp_jb_undwiederzurueck,           page_.inp_jb_Jbeem,  page_.cmb_jb_tag,
-      page_.cmb_jb_monat2, page_.cmb_jb_monat1, page_.cmd_jb_umrechnen2, page_.cmd_jb_umrechnen1,
-      page_.spe_jb_jahr};
-  page_.spe_jb_jahr->setFocus(Qt::TabFocusReason);
+      ui_.spe_jb_jahr,  ui_.Mem_jb_2,      ui_.mem_jb_22,     ui_.kal_jb_kalender,
+      ui_.inp_jb_undwiederzurueck,           ui_.inp_jb_Jbeem,  ui_.cmb_jb_tag,
+      ui_.cmb_jb_monat2, ui_.cmb_jb_monat1, ui_.cmd_jb_umrechnen2, ui_.cmd_jb_umrechnen1,
+      ui_.spe_jb_jahr};
+  ui_.spe_jb_jahr->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(FocusedControl(&page_), order[i]) << "after " << order[i - 1]->objectName().toStdString();
@@ -171,24 +169,24 @@ TEST_F(JebeemPageTest, TabVisitsTheControlsInTheirOrder) {
 }
 
 TEST_F(JebeemPageTest, CalendarDayIsChosenWithTheKeyboard) {
-  page_.kal_jb_kalender->setFocus(Qt::TabFocusReason);
+  ui_.kal_jb_kalender->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 1));
+  EXPECT_EQ(ui_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 8));
-  Click(page_.cmd_jb_umrechnen1);
-  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "14. Vriha'vriha 524 nach der stummen Zeit");
+  EXPECT_EQ(ui_.kal_jb_kalender->selectedDate(), QDate(2272, 5, 8));
+  Click(ui_.cmd_jb_umrechnen1);
+  EXPECT_EQ(Text(ui_.inp_jb_Jbeem), "14. Vriha'vriha 524 nach der stummen Zeit");
 }
 
 TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
-  Click(page_.cmd_jb_umrechnen1);
-  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "6. Vriha'vriha 524 nach der stummen Zeit");
+  Click(ui_.cmd_jb_umrechnen1);
+  EXPECT_EQ(Text(ui_.inp_jb_Jbeem), "6. Vriha'vriha 524 nach der stummen Zeit");
   EXPECT_EQ(Text(&travelDays_), "500");
-  EXPECT_EQ(page_.cmb_jb_tag->currentText(), QStringLiteral("6"));
-  EXPECT_EQ(page_.cmb_jb_monat1->currentText(), QStringLiteral("Vriha"));
-  EXPECT_EQ(page_.cmb_jb_monat2->currentText(), QStringLiteral("vriha"));
-  EXPECT_EQ(page_.spe_jb_jahr->text(), QStringLiteral("524"));
-  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
+  EXPECT_EQ(ui_.cmb_jb_tag->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(ui_.cmb_jb_monat1->currentText(), QStringLiteral("Vriha"));
+  EXPECT_EQ(ui_.cmb_jb_monat2->currentText(), QStringLiteral("vriha"));
+  EXPECT_EQ(ui_.spe_jb_jahr->text(), QStringLiteral("524"));
+  EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -211,15 +209,15 @@ TEST_F(JebeemPageTest, ForwardConversionAroundTheEpoch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     travelDays_.setText(QStringLiteral("12"));
-    page_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
+    ui_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
     ConvertDay(c.day);
-    EXPECT_EQ(Text(page_.inp_jb_Jbeem), c.text);
+    EXPECT_EQ(Text(ui_.inp_jb_Jbeem), c.text);
     EXPECT_EQ(Text(&travelDays_), c.travelDays);
-    EXPECT_EQ(page_.cmb_jb_tag->currentIndex(), c.tag - 1);
-    EXPECT_EQ(page_.cmb_jb_monat1->currentIndex(), c.monat1);
-    EXPECT_EQ(page_.cmb_jb_monat2->currentIndex(), c.monat2);
-    EXPECT_EQ(page_.spe_jb_jahr->text(), QString::fromUtf8(c.year));
-    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "");
+    EXPECT_EQ(ui_.cmb_jb_tag->currentIndex(), c.tag - 1);
+    EXPECT_EQ(ui_.cmb_jb_monat1->currentIndex(), c.monat1);
+    EXPECT_EQ(ui_.cmb_jb_monat2->currentIndex(), c.monat2);
+    EXPECT_EQ(ui_.spe_jb_jahr->text(), QString::fromUtf8(c.year));
+    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
   }
   EXPECT_TRUE(messages_.empty());
 }
@@ -229,19 +227,19 @@ TEST_F(JebeemPageTest, ReverseConversionGivesTheCalendarsDayBack) {
                     QDate(2270, 12, 17), QDate(2272, 4, 30), QDate(4229, 12, 6)}) {
     SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
     ConvertDay(day);
-    const std::string before = Text(page_.inp_jb_Jbeem);
-    Click(page_.cmd_jb_umrechnen2);
-    EXPECT_EQ(page_.inp_jb_undwiederzurueck->text(), day.toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(Text(page_.inp_jb_Jbeem), before);
-    EXPECT_EQ(page_.kal_jb_kalender->selectedDate(), day);
+    const std::string before = Text(ui_.inp_jb_Jbeem);
+    Click(ui_.cmd_jb_umrechnen2);
+    EXPECT_EQ(ui_.inp_jb_undwiederzurueck->text(), day.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(Text(ui_.inp_jb_Jbeem), before);
+    EXPECT_EQ(ui_.kal_jb_kalender->selectedDate(), day);
   }
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(JebeemPageTest, YearsAbove1000ComeBackAsYear1000) {
   ConvertDay(QDate(4229, 12, 7));
-  Click(page_.cmd_jb_umrechnen2);
-  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "29.10.4225");
+  Click(ui_.cmd_jb_umrechnen2);
+  EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "29.10.4225");
 }
 
 TEST_F(JebeemPageTest, YearFieldTextsReadAtTheClick) {
@@ -263,16 +261,16 @@ TEST_F(JebeemPageTest, YearFieldTextsReadAtTheClick) {
     SCOPED_TRACE(c.typed);
     Choose(c.tagIndex, c.monat1, c.monat2);
     TypeYear(QString::fromUtf8(c.typed));
-    Click(page_.cmd_jb_umrechnen2);
-    EXPECT_EQ(page_.spe_jb_jahr->text(), QString::fromUtf8(c.shownAfterClick));
-    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), c.result);
+    Click(ui_.cmd_jb_umrechnen2);
+    EXPECT_EQ(ui_.spe_jb_jahr->text(), QString::fromUtf8(c.shownAfterClick));
+    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), c.result);
   }
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {
   const char* message = "Bitte beide j'ebeemschen Monatsnamen auswählen.";
-  page_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
+  ui_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
   struct Case {
     int monat1, monat2;
   };
@@ -280,27 +278,30 @@ TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {
     SCOPED_TRACE(testing::Message() << c.monat1 << " " << c.monat2);
     messages_.clear();
     Choose(0, c.monat1, c.monat2);
-    Click(page_.cmd_jb_umrechnen2);
+    Click(ui_.cmd_jb_umrechnen2);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], message);
-    EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "alt");
+    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "alt");
   }
   // The page goes on working.
   messages_.clear();
   Choose(0, 0, 0);
-  page_.spe_jb_jahr->SetValue(524);
-  Click(page_.cmd_jb_umrechnen2);
+  ui_.spe_jb_jahr->SetValue(524);
+  Click(ui_.cmd_jb_umrechnen2);
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "17.12.2270");
+  EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "17.12.2270");
 }
 
 TEST_F(JebeemPageTest, ConvertsUnderOtherRegionalSettings) {
-  SetCurrentSettings(RegionalSettings{".", ",", "/", "M/d/yyyy"});
-  ConvertDay(QDate(2270, 12, 16));
-  EXPECT_EQ(Text(page_.inp_jb_Jbeem), "15. Noctro'noctro 523 nach der stummen Zeit");
-  EXPECT_EQ(Text(&travelDays_), "1");
-  Click(page_.cmd_jb_umrechnen2);
-  EXPECT_EQ(Text(page_.inp_jb_undwiederzurueck), "12/16/2270");
+  QLineEdit days;
+  JebeemPage page{RegionalSettings{".", ",", "/", "M/d/yyyy"}, &days};
+  const JebeemControls ui{&page};
+  ui.kal_jb_kalender->setSelectedDate(QDate(2270, 12, 16));
+  ui.cmd_jb_umrechnen1->click();
+  EXPECT_EQ(Text(ui.inp_jb_Jbeem), "15. Noctro'noctro 523 nach der stummen Zeit");
+  EXPECT_EQ(Text(&days), "1");
+  ui.cmd_jb_umrechnen2->click();
+  EXPECT_EQ(Text(ui.inp_jb_undwiederzurueck), "12/16/2270");
   EXPECT_TRUE(messages_.empty());
 }
 

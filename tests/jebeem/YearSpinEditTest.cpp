@@ -14,9 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/Settings.h"
 #include "jebeem/YearSpinEdit.h"
-#include "text/Regional.h"
 
 namespace orvik::ui {
 namespace {
@@ -25,7 +23,6 @@ namespace {
 class YearSpinEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentSettings(RegionalSettings::German());
     year_->resize(46, 22);
     other_->move(0, 40);
     window_.resize(200, 100);
@@ -35,7 +32,6 @@ class YearSpinEditTest : public ::testing::Test {
     year_->setFocus();
     ASSERT_TRUE(year_->hasFocus());
   }
-  void TearDown() override { SetCurrentSettings(RegionalSettings::German()); }
 
   void Retype(const QString& text) {
     year_->clear();
@@ -43,7 +39,7 @@ class YearSpinEditTest : public ::testing::Test {
   }
 
   QWidget window_;
-  YearSpinEdit* year_ = new YearSpinEdit(&window_, 0, 1000, 524);
+  YearSpinEdit* year_ = new YearSpinEdit(&window_, 0, 1000, 524, QStringLiteral(","));
   QLineEdit* other_ = new QLineEdit(&window_);
 };
 
@@ -99,7 +95,10 @@ TEST_F(YearSpinEditTest, TypingAcceptsOnlyNumberCharacters) {
 }
 
 TEST_F(YearSpinEditTest, TheDecimalSeparatorComesFromTheSettings) {
-  SetCurrentSettings(RegionalSettings{".", ",", "/", "M/d/yyyy"});
+  delete year_;
+  year_ = new YearSpinEdit(&window_, 0, 1000, 524, QStringLiteral("."));
+  year_->show();
+  year_->setFocus();
   QSignalSpy rejected(year_, &YearSpinEdit::characterRejected);
   Retype(QStringLiteral("1.5,"));
   EXPECT_EQ(year_->text(), QStringLiteral("1.5"));

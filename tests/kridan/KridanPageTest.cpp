@@ -16,15 +16,16 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "app/Controls.h"
-#include "app/ErrorPresenter.h"
-#include "app/Look.h"
-#include "app/Settings.h"
 #include "kridan/KridanPage.h"
 #include "kridan/KridanReference.h"
+#include "settings/LocaleSettings.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/PageControls.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 namespace {
@@ -32,7 +33,6 @@ namespace {
 class KridanPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentSettings(RegionalSettings::German());
     previousPresenter_ = SetErrorPresenter(
         [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
     page_.resize(531, 600);
@@ -40,27 +40,27 @@ class KridanPageTest : public ::testing::Test {
   }
   void TearDown() override {
     SetErrorPresenter(previousPresenter_);
-    SetCurrentSettings(RegionalSettings::German());
   }
 
   std::string Convert(QDate day) {
-    page_.kal_kr_kalender->setSelectedDate(day);
-    QTest::mouseClick(page_.cmd_kr_umrechnen, Qt::LeftButton);
+    ui_.kal_kr_kalender->setSelectedDate(day);
+    QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
     return Result();
   }
-  std::string Result() const { return page_.inp_kr_zieltag->text().toStdString(); }
+  std::string Result() const { return ui_.inp_kr_zieltag->text().toStdString(); }
 
-  KridanPage page_;
+  KridanPage page_{RegionalSettings::German()};
+  KridanControls ui_{&page_};
   std::vector<std::string> messages_;
   ErrorPresenter previousPresenter_;
 };
 
 TEST_F(KridanPageTest, ClickOnTheInitialDateShowsItsKridanDate) {
   EXPECT_EQ(Result(), "");
-  EXPECT_EQ(page_.kal_kr_kalender->selectedDate(), QDate(2271, 8, 15));
-  QTest::mouseClick(page_.cmd_kr_umrechnen, Qt::LeftButton);
+  EXPECT_EQ(ui_.kal_kr_kalender->selectedDate(), QDate(2271, 8, 15));
+  QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
   EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
-  QTest::mouseClick(page_.cmd_kr_umrechnen, Qt::LeftButton);
+  QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
   EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
   EXPECT_TRUE(messages_.empty());
 }
@@ -100,19 +100,24 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
 
 TEST_F(KridanPageTest, UserSettingsDoNotChangeTheResult) {
   const std::string german = Convert(QDate(2271, 8, 15));
-  SetCurrentSettings(RegionalSettingsForLocale(QStringLiteral("C"), QStringLiteral("C")));
-  page_.inp_kr_zieltag->clear();
-  EXPECT_EQ(Convert(QDate(2271, 8, 15)), german);
-  EXPECT_EQ(Convert(QDate(2271, 8, 26)), "1. Selif-Anin  11562   2 Uhr");
+  KridanPage cPage{RegionalSettingsForLocale(QStringLiteral("C"), QStringLiteral("C"))};
+  const KridanControls c{&cPage};
+  const auto convert = [&c](QDate day) {
+    c.kal_kr_kalender->setSelectedDate(day);
+    c.cmd_kr_umrechnen->click();
+    return c.inp_kr_zieltag->text().toStdString();
+  };
+  EXPECT_EQ(convert(QDate(2271, 8, 15)), german);
+  EXPECT_EQ(convert(QDate(2271, 8, 26)), "1. Selif-Anin  11562   2 Uhr");
   EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
   const std::string before = Convert(QDate(2271, 6, 17));
   // Month 8 of an even year, entered on the way to 15.08.2271.
-  QStringList lengths = page_.mem_kr_monatslaengen->toPlainText().split(QLatin1Char('\n'));
+  QStringList lengths = ui_.mem_kr_monatslaengen->toPlainText().split(QLatin1Char('\n'));
   lengths[7] = QStringLiteral("23a");
-  page_.mem_kr_monatslaengen->setPlainText(lengths.join(QLatin1Char('\n')));
+  ui_.mem_kr_monatslaengen->setPlainText(lengths.join(QLatin1Char('\n')));
   EXPECT_EQ(Convert(QDate(2271, 8, 15)), before);
   EXPECT_EQ(messages_, std::vector<std::string>{"'23a' ist kein gültiger Integerwert."});
 }
@@ -162,14 +167,14 @@ TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
     EXPECT_EQ(text.toStdString(), r.text);
   }
-  EXPECT_TRUE(page_.chk_kr_monat_dynamisch->isChecked());
-  EXPECT_TRUE(page_.inp_kr_zieltag->isReadOnly());
+  EXPECT_TRUE(ui_.chk_kr_monat_dynamisch->isChecked());
+  EXPECT_TRUE(ui_.inp_kr_zieltag->isReadOnly());
 }
 
 TEST_F(KridanPageTest, TablesHoldTheMonthsLineByLine) {
-  const QPlainTextEdit* even = page_.mem_kr_monatslaengen;
-  const QPlainTextEdit* odd = page_.mem_kr_monatslaengen_ungerade;
-  const QPlainTextEdit* names = page_.mem_kr_monatsnamen;
+  const QPlainTextEdit* even = ui_.mem_kr_monatslaengen;
+  const QPlainTextEdit* odd = ui_.mem_kr_monatslaengen_ungerade;
+  const QPlainTextEdit* names = ui_.mem_kr_monatsnamen;
   EXPECT_EQ(even->toPlainText(), QStringLiteral("29\n31\n29\n31\n17\n31\n31\n23\n29\n1\n31\n29\n31\n29\n31\n29\n31"));
   EXPECT_EQ(odd->toPlainText(), QStringLiteral("29\n31\n29\n31\n17\n31\n31\n23\n29\n11\n31\n29\n31\n29\n31\n29\n31"));
   EXPECT_EQ(names->toPlainText(), QStringLiteral("Sil-Diran\nDarkek-Lin\nWarun-Kar\nMar-Tiran\nKuran-Tir\n"
@@ -187,11 +192,11 @@ TEST_F(KridanPageTest, TablesHoldTheMonthsLineByLine) {
 // one line of the memo.
 TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
   ApplyApplicationLook(*qApp);
-  KridanPage page;
+  KridanPage page{RegionalSettings::German()};
   page.resize(531, 600);
   page.show();
-  for (const QPlainTextEdit* memo :
-       {page.mem_kr_monatslaengen, page.mem_kr_monatslaengen_ungerade, page.mem_kr_monatsnamen}) {
+  const KridanControls ui{&page};
+  for (const QPlainTextEdit* memo : {ui.mem_kr_monatslaengen, ui.mem_kr_monatslaengen_ungerade, ui.mem_kr_monatsnamen}) {
     SCOPED_TRACE(memo->objectName().toStdString());
     const QTextCursor last(memo->document()->lastBlock());
     EXPECT_LE(memo->cursorRect(last).bottom(), memo->viewport()->height());
@@ -202,26 +207,26 @@ TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
 }
 
 TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {
-  EXPECT_EQ(page_.dtp_kr_ref->dateTime(), QDateTime(QDate(2271, 6, 16), QTime(14, 39, 20, 765)));
-  EXPECT_EQ(ReadCalendarDate(*page_.dtp_kr_ref), ComposeDateTime(135673, TimeOfDay(14, 39, 20, 765)));
-  EXPECT_NEAR(ReadCalendarDate(*page_.dtp_kr_ref), 135673.6106570023, 1e-9);
+  EXPECT_EQ(ui_.dtp_kr_ref->dateTime(), QDateTime(QDate(2271, 6, 16), QTime(14, 39, 20, 765)));
+  EXPECT_EQ(ReadCalendarDate(*ui_.dtp_kr_ref), ComposeDateTime(135673, TimeOfDay(14, 39, 20, 765)));
+  EXPECT_NEAR(ReadCalendarDate(*ui_.dtp_kr_ref), 135673.6106570023, 1e-9);
 }
 
 TEST_F(KridanPageTest, TabOrderRunsFromTheButtonToTheTables) {
-  const std::vector<QWidget*> order = {page_.cmd_kr_umrechnen,
-                                       page_.chk_kr_monat_dynamisch,
-                                       page_.dtp_kr_ref,
-                                       page_.inp_kr_mon,
-                                       page_.inp_kr_refjahr,
-                                       page_.inp_kr_refmonat,
-                                       page_.inp_kr_reftag,
-                                       page_.inp_kr_std,
-                                       page_.inp_kr_tag,
-                                       page_.inp_kr_zieltag,
-                                       page_.kal_kr_kalender,
-                                       page_.mem_kr_monatslaengen,
-                                       page_.mem_kr_monatslaengen_ungerade,
-                                       page_.mem_kr_monatsnamen};
+  const std::vector<QWidget*> order = {ui_.cmd_kr_umrechnen,
+                                       ui_.chk_kr_monat_dynamisch,
+                                       ui_.dtp_kr_ref,
+                                       ui_.inp_kr_mon,
+                                       ui_.inp_kr_refjahr,
+                                       ui_.inp_kr_refmonat,
+                                       ui_.inp_kr_reftag,
+                                       ui_.inp_kr_std,
+                                       ui_.inp_kr_tag,
+                                       ui_.inp_kr_zieltag,
+                                       ui_.kal_kr_kalender,
+                                       ui_.mem_kr_monatslaengen,
+                                       ui_.mem_kr_monatslaengen_ungerade,
+                                       ui_.mem_kr_monatsnamen};
   // Each control's next stop in the focus chain, skipping the controls'
   // inner children (the calendar's buttons and view, the picker's line edit).
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {

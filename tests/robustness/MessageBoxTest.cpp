@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/ErrorPresenter.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Error.h"
+#include "ui/ErrorPresenter.h"
 
 namespace orvik::ui {
 namespace {

@@ -30,25 +30,29 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Controls.h"
-#include "app/ErrorPresenter.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanPage.h"
 #include "kridan/KridanPageValues.h"
+#include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/PageControls.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
 #include "text/Reading.h"
+#include "text/Regional.h"
 #include "travel/TravelCalc.h"
 #include "travel/TravelPage.h"
+#include "ui/DateControls.h"
+#include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 namespace {
@@ -153,13 +157,11 @@ class TextSource {
 class RobustnessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetCurrentSettings(RegionalSettings::German());
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     travel_ = window_.travelPage();
-    jebeem_ = window_.jebeemPage();
-    kridan_ = window_.kridanPage();
+
     for (const char* name : {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"}) {
       travelFields_.push_back(travel_->findChild<QLineEdit*>(QLatin1String(name)));
       ASSERT_NE(travelFields_.back(), nullptr) << name;
@@ -171,7 +173,6 @@ class RobustnessTest : public ::testing::Test {
       ASSERT_NE(travelButtons_.back(), nullptr) << name;
     }
   }
-  void TearDown() override { SetCurrentSettings(RegionalSettings::German()); }
 
   // Everything a user can type into, with its text.
   struct Snapshot {
@@ -183,15 +184,15 @@ class RobustnessTest : public ::testing::Test {
     Snapshot s;
     for (QLineEdit* f : travelFields_) s.travel.push_back(f->text());
     s.travelMemo = travelMemo_->toPlainText();
-    s.jbJebeem = jebeem_->inp_jb_Jbeem->text();
-    s.jbBack = jebeem_->inp_jb_undwiederzurueck->text();
-    s.jbYear = jebeem_->spe_jb_jahr->text();
-    s.jbMemo1 = jebeem_->Mem_jb_2->toPlainText();
-    s.jbMemo2 = jebeem_->mem_jb_22->toPlainText();
-    s.jbTag = jebeem_->cmb_jb_tag->currentIndex();
-    s.jbMonat1 = jebeem_->cmb_jb_monat1->currentIndex();
-    s.jbMonat2 = jebeem_->cmb_jb_monat2->currentIndex();
-    s.krResult = kridan_->inp_kr_zieltag->text();
+    s.jbJebeem = jb_.inp_jb_Jbeem->text();
+    s.jbBack = jb_.inp_jb_undwiederzurueck->text();
+    s.jbYear = jb_.spe_jb_jahr->text();
+    s.jbMemo1 = jb_.Mem_jb_2->toPlainText();
+    s.jbMemo2 = jb_.mem_jb_22->toPlainText();
+    s.jbTag = jb_.cmb_jb_tag->currentIndex();
+    s.jbMonat1 = jb_.cmb_jb_monat1->currentIndex();
+    s.jbMonat2 = jb_.cmb_jb_monat2->currentIndex();
+    s.krResult = kr_.inp_kr_zieltag->text();
     return s;
   }
 
@@ -203,9 +204,9 @@ class RobustnessTest : public ::testing::Test {
     LineBuffer memo;
     if (!before.travelMemo.isEmpty()) memo.Append(before.travelMemo.toStdString());
     try {
-      if (button == 0) ComputeTravelDuration(fields, memo, CurrentSettings());
-      else if (button == 1) ComputeDistance(fields, memo, CurrentSettings());
-      else ComputeFactor(fields, memo, CurrentSettings());
+      if (button == 0) ComputeTravelDuration(fields, memo, RegionalSettings::German());
+      else if (button == 1) ComputeDistance(fields, memo, RegionalSettings::German());
+      else ComputeFactor(fields, memo, RegionalSettings::German());
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
     }
@@ -226,15 +227,14 @@ class RobustnessTest : public ::testing::Test {
 
   void ExpectJebeemForward(Snapshot& expected, QString& message) const {
     try {
-      const std::int32_t epoch = ReadJebeemEpoch();
-      const std::int32_t day = NarrowToInt32(TruncToInteger(ReadCalendarDate(*jebeem_->kal_jb_kalender)));
-      const JebeemConversion r = EarthDayToJebeem(day, epoch, jebeem_->jb_monatsnamen);
-      if (r.steps) expected.travel[2] = Q(IntegerText(*r.steps));
-      expected.jbJebeem = Q(r.text);
-      expected.jbTag = r.date.tag - 1;
-      expected.jbMonat1 = r.date.monat1;
-      expected.jbMonat2 = r.date.monat2;
-      expected.jbYear = Q(IntegerText(std::clamp(r.date.jahr, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum)));
+      const JebeemForward r =
+          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->jb_monatsnamen());
+      if (r.travelDays) expected.travel[2] = Q(*r.travelDays);
+      expected.jbJebeem = Q(r.jebeemText);
+      expected.jbTag = r.dayIndex;
+      expected.jbMonat1 = r.firstName;
+      expected.jbMonat2 = r.secondName;
+      expected.jbYear = Q(IntegerText(std::clamp(r.year, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum)));
       expected.jbBack.clear();
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
@@ -243,12 +243,9 @@ class RobustnessTest : public ::testing::Test {
 
   void ExpectJebeemBack(const Snapshot& before, Snapshot& expected, QString& message) const {
     try {
-      if (before.jbMonat1 < 0 || before.jbMonat2 < 0) throw CalcError(ErrorKind::Input, kJebeemNoNameChosenMessage);
-      const std::int32_t tag = ReadIntegerField(jebeem_->cmb_jb_tag->currentText().toStdString());
-      const std::int32_t jahr = JebeemYearOfFieldText(before.jbYear.toStdString());
-      const std::int32_t day =
-          JebeemToEarthDay(JebeemDate{tag, before.jbMonat2, before.jbMonat1, jahr}, ReadJebeemEpoch());
-      expected.jbBack = Q(DateText(day, CurrentSettings()));
+      const JebeemBackFields fields{jb_.cmb_jb_tag->currentText().toStdString(), before.jbMonat1, before.jbMonat2,
+                                    before.jbYear.toStdString()};
+      expected.jbBack = Q(ConvertJebeemToEarth(fields, RegionalSettings::German()));
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
     }
@@ -257,22 +254,22 @@ class RobustnessTest : public ::testing::Test {
   // The Kridan page's conversion from its own hidden parameters and tables.
   void ExpectKridan(Snapshot& expected, QString& message) const {
     KridanPageState page;
-    page.parameters.referenceDay = FieldText(kridan_->inp_kr_reftag);
-    page.parameters.referenceMonth = FieldText(kridan_->inp_kr_refmonat);
-    page.parameters.referenceYear = FieldText(kridan_->inp_kr_refjahr);
-    page.parameters.dayLength = FieldText(kridan_->inp_kr_std);
-    page.parameters.monthsPerYear = FieldText(kridan_->inp_kr_mon);
-    page.parameters.fixedMonthLength = FieldText(kridan_->inp_kr_tag);
-    page.parameters.varyingMonthLengths = kridan_->chk_kr_monat_dynamisch->isChecked();
+    page.parameters.referenceDay = FieldText(kr_.inp_kr_reftag);
+    page.parameters.referenceMonth = FieldText(kr_.inp_kr_refmonat);
+    page.parameters.referenceYear = FieldText(kr_.inp_kr_refjahr);
+    page.parameters.dayLength = FieldText(kr_.inp_kr_std);
+    page.parameters.monthsPerYear = FieldText(kr_.inp_kr_mon);
+    page.parameters.fixedMonthLength = FieldText(kr_.inp_kr_tag);
+    page.parameters.varyingMonthLengths = kr_.chk_kr_monat_dynamisch->isChecked();
     const auto table = [](const QPlainTextEdit* memo) {
       return [memo](std::int32_t n) { return MemoLine(memo, n); };
     };
-    page.evenYearLengths = table(kridan_->mem_kr_monatslaengen);
-    page.oddYearLengths = table(kridan_->mem_kr_monatslaengen_ungerade);
-    page.monthNames = table(kridan_->mem_kr_monatsnamen);
+    page.evenYearLengths = table(kr_.mem_kr_monatslaengen);
+    page.oddYearLengths = table(kr_.mem_kr_monatslaengen_ungerade);
+    page.monthNames = table(kr_.mem_kr_monatsnamen);
     try {
-      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kridan_->kal_kr_kalender),
-                                           ReadCalendarDate(*kridan_->dtp_kr_ref), page, CurrentSettings()));
+      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender),
+                                           ReadCalendarDate(*kr_.dtp_kr_ref), page, RegionalSettings::German()));
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
     }
@@ -284,10 +281,10 @@ class RobustnessTest : public ::testing::Test {
     return QDate(2271, 6, 16).addDays(source.Pick(40000) - 20000);
   }
 
-  Tfrm_main window_;
+  Tfrm_main window_{RegionalSettings::German()};
   TravelPage* travel_ = nullptr;
-  JebeemPage* jebeem_ = nullptr;
-  KridanPage* kridan_ = nullptr;
+  JebeemControls jb_{window_.jebeemPage()};
+  KridanControls kr_{window_.kridanPage()};
   std::vector<QLineEdit*> travelFields_;
   std::vector<QPushButton*> travelButtons_;
   QPlainTextEdit* travelMemo_ = nullptr;
@@ -341,43 +338,43 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
         switch (source.Pick(7)) {
           case 0: {
             const std::string typed = source.Typed();
-            jebeem_->spe_jb_jahr->setFocus();
-            jebeem_->spe_jb_jahr->selectAll();
-            TypeText(jebeem_->spe_jb_jahr, Q(typed));
+            jb_.spe_jb_jahr->setFocus();
+            jb_.spe_jb_jahr->selectAll();
+            TypeText(jb_.spe_jb_jahr, Q(typed));
             actions += " typed " + Shown(Q(typed)) + " into the year;";
             break;
           }
-          case 1: jebeem_->cmb_jb_tag->setCurrentIndex(source.Pick(15)); actions += " day chosen;"; break;
-          case 2: jebeem_->cmb_jb_monat1->setCurrentIndex(source.Pick(10)); actions += " name 1 chosen;"; break;
-          case 3: jebeem_->cmb_jb_monat2->setCurrentIndex(source.Pick(10)); actions += " name 2 chosen;"; break;
+          case 1: jb_.cmb_jb_tag->setCurrentIndex(source.Pick(15)); actions += " day chosen;"; break;
+          case 2: jb_.cmb_jb_monat1->setCurrentIndex(source.Pick(10)); actions += " name 1 chosen;"; break;
+          case 3: jb_.cmb_jb_monat2->setCurrentIndex(source.Pick(10)); actions += " name 2 chosen;"; break;
           case 4: {
             const QDate day = RandomDay(source);
-            jebeem_->kal_jb_kalender->setSelectedDate(day);
+            jb_.kal_jb_kalender->setSelectedDate(day);
             actions += " calendar " + day.toString(Qt::ISODate).toStdString() + ";";
             break;
           }
           case 5: {
-            QLineEdit* out = source.Pick(2) ? jebeem_->inp_jb_Jbeem : jebeem_->inp_jb_undwiederzurueck;
+            QLineEdit* out = source.Pick(2) ? jb_.inp_jb_Jbeem : jb_.inp_jb_undwiederzurueck;
             out->setText(Q(source.Next()));
             actions += " pasted into " + out->objectName().toStdString() + ";";
             break;
           }
           default:
-            (source.Pick(2) ? jebeem_->Mem_jb_2 : jebeem_->mem_jb_22)->setPlainText(Q(source.Next()));
+            (source.Pick(2) ? jb_.Mem_jb_2 : jb_.mem_jb_22)->setPlainText(Q(source.Next()));
             actions += " memo pasted;";
             break;
         }
       } else {
         if (source.Pick(3) == 0) {
           // The result field is read-only: typing changes nothing.
-          const QString result = kridan_->inp_kr_zieltag->text();
-          kridan_->inp_kr_zieltag->setFocus();
-          TypeText(kridan_->inp_kr_zieltag, Q(source.Typed()));
-          ASSERT_EQ(kridan_->inp_kr_zieltag->text(), result) << actions;
+          const QString result = kr_.inp_kr_zieltag->text();
+          kr_.inp_kr_zieltag->setFocus();
+          TypeText(kr_.inp_kr_zieltag, Q(source.Typed()));
+          ASSERT_EQ(kr_.inp_kr_zieltag->text(), result) << actions;
           actions += " typed into the result;";
         } else {
           const QDate day = RandomDay(source);
-          kridan_->kal_kr_kalender->setSelectedDate(day);
+          kr_.kal_kr_kalender->setSelectedDate(day);
           actions += " calendar " + day.toString(Qt::ISODate).toStdString() + ";";
         }
       }
@@ -395,14 +392,14 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
     } else if (pageIndex == 1) {
       expected.jbYear = YearAfterClick(before.jbYear);
       if (source.Pick(2)) {
-        button = jebeem_->cmd_jb_umrechnen1;
+        button = jb_.cmd_jb_umrechnen1;
         ExpectJebeemForward(expected, message);
       } else {
-        button = jebeem_->cmd_jb_umrechnen2;
+        button = jb_.cmd_jb_umrechnen2;
         ExpectJebeemBack(before, expected, message);
       }
     } else {
-      button = kridan_->cmd_kr_umrechnen;
+      button = kr_.cmd_kr_umrechnen;
       ExpectKridan(expected, message);
     }
     actions += " click " + button->objectName().toStdString();

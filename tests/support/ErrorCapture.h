@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/ErrorPresenter.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/ErrorPresenter.h"
 
 namespace orvik::ui {
 

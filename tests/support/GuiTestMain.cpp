@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // main() of the GUI tests: a QApplication on the offscreen platform (unless the
-// environment names another one), under German settings whatever the caller's
-// locale, so every run sees the same texts. Listing the tests needs no
+// environment names another one), under a German locale whatever the
+// caller's, so every run sees the same texts (the windows and pages under test
+// are given their regional settings). Listing the tests needs no
 // application, so CTest can discover them without a display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "app/Settings.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +16,5 @@ int main(int argc, char** argv) {
   for (const char* category : {"LC_ALL", "LC_NUMERIC", "LC_TIME"}) qunsetenv(category);
   qputenv("LANG", "de_DE.UTF-8");
   QApplication app(argc, argv);
-  orvik::ui::SetCurrentSettings(orvik::ui::RegionalSettingsFromEnvironment());
   return RUN_ALL_TESTS();
 }

@@ -376,7 +376,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, DateReading, testing::ValuesIn(kDateRows), RowNam
 
 TEST(DateReadingAnchor, ProgramTextUnderGermanAndOtherSettings) {
   EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 2026), 135492.0);
-  EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German()), 135492.0);
+  // A four-digit year does not depend on the current year.
+  EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 1), 135492.0);
+  EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 9999), 135492.0);
   EXPECT_TRUE(Raises([] { ReadDateText("17.12.2270", Settings(Rs::Dot), 2026); },
                      ErrorKind::DateConversion, "'17.12.2270' ist kein gültiges Datum"));
 }

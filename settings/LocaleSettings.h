@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The regional settings in force, read from the user's locale at start.
+// The regional settings of the user's locale, read through Qt's locale data
+// (QtCore only: the window and the command line share it).
 #pragma once
 
 #include <QString>
 
 #include "text/Regional.h"
 
-namespace orvik::ui {
+namespace orvik {
 
 // The settings of a locale name such as "de_DE.UTF-8", "en_US" or "C".
 // C, POSIX and an empty name give RegionalSettings::Fallback().
@@ -15,7 +16,4 @@ RegionalSettings RegionalSettingsForLocale(const QString& numericLocale, const Q
 // From LC_ALL, else LC_NUMERIC (separators) / LC_TIME (date), else LANG.
 RegionalSettings RegionalSettingsFromEnvironment();
 
-const RegionalSettings& CurrentSettings();
-void SetCurrentSettings(const RegionalSettings& settings);
-
-}  // namespace orvik::ui
+}  // namespace orvik

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application's look.
-#include "app/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QFile>

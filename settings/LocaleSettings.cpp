@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Regional settings from the user's locale, through Qt's own locale data (no
 // system locale needs to be generated).
-#include "app/Settings.h"
+#include "settings/LocaleSettings.h"
 
 #include <initializer_list>
 #include <optional>
 
 #include <QLocale>
 
-namespace orvik::ui {
+namespace orvik {
 
 namespace {
-
-RegionalSettings g_current = RegionalSettings::Fallback();
 
 // "de_DE.UTF-8@euro" -> "de_DE"; C, POSIX and unknown names -> nullopt.
 std::optional<QLocale> LocaleNamed(const QString& name) {
@@ -67,8 +65,4 @@ RegionalSettings RegionalSettingsFromEnvironment() {
                                    FirstSet({"LC_ALL", "LC_TIME", "LANG"}));
 }
 
-const RegionalSettings& CurrentSettings() { return g_current; }
-
-void SetCurrentSettings(const RegionalSettings& settings) { g_current = settings; }
-
-}  // namespace orvik::ui
+}  // namespace orvik

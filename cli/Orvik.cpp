@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line of orvik: reads the arguments as the window's fields, runs
 // the calculators' cores and writes the texts the window shows.
-#include "app/cli/Orvik.h"
+#include "cli/Orvik.h"
 
 #include <functional>
 #include <istream>
@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
 #include "kridan/KridanPageValues.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
@@ -207,12 +208,10 @@ int RunJebeem(const Parsed& p, const Environment& env, Streams& io) {
   const bool withDays = p.Has("tage");
   return RunDates(
       [&names, withDays](TDateTime date) {
-        const std::int32_t epoch = ReadJebeemEpoch();
-        const std::int32_t day = NarrowToInt32(TruncToInteger(date));
-        const JebeemConversion result = EarthDayToJebeem(day, epoch, names);
-        if (!withDays) return result.text;
+        const JebeemForward result = ConvertEarthToJebeem(date, names);
+        if (!withDays) return result.jebeemText;
         // The day count the page writes into the travel page; none for the epoch.
-        return result.text + '\t' + (result.steps ? IntegerText(*result.steps) : std::string());
+        return result.jebeemText + '\t' + result.travelDays.value_or(std::string());
       },
       p.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
 }
@@ -241,11 +240,8 @@ int RunErde(const Parsed& p, const Environment& env, Streams& io) {
   const std::int32_t monat1 = ListIndex("NAME1", p.positional[1], firstNames);
   const std::int32_t monat2 = ListIndex("NAME2", p.positional[2], secondNames);
   try {
-    const std::int32_t tag = ReadIntegerField(days[static_cast<std::size_t>(tagItem)]);
-    const std::int32_t epoch = ReadJebeemEpoch();
-    const std::int32_t jahr = JebeemYearOfFieldText(p.positional[3]);
-    const std::int32_t day = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, epoch);
-    io.out << DateText(day, env.settings) << '\n';
+    const JebeemBackFields fields{days[static_cast<std::size_t>(tagItem)], monat1, monat2, p.positional[3]};
+    io.out << ConvertJebeemToEarth(fields, env.settings) << '\n';
   } catch (const CalcError& e) {
     WriteError(io, "", e);
     return kExitCalcError;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
-#include "app/cli/Orvik.h"
+#include "cli/Orvik.h"
+#include "settings/LocaleSettings.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const orvik::cli::Environment env{orvik::ui::RegionalSettingsFromEnvironment(), local.tm_year + 1900};
+  const orvik::cli::Environment env{orvik::RegionalSettingsFromEnvironment(), local.tm_year + 1900};
 
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status =

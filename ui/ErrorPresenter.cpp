@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The default error box and the replaceable presenter.
-#include "app/ErrorPresenter.h"
+#include "ui/ErrorPresenter.h"
 
 #include <algorithm>
 #include <exception>

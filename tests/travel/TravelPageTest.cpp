@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/Settings.h"
+#include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
 #include "travel/TravelPage.h"
 
@@ -25,6 +25,7 @@ const QStringList kSpeedBlock30000 = {
 
 // Drives one travel page through its controls.
 struct Driver {
+  explicit Driver(const RegionalSettings& settings = RegionalSettings::German()) : page(settings) {}
   TravelPage page;
 
   void Type(const char* field, const QString& text) { page.findChild<QLineEdit*>(field)->setText(text); }
@@ -39,9 +40,6 @@ struct Driver {
 
 class TravelPageTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetCurrentSettings(RegionalSettings::German()); }
-  void TearDown() override { SetCurrentSettings(RegionalSettings::German()); }
-
   Driver d;
   ErrorCapture errors;
 };
@@ -120,10 +118,10 @@ TEST_F(TravelPageTest, FieldsHaveNoLengthLimit) {
 }
 
 TEST_F(TravelPageTest, NumbersFollowTheRegionalSettings) {
-  SetCurrentSettings(RegionalSettingsForLocale(QStringLiteral("en_US"), QStringLiteral("en_US")));
-  d.Type("inp_re_uel", QStringLiteral("1.5"));
-  d.Click("cmd_re_berechne_tage");
-  EXPECT_EQ(d.Memo().value(1), QStringLiteral("           1,618,879,273.20000 km/Std"));
+  Driver us(RegionalSettingsForLocale(QStringLiteral("en_US"), QStringLiteral("en_US")));
+  us.Type("inp_re_uel", QStringLiteral("1.5"));
+  us.Click("cmd_re_berechne_tage");
+  EXPECT_EQ(us.Memo().value(1), QStringLiteral("           1,618,879,273.20000 km/Std"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Regional settings taken from locale names.
 #include <gtest/gtest.h>
 
-#include "app/Settings.h"
+#include "settings/LocaleSettings.h"
 #include "text/Display.h"
 #include "text/Reading.h"
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The J'ebeem page's buttons.
+#include "jebeem/JebeemOperations.h"
+
+#include "text/Arithmetic.h"
+#include "text/Display.h"
+#include "text/Error.h"
+#include "text/Reading.h"
+
+namespace orvik {
+
+JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& names) {
+  const std::int32_t epoch = ReadJebeemEpoch();
+  const std::int32_t day = NarrowToInt32(TruncToInteger(calendarValue));
+  const JebeemConversion result = EarthDayToJebeem(day, epoch, names);
+  JebeemForward forward{result.text, std::nullopt, CheckedSub(result.date.tag, 1), result.date.monat1,
+                        result.date.monat2, result.date.jahr};
+  if (result.steps) forward.travelDays = IntegerText(*result.steps);
+  return forward;
+}
+
+std::string ConvertJebeemToEarth(const JebeemBackFields& fields, const RegionalSettings& rs) {
+  if (fields.firstName < 0 || fields.secondName < 0) Raise(ErrorKind::JebeemNameMissing);
+  const std::int32_t tag = ReadIntegerField(fields.dayText);
+  const std::int32_t epoch = ReadJebeemEpoch();
+  const std::int32_t jahr = JebeemYearOfFieldText(fields.yearText);
+  const std::int32_t day = JebeemToEarthDay(JebeemDate{tag, fields.secondName, fields.firstName, jahr}, epoch);
+  return DateText(day, rs);
+}
+
+}  // namespace orvik

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The controls of each page, found by their objectName as a screen reader or
+// a test finds them, under the page's own designer names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "jebeem/YearSpinEdit.h"
+#include "ui/DateControls.h"
+
+namespace orvik::ui {
+
+// The control named `name` below `root`; a test failure when there is none.
+template <class W>
+W* FindControl(const QWidget* root, const char* name) {
+  W* w = root->findChild<W*>(QLatin1String(name));
+  EXPECT_NE(w, nullptr) << "no control " << name;
+  return w;
+}
+
+#define ORVIK_CONTROL(type, name) type* name = FindControl<type>(page, #name)
+
+struct TravelControls {
+  explicit TravelControls(const QWidget* page) : page(page) {}
+  const QWidget* page;
+  ORVIK_CONTROL(QLineEdit, inp_re_uel);
+  ORVIK_CONTROL(QLineEdit, inp_re_rs);
+  ORVIK_CONTROL(QLineEdit, inp_re_tage);
+  ORVIK_CONTROL(QLineEdit, inp_re_stunden);
+  ORVIK_CONTROL(QLineEdit, inp_re_minuten);
+  ORVIK_CONTROL(QPushButton, cmd_re_uelfaktor);
+  ORVIK_CONTROL(QPushButton, cmd_re_berechne);
+  ORVIK_CONTROL(QPushButton, cmd_re_berechne_tage);
+  ORVIK_CONTROL(QPlainTextEdit, mem_re_anzeige);
+};
+
+struct JebeemControls {
+  explicit JebeemControls(const QWidget* page) : page(page) {}
+  const QWidget* page;
+  ORVIK_CONTROL(MonthCalendar, kal_jb_kalender);
+  ORVIK_CONTROL(QPlainTextEdit, Mem_jb_2);
+  ORVIK_CONTROL(QPushButton, cmd_jb_umrechnen1);
+  ORVIK_CONTROL(QLineEdit, Edit1_jb_);
+  ORVIK_CONTROL(QLabel, Label_jb_14);
+  ORVIK_CONTROL(QLineEdit, inp_jb_Jbeem);
+  ORVIK_CONTROL(QPlainTextEdit, mem_jb_22);
+  ORVIK_CONTROL(QComboBox, cmb_jb_tag);
+  ORVIK_CONTROL(QComboBox, cmb_jb_monat1);
+  ORVIK_CONTROL(QComboBox, cmb_jb_monat2);
+  ORVIK_CONTROL(YearSpinEdit, spe_jb_jahr);
+  ORVIK_CONTROL(QPushButton, cmd_jb_umrechnen2);
+  ORVIK_CONTROL(QLabel, Label_jb_13);
+  ORVIK_CONTROL(QLineEdit, inp_jb_undwiederzurueck);
+};
+
+struct KridanControls {
+  explicit KridanControls(const QWidget* page) : page(page) {}
+  const QWidget* page;
+  ORVIK_CONTROL(QPushButton, cmd_kr_umrechnen);
+  ORVIK_CONTROL(QCheckBox, chk_kr_monat_dynamisch);
+  ORVIK_CONTROL(QDateTimeEdit, dtp_kr_ref);
+  ORVIK_CONTROL(QLineEdit, inp_kr_mon);
+  ORVIK_CONTROL(QLineEdit, inp_kr_refjahr);
+  ORVIK_CONTROL(QLineEdit, inp_kr_refmonat);
+  ORVIK_CONTROL(QLineEdit, inp_kr_reftag);
+  ORVIK_CONTROL(QLineEdit, inp_kr_std);
+  ORVIK_CONTROL(QLineEdit, inp_kr_tag);
+  ORVIK_CONTROL(QLineEdit, inp_kr_zieltag);
+  ORVIK_CONTROL(MonthCalendar, kal_kr_kalender);
+  ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatslaengen);
+  ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatslaengen_ungerade);
+  ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatsnamen);
+};
+
+#undef ORVIK_CONTROL
+
+}  // namespace orvik::ui

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// Page-building helpers.
+#include "ui/Builders.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace orvik::ui {
+
+namespace {
+
+template <class W>
+W* Placed(W* w, const char* name, Place p) {
+  PlaceControl(w, name, p);
+  return w;
+}
+
+}  // namespace
+
+void PlaceControl(QWidget* control, const char* name, Place place) {
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+QLabel* AddLabel(QWidget* page, const char* name, Place place, const QString& caption) {
+  auto* label = Placed(new QLabel(caption, page), name, place);
+  // A caption is never cut: the label grows to its text like an auto-sized one.
+  const QSize hint = label->sizeHint();
+  label->resize(std::max(place.width, hint.width()), std::max(place.height, hint.height()));
+  return label;
+}
+
+QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& text) {
+  auto* edit = Placed(new QLineEdit(text, page), name, place);
+  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  return edit;
+}
+
+QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption) {
+  return Placed(new QPushButton(caption, page), name, place);
+}
+
+QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines) {
+  auto* memo = Placed(new QPlainTextEdit(page), name, place);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setTabChangesFocus(true);
+  memo->setPlainText(lines.join(QLatin1Char('\n')));
+  return memo;
+}
+
+QComboBox* AddDropDownList(QWidget* page, const char* name, Place place, const QStringList& items) {
+  auto* list = Placed(new QComboBox(page), name, place);
+  list->setEditable(false);
+  list->addItems(items);
+  return list;
+}
+
+QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QString& caption, bool checked) {
+  auto* box = Placed(new QCheckBox(caption, page), name, place);
+  box->setChecked(checked);
+  return box;
+}
+
+void SetShownToolTip(QWidget* control, const QString& text) { control->setToolTip(text); }
+
+void SetHiddenToolTip(QWidget* control, const QString& text) { control->setProperty("hint", text); }
+
+}  // namespace orvik::ui

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The date controls of the pages: a month calendar and a date-time picker, and
+// their values as TDateTime.
+#pragma once
+
+#include <QCalendarWidget>
+#include <QDate>
+
+#include "text/Dates.h"
+#include "text/Types.h"
+#include "ui/Builders.h"
+
+class QDateTime;
+class QDateTimeEdit;
+
+namespace orvik::ui {
+
+// A month calendar whose value is the chosen day combined with the time of day
+// at which the window was created; it offers 01.01.0001 to 31.12.9999.
+class MonthCalendar : public QCalendarWidget {
+  Q_OBJECT
+ public:
+  MonthCalendar(QWidget* page, const char* name, Place place, QDate initialDay);
+  TDateTime Value() const;  // the selected day with the creation time of day
+
+ private:
+  Extended timeOfDay_;
+};
+
+// A date-time picker that holds a stored date and time exactly.
+QDateTimeEdit* AddDateTimePicker(QWidget* page, const char* name, Place place, const QDateTime& value);
+
+TDateTime ReadCalendarDate(const MonthCalendar& calendar);
+TDateTime ReadCalendarDate(const QDateTimeEdit& picker);
+
+inline QDate QDateOf(CivilDate d) { return QDate(d.year, d.month, d.day); }
+
+}  // namespace orvik::ui

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Control texts.
+#include "ui/FieldText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace orvik::ui {
+
+std::string FieldText(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+std::string FieldText(const QComboBox* list) { return list->currentText().toStdString(); }
+
+std::string MemoLine(const QPlainTextEdit* memo, int n) {
+  if (n < 1 || n > memo->document()->blockCount()) return {};
+  return memo->document()->findBlockByNumber(n - 1).text().toStdString();
+}
+
+void MemoSink::Clear() { memo_->clear(); }
+
+void MemoSink::Append(const std::string& line) { memo_->appendPlainText(QString::fromStdString(line)); }
+
+}  // namespace orvik::ui

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The texts that controls hold, as the calculators read and write them (UTF-8).
+#pragma once
+
+#include <string>
+
+#include "text/LineSink.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace orvik::ui {
+
+// The text of a field or list as UTF-8, unchanged.
+std::string FieldText(const QLineEdit* edit);
+std::string FieldText(const QComboBox* list);
+// Line n (1-based) of a memo as UTF-8; "" past the last line.
+std::string MemoLine(const QPlainTextEdit* memo, int n);
+
+// Writes an operation's lines into a memo.
+class MemoSink final : public LineSink {
+ public:
+  explicit MemoSink(QPlainTextEdit* memo) : memo_(memo) {}
+  void Clear() override;
+  void Append(const std::string& line) override;
+
+ private:
+  QPlainTextEdit* memo_;
+};
+
+}  // namespace orvik::ui

@@ -11,6 +11,9 @@ jobs=$(nproc)
 
 scripts/setup.sh
 
+# The package test installs and removes the Debian package on this machine.
+export ORVIK_PACKAGE_TEST=1
+
 echo "== Release =="
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j"$jobs"

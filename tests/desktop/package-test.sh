@@ -2,13 +2,16 @@
 # Builds the Debian package with CPack, installs it on this machine (dpkg -i,
 # then apt-get -f install for missing dependencies), starts the installed
 # window program, sees its window open and the program end with exit code 0
-# once asked to close, and removes the package again. Needs root and dpkg;
-# without them it reports "skipped" (exit 77).
+# once asked to close, and removes the package again. It changes the machine
+# it runs on, so it runs only when asked to (ORVIK_PACKAGE_TEST=1, as
+# scripts/test.sh sets it); it needs root and dpkg. Otherwise it reports
+# "skipped" (exit 77).
 # Usage: package-test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 work=$2
 skip() { echo "übersprungen: $*"; exit 77; }
 
+[ "${ORVIK_PACKAGE_TEST:-}" = 1 ] || skip "installiert ein Paket: nur mit ORVIK_PACKAGE_TEST=1"
 [ "$(id -u)" -eq 0 ] || skip "braucht root (dpkg -i)"
 for tool in dpkg dpkg-deb dpkg-shlibdeps apt-get cpack flock xvfb-run xdotool; do
   command -v "$tool" >/dev/null || skip "$tool fehlt (scripts/setup.sh installiert es)"
@@ -84,7 +87,7 @@ fi
 # ends with 0.
 cat >"$work/x11-run.sh" <<'INNER'
 set -u
-LANG=de_DE.UTF-8 /usr/bin/orvik-messer &
+QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 /usr/bin/orvik-messer &
 pid=$!
 if ! timeout 30 xdotool search --sync --onlyvisible --name '^Ruzevovir Orvik-Messer ;-\)$' >/dev/null; then
   echo "kein Fenster 'Ruzevovir Orvik-Messer ;-)' nach 30 s" >&2

@@ -3,12 +3,12 @@
 // the calculators' cores and writes the texts the window shows.
 #include "cli/Orvik.h"
 
+#include <exception>
 #include <functional>
-#include <istream>
-#include <map>
-#include <optional>
-#include <ostream>
+#include <span>
 
+#include "cli/CommandLine.h"
+#include "cli/ShownText.h"
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "kridan/KridanPageValues.h"
@@ -24,25 +24,9 @@ namespace orvik::cli {
 
 namespace {
 
-// A mistake in the command line: exit status 2 with a short usage text.
-struct UsageError {
-  std::string message;
-};
-
-struct OptionSpec {
-  std::string_view name;  // without the leading "--"
-  bool takesValue;
-};
-
-struct Parsed {
-  std::map<std::string, std::string, std::less<>> values;  // option name -> text (flags: "")
-  std::vector<std::string> positional;
-  bool help = false;
-
-  bool Has(std::string_view name) const { return values.find(name) != values.end(); }
-};
-
-using Action = int (*)(const Parsed&, const Environment&, Streams&);
+// A subcommand: gets its arguments already read, the environment and the
+// streams; returns its exit status or raises CalcError, UsageError or IoError.
+using Action = int (*)(const Arguments&, const Environment&, Io&);
 
 struct Command {
   std::string_view name;
@@ -53,62 +37,28 @@ struct Command {
   Action run;
 };
 
-const std::vector<Command>& Commands();
+// orvik's own options, given without a subcommand (-h and --help come with every table).
+const std::vector<OptionSpec> kOwnOptions = {{"version", false}};
 
-// --name T, --name=T, --flag; "--" ends the options. Any other argument, one
-// that starts with a single "-" included ("-120"), is positional. An option's
-// value is taken whatever it looks like, so "--strecke -120" works.
-Parsed ParseArguments(const Command& command, const std::vector<std::string>& args, std::size_t first) {
-  Parsed parsed;
-  bool optionsEnded = false;
-  for (std::size_t i = first; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnded || arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      if (arg == "--" && !optionsEnded) {
-        optionsEnded = true;
-        continue;
-      }
-      parsed.positional.push_back(arg);
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    if (name == "help" && equals == std::string::npos) {
-      parsed.help = true;
-      continue;
-    }
-    const OptionSpec* option = nullptr;
-    for (const OptionSpec& o : command.options) {
-      if (o.name == name) option = &o;
-    }
-    if (option == nullptr) {
-      throw UsageError{"unbekannte Option --" + name + " für '" + std::string(command.name) + "'"};
-    }
-    if (!option->takesValue) {
-      if (equals != std::string::npos) throw UsageError{"--" + name + " nimmt keinen Wert"};
-      parsed.values[name] = "";
-    } else if (equals != std::string::npos) {
-      parsed.values[name] = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      parsed.values[name] = args[++i];
-    } else {
-      throw UsageError{"--" + name + " braucht einen Wert"};
-    }
-  }
-  return parsed;
+// The error box's text as orvik writes it on standard error, with its newline.
+std::string ErrorLine(std::string_view prefix, const CalcError& e) {
+  return std::string(prefix) + ShownText(MessageBoxText(e.message())) + '\n';
 }
 
-void WriteError(Streams& io, const std::string& prefix, const CalcError& e) {
-  io.out.flush();  // lines written before the error stand before it on a terminal
-  io.err << prefix << MessageBoxText(e.message()) << '\n';
+void RequireNoPositional(const Arguments& a) {
+  if (!a.positional.empty()) throw UsageError{"unerwartetes Argument '" + a.positional.front() + "'"};
 }
 
 // ---- travel page -----------------------------------------------------------
 
 using TravelOperation = std::function<void(const TravelFields&, LineSink&, const RegionalSettings&)>;
 
-int RunTravel(const TravelOperation& operation, const Parsed& p, const Environment& env, Streams& io) {
-  if (!p.positional.empty()) throw UsageError{"unerwartetes Argument '" + p.positional.front() + "'"};
+void WriteLines(DescriptorWriter& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out.WriteLine(line);
+}
+
+int RunTravel(const TravelOperation& operation, const Arguments& a, const Environment& env, Io& io) {
+  RequireNoPositional(a);
   TravelFields fields;  // the page's initial texts
   const std::pair<const char*, std::string*> options[] = {{"faktor", &fields.factor},
                                                           {"strecke", &fields.distance},
@@ -116,96 +66,103 @@ int RunTravel(const TravelOperation& operation, const Parsed& p, const Environme
                                                           {"stunden", &fields.hours},
                                                           {"minuten", &fields.minutes}};
   for (const auto& [name, field] : options) {
-    if (const auto it = p.values.find(name); it != p.values.end()) *field = it->second;
+    if (const auto it = a.values.find(name); it != a.values.end()) *field = it->second;
   }
   // The memo: what an operation appended after emptying it stays when it fails.
   LineBuffer memo;
-  std::optional<CalcError> error;
   try {
     operation(fields, memo, env.settings);
-  } catch (const CalcError& e) {
-    error = e;
+  } catch (const CalcError&) {
+    WriteLines(io.out, memo.lines);
+    throw;
   }
-  for (const std::string& line : memo.lines) io.out << line << '\n';
-  if (error) {
-    WriteError(io, "", *error);
-    return kExitCalcError;
-  }
+  WriteLines(io.out, memo.lines);
   return kExitOk;
 }
 
-int RunReisedauer(const Parsed& p, const Environment& env, Streams& io) {
+int RunReisedauer(const Arguments& a, const Environment& env, Io& io) {
   return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); }, p,
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); }, a,
       env, io);
 }
 
-int RunStrecke(const Parsed& p, const Environment& env, Streams& io) {
+int RunStrecke(const Arguments& a, const Environment& env, Io& io) {
   return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); }, p, env,
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); }, a, env,
       io);
 }
 
-int RunFaktor(const Parsed& p, const Environment& env, Streams& io) {
+int RunFaktor(const Arguments& a, const Environment& env, Io& io) {
   return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); }, p, env, io);
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); }, a, env, io);
 }
 
 // ---- calendar pages --------------------------------------------------------
 
 using DayConversion = std::function<std::string(TDateTime day)>;
 
-// Dates from the arguments (the first error ends the run), else one per line
-// from standard input (a bad line leaves an empty line and the run goes on),
-// else, on a terminal, the calendar's initial date.
-int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
-             const Environment& env, Streams& io) {
-  if (!dates.empty()) {
-    for (const std::string& text : dates) {
-      try {
-        io.out << convert(ReadEarthDate(text, env)) << '\n';
-      } catch (const CalcError& e) {
-        WriteError(io, "", e);
-        return kExitCalcError;
-      }
-    }
-    return kExitOk;
-  }
-  if (io.inIsTerminal) {
-    try {
-      io.out << convert(initialDay) << '\n';
-    } catch (const CalcError& e) {
-      WriteError(io, "", e);
-      return kExitCalcError;
-    }
-    return kExitOk;
-  }
+// Whether a text can be a date: both readings, ISO 8601 and the short date
+// format, want a digit first after the blanks. "" and "morgen" cannot be one
+// and are told without an exception, which would cost several good lines;
+// "31.02.2271" can, and ReadEarthDate tells.
+bool MayBeDate(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first != std::string_view::npos && text[first] >= '0' && text[first] <= '9';
+}
+
+// One date per line of standard input; a bad line leaves an empty line and
+// "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
+// byte-order mark at the start and a "\r" before each "\n" are not read.
+int ConvertLines(const DayConversion& convert, const Environment& env, Io& io) {
+  io.in.SkipPrefix("\xEF\xBB\xBF");
   int status = kExitOk;
-  std::string line;
-  for (std::int64_t number = 1; std::getline(io.in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();  // CRLF files
+  const auto badLine = [&io, &status](std::int64_t number, const CalcError& e) {
+    io.out.WriteLine("");
+    io.err.Write(ErrorLine("Zeile " + IntegerText(number) + ": ", e));
+    status = kExitCalcError;
+  };
+  std::string_view line;
+  for (std::int64_t number = 1; io.in.Next(line); ++number) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!MayBeDate(line)) {
+      badLine(number, CalcError::DateConversion(line));
+      continue;
+    }
     try {
-      io.out << convert(ReadEarthDate(line, env)) << '\n';
+      io.out.WriteLine(convert(ReadEarthDate(line, env)));
     } catch (const CalcError& e) {
-      io.out << '\n';
-      WriteError(io, "Zeile " + IntegerText(number) + ": ", e);
-      status = kExitCalcError;
+      badLine(number, e);
     }
   }
   return status;
 }
 
-int RunKridan(const Parsed& p, const Environment& env, Streams& io) {
+// Dates from the arguments (the first error ends the run); else, and for a
+// lone "-", from standard input; else, on a terminal, the calendar's initial
+// date.
+int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
+             const Environment& env, Io& io) {
+  const bool lone = dates.size() == 1 && dates.front() == "-";
+  if (lone || (dates.empty() && !io.inIsTerminal)) return ConvertLines(convert, env, io);
+  if (dates.empty()) {
+    io.out.WriteLine(convert(initialDay));
+    return kExitOk;
+  }
+  for (const std::string& text : dates) io.out.WriteLine(convert(ReadEarthDate(text, env)));
+  return kExitOk;
+}
+
+int RunKridan(const Arguments& a, const Environment& env, Io& io) {
   const RegionalSettings& rs = env.settings;
   const TDateTime reference = KridanReferenceDate();
   const KridanPageState page;
-  return RunDates([&](TDateTime day) { return KridanPageText(day, reference, page, rs); }, p.positional,
+  return RunDates([&](TDateTime day) { return KridanPageText(day, reference, page, rs); }, a.positional,
                   DayFromCivil(kKridanCalendarInitialDay), env, io);
 }
 
-int RunJebeem(const Parsed& p, const Environment& env, Streams& io) {
+int RunJebeem(const Arguments& a, const Environment& env, Io& io) {
   const JebeemNames names = DefaultJebeemNames();
-  const bool withDays = p.Has("tage");
+  const bool withDays = a.Has("tage");
   return RunDates(
       [&names, withDays](TDateTime date) {
         const JebeemForward result = ConvertEarthToJebeem(date, names);
@@ -213,7 +170,7 @@ int RunJebeem(const Parsed& p, const Environment& env, Streams& io) {
         // The day count the page writes into the travel page; none for the epoch.
         return result.jebeemText + '\t' + result.travelDays.value_or(std::string());
       },
-      p.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
+      a.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
 }
 
 // The item of a list that shows `text`, letters compared in any case.
@@ -227,8 +184,8 @@ std::int32_t ListIndex(std::string_view what, const std::string& text, const std
   throw UsageError{std::string(what) + " '" + text + "' steht nicht in der Liste (" + choices + ")"};
 }
 
-int RunErde(const Parsed& p, const Environment& env, Streams& io) {
-  if (p.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
+int RunErde(const Arguments& a, const Environment& env, Io& io) {
+  if (a.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
   const JebeemNames names = DefaultJebeemNames();
   std::vector<std::string> days, firstNames, secondNames;
   for (std::int32_t d = 1; d <= kJebeemDaysPerPeriod; ++d) days.push_back(IntegerText(d));
@@ -236,19 +193,15 @@ int RunErde(const Parsed& p, const Environment& env, Streams& io) {
     firstNames.push_back(name);
     secondNames.push_back(LowerCaseAscii(name));
   }
-  const std::int32_t tagItem = ListIndex("TAG", p.positional[0], days);
-  const std::int32_t monat1 = ListIndex("NAME1", p.positional[1], firstNames);
-  const std::int32_t monat2 = ListIndex("NAME2", p.positional[2], secondNames);
-  try {
-    const JebeemBackFields fields{days[static_cast<std::size_t>(tagItem)], monat1, monat2, p.positional[3]};
-    io.out << ConvertJebeemToEarth(fields, env.settings) << '\n';
-  } catch (const CalcError& e) {
-    WriteError(io, "", e);
-    return kExitCalcError;
-  }
+  const std::int32_t tagItem = ListIndex("TAG", a.positional[0], days);
+  const std::int32_t monat1 = ListIndex("NAME1", a.positional[1], firstNames);
+  const std::int32_t monat2 = ListIndex("NAME2", a.positional[2], secondNames);
+  const JebeemBackFields fields{days[static_cast<std::size_t>(tagItem)], monat1, monat2, a.positional[3]};
+  io.out.WriteLine(ConvertJebeemToEarth(fields, env.settings));
   return kExitOk;
 }
 
+// One entry and one function per subcommand.
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"reisedauer", "reisedauer [--faktor T] [--strecke T]",
@@ -285,38 +238,96 @@ const std::vector<Command>& Commands() {
   return commands;
 }
 
-void WriteHelp(std::ostream& out) {
-  out << "orvik – die Rechner von Orvik-Messer auf der Kommandozeile\n"
-         "\n"
-         "Aufruf: orvik BEFEHL [OPTIONEN] [ARGUMENTE]\n"
-         "        orvik --help | --version\n"
-         "\n"
-         "Befehle:\n";
+const Command* FindCommand(std::string_view name) {
   for (const Command& c : Commands()) {
-    out << "  orvik " << c.synopsis << "\n"
-        << "      " << c.purpose << "\n"
-        << "      Beispiel: orvik " << c.example << "\n";
+    if (c.name == name) return &c;
   }
-  out << "\n"
-         "Ein Wert T wird gelesen wie der Text im Feld des Fensters; eine fehlende Option\n"
-         "steht für den Anfangstext des Feldes. Zahlen und Daten folgen der Ländereinstellung\n"
-         "(LC_ALL, LC_NUMERIC, LC_TIME, LANG).\n"
-         "Ein DATUM steht im kurzen Datumsformat der Ländereinstellung oder in ISO 8601\n"
-         "(2271-08-15). Ohne DATUM lesen jebeem und kridan ein Datum je Zeile von der\n"
-         "Standardeingabe und schreiben ein Ergebnis je Zeile; ist sie ein Terminal, rechnen\n"
-         "sie mit dem Anfangsdatum des Kalenders der Seite.\n"
-         "\n"
-         "Ausgabe: die Zeilen, die das Fenster zeigt. Ein Fehler schreibt die Meldung des\n"
-         "Fehlerfensters auf die Standardfehlerausgabe (im Zeilenbetrieb mit \"Zeile N: \"\n"
-         "davor und einer leeren Ausgabezeile).\n"
-         "Exit-Status: 0 fehlerfrei, 1 Rechen- oder Lesefehler, 2 Aufruffehler.\n";
+  return nullptr;
 }
 
-void WriteUsage(std::ostream& err, const std::string& message, const Command* command) {
-  err << "orvik: " << message << "\n"
-      << "Aufruf: orvik " << (command ? command->synopsis : std::string_view("BEFEHL [OPTIONEN] [ARGUMENTE]"))
-      << "\n"
-      << "'orvik --help' zeigt alle Befehle mit Beispielen.\n";
+void WriteHelp(DescriptorWriter& out) {
+  std::string help =
+      "orvik – die Rechner von Orvik-Messer auf der Kommandozeile\n"
+      "\n"
+      "Aufruf: orvik BEFEHL [OPTIONEN] [ARGUMENTE]\n"
+      "        orvik -h | --help | --version\n"
+      "\n"
+      "Befehle:\n";
+  for (const Command& c : Commands()) {
+    help.append("  orvik ").append(c.synopsis).append("\n");
+    help.append("      ").append(c.purpose).append("\n");
+    help.append("      Beispiel: orvik ").append(c.example).append("\n");
+  }
+  help +=
+      "\n"
+      "Ein Wert T wird gelesen wie der Text im Feld des Fensters; eine fehlende Option\n"
+      "steht für den Anfangstext des Feldes. Zahlen und Daten folgen der Ländereinstellung\n"
+      "(LC_ALL, LC_NUMERIC, LC_TIME, LANG). Ein Argument, das mit einem einzelnen \"-\"\n"
+      "beginnt (\"-5\", \"-\"), ist ein Wert oder Argument und keine Option, außer -h;\n"
+      "\"--\" beendet die Optionen.\n"
+      "Ein DATUM steht im kurzen Datumsformat der Ländereinstellung oder in ISO 8601\n"
+      "(2271-08-15). Ohne DATUM lesen jebeem und kridan ein Datum je Zeile von der\n"
+      "Standardeingabe und schreiben ein Ergebnis je Zeile; ist sie ein Terminal, rechnen\n"
+      "sie mit dem Anfangsdatum des Kalenders der Seite. Ein einzelnes DATUM \"-\" liest\n"
+      "die Standardeingabe auch von einem Terminal.\n"
+      "\n"
+      "Ausgabe: die Zeilen, die das Fenster zeigt. Ein Fehler schreibt die Meldung des\n"
+      "Fehlerfensters auf die Standardfehlerausgabe (im Zeilenbetrieb mit \"Zeile N: \"\n"
+      "davor und einer leeren Ausgabezeile); Steuerzeichen und Bytes, die kein UTF-8\n"
+      "sind, stehen in Meldungen als \\xHH. Scheitert das Schreiben der Ausgabe oder das\n"
+      "Lesen der Eingabe, endet der Lauf mit einer Meldung.\n"
+      "Exit-Status: 0 fehlerfrei, 1 Rechen-, Lese- oder Schreibfehler, 2 Aufruffehler.\n";
+  out.Write(help);
+}
+
+// orvik without a subcommand: its version, or a mistake.
+int RunOwnOptions(const Arguments& a, Io& io) {
+  if (!a.Has("version")) {
+    if (a.positional.empty()) throw UsageError{"kein Befehl angegeben"};
+    throw UsageError{"unbekannter Befehl '" + a.positional.front() + "'"};
+  }
+  RequireNoPositional(a);
+  io.out.WriteLine("orvik " ORVIK_VERSION);
+  return kExitOk;
+}
+
+// The one place where an error that ends the run becomes its message on
+// standard error and the exit status:
+//   UsageError -> "orvik: <message>" and the usage lines, 2
+//   CalcError  -> the error box's text, 1
+//   IoError    -> "orvik: <message>", 1
+//   any other std::exception -> "orvik: <what()>", 1
+// What the text quotes is shown as ShownText shows it. Lines written before the
+// error stand before its message.
+int ReportFailure(const std::exception_ptr& failure, const Command* command, Io& io) {
+  std::string text;
+  int status = kExitCalcError;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const UsageError& e) {
+    status = kExitUsage;
+    text = "orvik: " + ShownText(e.message) + "\nAufruf: orvik " +
+           std::string(command ? command->synopsis : "BEFEHL [OPTIONEN] [ARGUMENTE]") +
+           "\n'orvik --help' zeigt alle Befehle mit Beispielen.\n";
+  } catch (const CalcError& e) {
+    text = ErrorLine("", e);
+  } catch (const IoError& e) {
+    text = "orvik: " + ShownText(e.message) + '\n';
+  } catch (const std::exception& e) {
+    text = "orvik: " + ShownText(e.what()) + '\n';
+  }
+  try {
+    io.out.Flush();
+  } catch (const IoError& e) {
+    text = "orvik: " + ShownText(e.message) + '\n' + text;
+  }
+  try {
+    io.err.Write(text);
+    io.err.Flush();
+  } catch (const IoError&) {
+    // Standard error is gone: the exit status is all that is left to tell.
+  }
+  return status;
 }
 
 }  // namespace
@@ -342,33 +353,24 @@ TDateTime ReadEarthDate(std::string_view text, const Environment& env) {
   return ReadDateText(text, env.settings, env.currentYear);
 }
 
-int Run(const std::vector<std::string>& args, const Environment& env, Streams io) {
+int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
   const Command* command = nullptr;
   try {
-    if (args.empty()) throw UsageError{"kein Befehl angegeben"};
-    const std::string& first = args.front();
-    if (first == "--help") {
+    const std::span<const std::string> all(args);
+    command = args.empty() ? nullptr : FindCommand(args.front());
+    const Arguments arguments = command != nullptr ? ParseArguments(all.subspan(1), command->options, command->name)
+                                                   : ParseArguments(all, kOwnOptions, "");
+    int status = kExitOk;
+    if (arguments.help) {
       WriteHelp(io.out);
-      return kExitOk;
+    } else {
+      status = command != nullptr ? command->run(arguments, env, io) : RunOwnOptions(arguments, io);
     }
-    if (first == "--version") {
-      io.out << "orvik " << ORVIK_VERSION << '\n';
-      return kExitOk;
-    }
-    for (const Command& c : Commands()) {
-      if (c.name == first) command = &c;
-    }
-    if (command == nullptr) throw UsageError{"unbekannter Befehl '" + first + "'"};
-    const Parsed parsed = ParseArguments(*command, args, 1);
-    if (parsed.help) {
-      WriteHelp(io.out);
-      return kExitOk;
-    }
-    return command->run(parsed, env, io);
-  } catch (const UsageError& e) {
-    io.out.flush();
-    WriteUsage(io.err, e.message, command);
-    return kExitUsage;
+    io.out.Flush();
+    io.err.Flush();
+    return status;
+  } catch (...) {
+    return ReportFailure(std::current_exception(), command, io);
   }
 }
 

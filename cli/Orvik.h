@@ -2,11 +2,11 @@
 // The command line of orvik: one subcommand per button of the window.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/FileDescriptors.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
@@ -14,14 +14,14 @@ namespace orvik::cli {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitCalcError = 1;  // an error the window would show in its box
+inline constexpr int kExitCalcError = 1;  // an error the window would show in its box, a failed read or write
 inline constexpr int kExitUsage = 2;      // a mistake in the command line
 
-struct Streams {
-  std::istream& in;
+struct Io {
+  DescriptorLineReader& in;
   bool inIsTerminal;  // no DATUM and a terminal: the calendar's initial date
-  std::ostream& out;
-  std::ostream& err;
+  DescriptorWriter& out;
+  DescriptorWriter& err;
 };
 
 struct Environment {
@@ -34,7 +34,8 @@ struct Environment {
 // Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
 TDateTime ReadEarthDate(std::string_view text, const Environment& env);
 
-// Runs `orvik args...` (args without the program name) and returns its exit status.
-int Run(const std::vector<std::string>& args, const Environment& env, Streams io);
+// Runs `orvik args...` (args without the program name), flushes both outputs
+// and returns its exit status.
+int Run(const std::vector<std::string>& args, const Environment& env, Io io);
 
 }  // namespace orvik::cli

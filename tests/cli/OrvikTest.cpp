@@ -2,12 +2,16 @@
 // The orvik program run as a user runs it: every subcommand against the texts
 // the window shows for the same inputs, errors with their exit status and the
 // lines written before them, line-by-line input with bad lines, usage mistakes,
-// help and version, and the texts under German and other locales.
+// help and version, failed reads and writes, messages that quote control
+// characters, and the texts under German and other locales.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/OrvikRunner.h"
@@ -73,7 +77,12 @@ const TravelCase kTravelCases[] = {
      Concat(kSpeed1, {"Reisezeit:", "1 Jahr(e)", "0,00 Sekunde(n)"}), ""},
     {"ReisedauerRestBelowOneMetre", {"reisedauer", "--faktor=1", "--strecke=0,5"},
      Concat(kSpeed1, {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)"}), ""},
+    // A value that starts with a single "-" is a value, separate, attached or last.
     {"ReisedauerNegativeFactor", {"reisedauer", "--faktor", "-30000", "--strecke", "120"},
+     Concat(kSpeedMinus30000, {"Reisezeit:", "-126.230,40 Sekunde(n)"}), ""},
+    {"ReisedauerNegativeFactorAttached", {"reisedauer", "--faktor=-30000", "--strecke=120"},
+     Concat(kSpeedMinus30000, {"Reisezeit:", "-126.230,40 Sekunde(n)"}), ""},
+    {"ReisedauerNegativeFactorLast", {"reisedauer", "--strecke", "120", "--faktor", "-30000"},
      Concat(kSpeedMinus30000, {"Reisezeit:", "-126.230,40 Sekunde(n)"}), ""},
     {"StreckeInitial", {"strecke"}, Concat(kSpeed30000, kDistance1Day30000), ""},
     // The km are the Double of the light year, 9460730472580.80078125: ",80078".
@@ -108,7 +117,7 @@ const TravelCase kTravelCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Orvik, TravelTest, ::testing::ValuesIn(kTravelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- J'ebeem -------------------------------------------------------------------
 
@@ -190,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Orvik, ErdeTest,
                                            // The year field puts a year outside 0..1000 to the limit ...
                                            ErdeCase{{"1", "Nargo", "nargo", "2000"}, "29.10.4225"},
                                            ErdeCase{{"1", "Nargo", "nargo", "-5"}, "19.12.0118"},
+                                           ErdeCase{{"14", "Deihu", "kahleh", "-5"}, "14.08.0119"},
                                            // ... and reads a text that is no integer as 0.
                                            ErdeCase{{"1", "Nargo", "nargo", ""}, "19.12.0118"},
                                            ErdeCase{{"1", "Nargo", "nargo", "-"}, "19.12.0118"},
@@ -272,8 +282,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n\n24. Sampan-Dor 11562   0 Uhr\n\n"
                   "25. Sampan-Dor 11562   5 Uhr 30 Min.\n",
                   "Zeile 2: '' ist kein gültiges Datum.\nZeile 4: '2271-02-29' ist kein gültiges Datum.\n", 1},
+        // Blanks alone are no date; blanks before a date are read.
+        BatchCase{"KridanBlankLineAndBlanksBeforeADate",
+                  {"kridan"},
+                  "   \n 15.08.2271\n",
+                  "\n17. Tsempir-Dan 11562   15 Uhr 30 Min.\n",
+                  "Zeile 1: '   ' ist kein gültiges Datum.\n", 1},
+        // A byte-order mark starts the input only: on line 2 it is a bad character.
+        BatchCase{"ByteOrderMarkSkippedAtTheStartOnly",
+                  {"kridan"},
+                  "\xEF\xBB\xBF" "2271-08-15\r\n\xEF\xBB\xBF" "16.06.2271\n",
+                  "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n\n",
+                  "Zeile 2: '\xEF\xBB\xBF" "16.06.2271' ist kein gültiges Datum.\n", 1},
+        BatchCase{"ByteOrderMarkAloneIsAnEmptyInput", {"jebeem"}, "\xEF\xBB\xBF", "", "", 0},
+        BatchCase{"ByteOrderMarkBeforeAnEmptyLine", {"jebeem"}, "\xEF\xBB\xBF\n", "\n",
+                  "Zeile 1: '' ist kein gültiges Datum.\n", 1},
+        BatchCase{"LoneDashReadsStandardInput",
+                  {"jebeem", "--tage", "-"},
+                  "2272-04-30\n",
+                  "6. Vriha'vriha 524 nach der stummen Zeit\t500\n", "", 0},
+        BatchCase{"DashAmongDatesIsADate",
+                  {"kridan", "2271-08-15", "-"},
+                  "2271-06-16\n",
+                  "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n",
+                  "'-' ist kein gültiges Datum.\n", 1},
+        BatchCase{"NegativeNumberIsADateNoOption", {"kridan", "-5"}, "", "", "'-5' ist kein gültiges Datum.\n", 1},
         BatchCase{"EmptyInputWritesNothing", {"kridan"}, "", "", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OrvikDates, WithoutDatesOnATerminalTheCalendarsInitialDateIsConverted) {
   const Outcome jebeem = RunOrvik({"jebeem", "--tage"}, "", "de_DE.UTF-8", Input::Terminal);
@@ -282,6 +317,173 @@ TEST(OrvikDates, WithoutDatesOnATerminalTheCalendarsInitialDateIsConverted) {
   const Outcome kridan = RunOrvik({"kridan"}, "", "de_DE.UTF-8", Input::Terminal);
   EXPECT_EQ(kridan.status, 0);
   EXPECT_EQ(kridan.out, "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n");
+}
+
+TEST(OrvikDates, ALoneDashReadsStandardInputEvenOnATerminal) {
+  const Outcome kridan =
+      RunOrvik({"kridan", "-"}, "2271-08-15\n16.06.2271\n", "de_DE.UTF-8", Input::Terminal);
+  EXPECT_EQ(kridan.status, 0);
+  EXPECT_EQ(kridan.err, "");
+  EXPECT_EQ(kridan.out, "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n24. Sampan-Dor 11562   0 Uhr\n");
+  const Outcome jebeem = RunOrvik({"jebeem", "-"}, "morgen\n2272-04-30", "de_DE.UTF-8", Input::Terminal);
+  EXPECT_EQ(jebeem.status, 1);
+  EXPECT_EQ(jebeem.err, "Zeile 1: 'morgen' ist kein gültiges Datum.\n");
+  EXPECT_EQ(jebeem.out, "\n6. Vriha'vriha 524 nach der stummen Zeit\n");
+}
+
+// ---- messages that quote what was typed ------------------------------------------------
+
+struct ShownCase {
+  const char* name;
+  std::string typed;
+  std::string shown;  // how the message quotes it
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+// Adjacent literals end a hex escape: "\xe2\x82" "A" is three bytes.
+const ShownCase kShownCases[] = {
+    {"Escape", "\x1b[31mROT", "\\x1b[31mROT"},
+    {"CarriageReturn", "a\rb", "a\\x0db"},
+    {"Bell", "\x07", "\\x07"},
+    {"Delete", "x\x7f", "x\\x7f"},
+    // A C1 control shows the two bytes of its UTF-8 form.
+    {"C1Csi", "\xc2\x9b" "31m", "\\xc2\\x9b" "31m"},
+    {"C1First", "\xc2\x80", "\\xc2\\x80"},
+    {"NoBreakSpaceStays", "a\xc2\xa0" "b", "a\xc2\xa0" "b"},
+    {"InvalidBytes", "\xff\xfe", "\\xff\\xfe"},
+    {"TruncatedSequence", "\xe2\x82" "A", "\\xe2\\x82" "A"},
+    {"LoneContinuation", "\x80", "\\x80"},
+    {"Overlong", "\xc0\xaf", "\\xc0\\xaf"},
+    {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+    {"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    {"TabLettersAndBackslashStay", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b",
+     "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b"},
+};
+
+class ShownInArgumentTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownInArgumentTest, ADateArgumentIsQuotedWithControlsAsHex) {
+  const ShownCase& c = GetParam();
+  const Outcome o = RunOrvik({"kridan", "2271-08-15", c.typed});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n");
+  EXPECT_EQ(o.err, "'" + c.shown + "' ist kein gültiges Datum.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orvik, ShownInArgumentTest, ::testing::ValuesIn(kShownCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+// A line feed ends a line, so only an argument holds one.
+INSTANTIATE_TEST_SUITE_P(OrvikArgumentOnly, ShownInArgumentTest,
+                         ::testing::Values(ShownCase{"LineFeed", "a\nb", "a\\x0ab"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class ShownInLineTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownInLineTest, ABadLineIsQuotedWithControlsAsHex) {
+  const ShownCase& c = GetParam();
+  const Outcome o = RunOrvik({"jebeem"}, "2272-04-30\n" + c.typed + "\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "6. Vriha'vriha 524 nach der stummen Zeit\n\n");
+  EXPECT_EQ(o.err, "Zeile 2: '" + c.shown + "' ist kein gültiges Datum.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orvik, ShownInLineTest, ::testing::ValuesIn(kShownCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+// No argument holds a NUL; a line can.
+INSTANTIATE_TEST_SUITE_P(OrvikLineOnly, ShownInLineTest,
+                         ::testing::Values(ShownCase{"Nul", std::string("a\0b", 3), "a\\x00b"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// ---- failed reads and writes ----------------------------------------------------------
+
+std::string WriteFailure(int error) {
+  return "orvik: Schreibfehler auf der Standardausgabe: " + std::string(std::strerror(error)) + "\n";
+}
+std::string ReadFailure(int error) {
+  return "orvik: Lesefehler auf der Standardeingabe: " + std::string(std::strerror(error)) + "\n";
+}
+
+// orvik `args` with standard output to the file `path`, or closed when `path` is empty.
+Invocation OutputTo(Strings args, const std::string& path, const std::string& input = "") {
+  Invocation run;
+  run.args = std::move(args);
+  run.input = input;
+  run.outputKind = path.empty() ? Output::Closed : Output::Path;
+  run.outputPath = path;
+  return run;
+}
+
+// orvik `args` with standard input from the file `path`, or closed when `path` is empty.
+Invocation InputFrom(Strings args, const std::string& path) {
+  Invocation run;
+  run.args = std::move(args);
+  run.inputKind = path.empty() ? Input::Closed : Input::Path;
+  run.inputPath = path;
+  return run;
+}
+
+struct IoFailureCase {
+  const char* name;
+  Invocation run;
+  std::string err;
+};
+
+void PrintTo(const IoFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class IoFailureTest : public ::testing::TestWithParam<IoFailureCase> {};
+
+TEST_P(IoFailureTest, ReportsTheFailureAndExitsWith1) {
+  const IoFailureCase& c = GetParam();
+  const Outcome o = RunOrvik(c.run);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orvik, IoFailureTest,
+    ::testing::Values(
+        IoFailureCase{"FullDeviceTravel", OutputTo({"reisedauer"}, "/dev/full"), WriteFailure(ENOSPC)},
+        IoFailureCase{"FullDeviceLines", OutputTo({"kridan"}, "/dev/full", "2271-08-15\n"), WriteFailure(ENOSPC)},
+        IoFailureCase{"FullDeviceHelp", OutputTo({"--help"}, "/dev/full"), WriteFailure(ENOSPC)},
+        // The lines before an error could not be written: both are told.
+        IoFailureCase{"FullDeviceThenBadDate", OutputTo({"kridan", "2271-08-15", "31.02.2271"}, "/dev/full"),
+                      WriteFailure(ENOSPC) + "'31.02.2271' ist kein gültiges Datum.\n"},
+        IoFailureCase{"ClosedOutputTravel", OutputTo({"faktor"}, ""), WriteFailure(EBADF)},
+        IoFailureCase{"ClosedOutputVersion", OutputTo({"--version"}, ""), WriteFailure(EBADF)},
+        IoFailureCase{"ClosedInput", InputFrom({"kridan"}, ""), ReadFailure(EBADF)},
+        IoFailureCase{"ClosedInputLoneDash", InputFrom({"jebeem", "-"}, ""), ReadFailure(EBADF)},
+        IoFailureCase{"DirectoryInput", InputFrom({"jebeem", "--tage"}, "/"), ReadFailure(EISDIR)}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// 200,000 lines of one date, and orvik reading them with the read end of its
+// output closed after the first bytes.
+Invocation ReadByAClosingReader(bool ignoreSigpipe) {
+  Invocation run;
+  run.args = {"kridan"};
+  for (int i = 0; i < 200000; ++i) run.input += "2271-08-15\n";
+  run.ignoreSigpipe = ignoreSigpipe;
+  run.closeOutputAfter = 1;
+  return run;
+}
+
+TEST(OrvikOutput, WithSigpipeIgnoredAClosedPipeEndsTheRunAtTheFirstFailedWrite) {
+  const Invocation run = ReadByAClosingReader(true);
+  const Outcome o = RunOrvik(run);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, WriteFailure(EPIPE));
+  EXPECT_EQ(o.out.rfind("17. Tsempir-Dan 11562   15 Uhr 30 Min.\n", 0), 0u);
+  // It stopped: most of the input was never read.
+  EXPECT_LT(o.inputTaken, run.input.size() / 2);
+}
+
+TEST(OrvikOutput, WithSigpipeAtItsDefaultAClosedPipeEndsTheRunBySignal) {
+  const Invocation run = ReadByAClosingReader(false);
+  const Outcome o = RunOrvik(run);
+  EXPECT_EQ(o.status, -1);
+  EXPECT_EQ(o.err, "");
+  EXPECT_LT(o.inputTaken, run.input.size() / 2);
 }
 
 // ---- usage, help, version -----------------------------------------------------------
@@ -308,7 +510,69 @@ INSTANTIATE_TEST_SUITE_P(Orvik, UsageTest,
                                            Strings{"erde", "16", "Nargo", "nargo", "524"},
                                            Strings{"erde", "01", "Nargo", "nargo", "524"},
                                            Strings{"erde", "1", "Nargoo", "nargo", "524"},
-                                           Strings{"erde", "1", "Nargo", "Ñargo", "524"}));
+                                           Strings{"erde", "1", "Nargo", "Ñargo", "524"},
+                                           Strings{"--version", "kridan"}, Strings{"--version", "-5"},
+                                           Strings{"kridan", "--version"},
+                                           Strings{"reisedauer", "--faktor", "--strecke", "5"}));
+
+struct UsageMessageCase {
+  const char* name;
+  Strings args;
+  std::string message;   // after "orvik: "
+  std::string synopsis;  // after "Aufruf: orvik "
+};
+
+void PrintTo(const UsageMessageCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageMessageTest : public ::testing::TestWithParam<UsageMessageCase> {};
+
+TEST_P(UsageMessageTest, NamesTheMistake) {
+  const UsageMessageCase& c = GetParam();
+  const Outcome o = RunOrvik(c.args);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "orvik: " + c.message + "\nAufruf: orvik " + c.synopsis +
+                       "\n'orvik --help' zeigt alle Befehle mit Beispielen.\n");
+}
+
+const std::string kAnyCommand = "BEFEHL [OPTIONEN] [ARGUMENTE]";
+const std::string kReisedauer = "reisedauer [--faktor T] [--strecke T]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Orvik, UsageMessageTest,
+    ::testing::Values(
+        UsageMessageCase{"NoCommand", {}, "kein Befehl angegeben", kAnyCommand},
+        UsageMessageCase{"UnknownCommand", {"rechne"}, "unbekannter Befehl 'rechne'", kAnyCommand},
+        // An option that wants a value is followed by another option, or by nothing.
+        UsageMessageCase{"ValueIsAnOption", {"reisedauer", "--faktor", "--strecke", "5"},
+                         "--faktor braucht einen Wert", kReisedauer},
+        UsageMessageCase{"ValueIsTheEndOfOptions", {"reisedauer", "--strecke", "--", "5"},
+                         "--strecke braucht einen Wert", kReisedauer},
+        UsageMessageCase{"ValueMissingAtTheEnd", {"reisedauer", "--strecke", "5", "--faktor"},
+                         "--faktor braucht einen Wert", kReisedauer},
+        UsageMessageCase{"FlagWithAValue", {"jebeem", "--tage=1"}, "--tage nimmt keinen Wert",
+                         "jebeem [--tage] [DATUM ...]"},
+        UsageMessageCase{"HelpWithAValue", {"kridan", "--help=1"}, "--help nimmt keinen Wert", "kridan [DATUM ...]"},
+        UsageMessageCase{"OptionOfAnotherCommand", {"reisedauer", "--tage", "1"},
+                         "unbekannte Option --tage für 'reisedauer'", kReisedauer},
+        UsageMessageCase{"VersionAfterACommand", {"kridan", "--version"}, "unbekannte Option --version für 'kridan'",
+                         "kridan [DATUM ...]"},
+        UsageMessageCase{"VersionWithAnArgument", {"--version", "kridan"}, "unerwartetes Argument 'kridan'",
+                         kAnyCommand},
+        UsageMessageCase{"VersionWithANegativeNumber", {"--version", "-5"}, "unerwartetes Argument '-5'",
+                         kAnyCommand},
+        UsageMessageCase{"StrayArgument", {"reisedauer", "--faktor", "1", "-1"}, "unerwartetes Argument '-1'",
+                         kReisedauer},
+        // What was typed is quoted with its controls as hex.
+        UsageMessageCase{"CommandWithControls", {"\x1b]0;x\x07"}, "unbekannter Befehl '\\x1b]0;x\\x07'",
+                         kAnyCommand},
+        UsageMessageCase{"OptionWithControls", {"kridan", "--\x1b[2J=1"},
+                         "unbekannte Option --\\x1b[2J für 'kridan'", "kridan [DATUM ...]"},
+        UsageMessageCase{"NameWithControls", {"erde", "1", "Nargo\r", "nargo", "524"},
+                         "NAME1 'Nargo\\x0d' steht nicht in der Liste (Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, "
+                         "Lagga, Haerth, Thalar, Noctro)",
+                         "erde TAG NAME1 NAME2 JAHR"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
   const Outcome help = RunOrvik({"--help"});
@@ -326,6 +590,20 @@ TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
     EXPECT_NE(run.out, "") << name;
   }
   EXPECT_EQ(RunOrvik({"kridan", "--help"}).out, help.out);
+}
+
+TEST(OrvikHelp, ShortOptionHIsHelpAnywhere) {
+  const Outcome help = RunOrvik({"--help"});
+  ASSERT_EQ(help.status, 0);
+  for (const Strings& args : {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
+                              Strings{"reisedauer", "--faktor", "-5", "-h"}}) {
+    const Outcome o = RunOrvik(args);
+    EXPECT_EQ(o.status, 0) << args.front();
+    EXPECT_EQ(o.err, "") << args.front();
+    EXPECT_EQ(o.out, help.out) << args.front();
+  }
+  // A value, or after "--", "-h" is no option.
+  EXPECT_EQ(RunOrvik({"kridan", "--", "-h"}).err, "'-h' ist kein gültiges Datum.\n");
 }
 
 TEST(OrvikHelp, VersionIsOneLine) {
@@ -383,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "17. Tsempir-Dan 11562   15 Uhr 30 Min.\n1. Selif-Anin  11562   2 Uhr\n", "", 0},
         LocaleCase{"CKridanGermanDate", "C", {"kridan", "15.08.2271"}, "",
                    "'15.08.2271' ist kein gültiges Datum.\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace orvik::cli_test

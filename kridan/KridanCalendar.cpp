@@ -17,6 +17,8 @@ namespace {
 constexpr std::int64_t kHalfHour = 5000;  // Currency units of 0,5 hours
 constexpr std::int32_t kStepsPerEarthDay = 48;
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
 // A Currency less half an hour. Only a day length within half an hour of the
 // lowest Currency leaves the range; the FPU store then fails as invalid.
@@ -29,46 +31,68 @@ Currency LessHalfHour(Currency c) {
 // Where `steps` half-hours from hour 0 end, and how many new Kridan days
 // began on the way.
 struct HourWalk {
-  std::int32_t dayChanges;  // [0, steps]
+  std::uint64_t dayChanges;  // [0, steps]
   Currency stunden;
+  // Backward only: the walk fails at its second step, after the first day
+  // change (the counter falls below the lowest Currency).
+  bool failsAfterFirstDay = false;
 };
 
 // Forward: a new day begins whenever the counter meets the day length.
-HourWalk WalkHoursForward(std::int32_t steps, Currency dayLength) {
+HourWalk WalkHoursForward(std::uint64_t steps, Currency dayLength) {
   // The counter rises from 0 by 0,5; only a positive multiple of 0,5 is met.
   if (dayLength.units <= 0 || dayLength.units % kHalfHour != 0) {
-    return {0, Currency::FromUnits(steps * kHalfHour)};
+    // It never meets the day length, and fails where it leaves 64 bits.
+    if (steps > static_cast<std::uint64_t>(kInt64Max / kHalfHour)) Raise(ErrorKind::InvalidOperation);
+    return {0, Currency::FromUnits(static_cast<std::int64_t>(steps) * kHalfHour)};
   }
-  const std::int64_t perDay = dayLength.units / kHalfHour;  // [1, ...]
-  return {static_cast<std::int32_t>(steps / perDay), Currency::FromUnits(steps % perDay * kHalfHour)};
+  const auto perDay = static_cast<std::uint64_t>(dayLength.units / kHalfHour);  // [1, ...]
+  return {steps / perDay, Currency::FromUnits(static_cast<std::int64_t>(steps % perDay) * kHalfHour)};
 }
 
 // Backward: the first step below 0 starts the day before at the day length
 // less 0,5; from there a new day begins whenever the counter falls below 0.
-HourWalk WalkHoursBackward(std::int32_t steps, Currency dayLength) {
+HourWalk WalkHoursBackward(std::uint64_t steps, Currency dayLength) {
   if (steps == 0) return {0, Currency{}};
   const Currency last = LessHalfHour(dayLength);
-  // Steps from one change of day to the next: 1 when `last` is already below 0.
-  const std::int64_t perDay = last.units < 0 ? 1 : last.units / kHalfHour + 1;  // [1, ...]
-  const std::int64_t afterFirst = steps - 1;                                    // [0, steps)
-  return {static_cast<std::int32_t>(1 + afterFirst / perDay),
-          Currency::FromUnits(last.units - afterFirst % perDay * kHalfHour)};
+  // Steps from one change of day to the next: 1 when `last` is already below
+  // 0, and then each step takes half an hour from `last` first.
+  std::int64_t below;
+  const bool secondStepFails = last.units < 0 && __builtin_sub_overflow(last.units, kHalfHour, &below);
+  const std::uint64_t perDay = last.units < 0 ? 1 : static_cast<std::uint64_t>(last.units / kHalfHour) + 1;
+  const std::uint64_t afterFirst = steps - 1;  // [0, steps)
+  return {1 + afterFirst / perDay,
+          Currency::FromUnits(last.units - static_cast<std::int64_t>(afterFirst % perDay) * kHalfHour),
+          secondStepFails && steps >= 2};
 }
 
 struct Counters {
   std::int32_t tag, monat, jahr;
 };
 
+// jahr + years, and value - by: the walk counts them one by one, so a result
+// outside 32 bits is an overflow.
+std::int32_t YearsOn(std::int32_t jahr, std::uint64_t years) {
+  if (years > static_cast<std::uint64_t>(kInt32Max - std::int64_t{jahr})) Raise(ErrorKind::IntegerOverflow);
+  return static_cast<std::int32_t>(jahr + static_cast<std::int64_t>(years));
+}
+std::int32_t CountDown(std::int32_t value, std::uint64_t by) {
+  if (by > static_cast<std::uint64_t>(std::int64_t{value} - kInt32Min)) Raise(ErrorKind::IntegerOverflow);
+  return static_cast<std::int32_t>(value - static_cast<std::int64_t>(by));
+}
+
 // `dayChanges` new days forward from k. `length` is the current month's
 // length. (Counters travel by value so that they stay in registers across the
 // calls.)
-Counters DaysForward(Counters k, std::int32_t dayChanges, std::int32_t length, std::int32_t monthsPerYear,
-                 bool varying, const KridanMonthLength& monthLength) {
+Counters DaysForward(Counters k, std::uint64_t dayChanges, std::int32_t length, std::int32_t monthsPerYear,
+                     bool varying, const KridanMonthLength& monthLength) {
   while (dayChanges > 0) {
     // New days that stay in this month; the one after them changes the month.
-    const std::int32_t stay = k.tag < length ? length - k.tag : 0;  // [0, length - 1]
+    // (A day counter below 1 first climbs to the length.)
+    const std::uint64_t stay =
+        k.tag < length ? static_cast<std::uint64_t>(std::int64_t{length} - k.tag) : 0;  // [0, 2^32)
     if (dayChanges <= stay) {
-      k.tag += dayChanges;
+      k.tag = static_cast<std::int32_t>(k.tag + static_cast<std::int64_t>(dayChanges));
       return k;
     }
     dayChanges -= stay + 1;
@@ -90,18 +114,20 @@ Counters DaysForward(Counters k, std::int32_t dayChanges, std::int32_t length, s
     // it, from a reference month outside the year, walks there month by month).
     const bool regular = monthsPerYear >= 1 ? k.monat >= 1 && k.monat <= monthsPerYear : k.monat == 1;
     if (!regular) continue;
-    const std::int32_t perMonth = std::max(length, 1);  // [1, ...]: below 1 every new day is a new month
-    const std::int32_t months = dayChanges / perMonth;    // [0, dayChanges]
+    // [1, ...]: below 1 every new day is a new month
+    const auto perMonth = static_cast<std::uint64_t>(std::max(length, 1));
+    const std::uint64_t months = dayChanges / perMonth;  // [0, dayChanges]
     if (months > 0 && length == kInt32Max) Raise(ErrorKind::IntegerOverflow);
-    k.tag = 1 + dayChanges % perMonth;
+    k.tag = 1 + static_cast<std::int32_t>(dayChanges % perMonth);
     if (monthsPerYear < 1) {
       // Every month entered is month 1 of a new year.
-      k.jahr = CheckedAdd(k.jahr, months);
+      k.jahr = YearsOn(k.jahr, months);
       return k;
     }
-    const std::int64_t monthIndex = std::int64_t{k.monat} - 1 + months;  // [0, 2^32)
-    k.monat = static_cast<std::int32_t>(monthIndex % monthsPerYear + 1);
-    k.jahr = CheckedAdd(k.jahr, static_cast<std::int32_t>(monthIndex / monthsPerYear));
+    const auto perYear = static_cast<std::uint64_t>(monthsPerYear);
+    const std::uint64_t monthIndex = static_cast<std::uint64_t>(k.monat - 1) + months % perYear;  // [0, 34)
+    k.monat = static_cast<std::int32_t>(monthIndex % perYear + 1);
+    k.jahr = YearsOn(k.jahr, months / perYear + monthIndex / perYear);
     return k;
   }
   return k;
@@ -109,19 +135,19 @@ Counters DaysForward(Counters k, std::int32_t dayChanges, std::int32_t length, s
 
 // `dayChanges` days back from k. Each month entered backward starts at its
 // last day.
-Counters DaysBackward(Counters k, std::int32_t dayChanges, std::int32_t monthsPerYear,
-                  const KridanMonthLength& monthLength) {
+Counters DaysBackward(Counters k, std::uint64_t dayChanges, std::int32_t monthsPerYear,
+                      const KridanMonthLength& monthLength) {
   while (dayChanges > 0) {
     if (k.tag <= 0) {
       // A day counter at 0 or below never meets 0 again: no more months.
-      k.tag = CheckedSub(k.tag, dayChanges);
+      k.tag = CountDown(k.tag, dayChanges);
       return k;
     }
-    if (dayChanges < k.tag) {
-      k.tag -= dayChanges;
+    if (dayChanges < static_cast<std::uint64_t>(k.tag)) {
+      k.tag -= static_cast<std::int32_t>(dayChanges);
       return k;
     }
-    dayChanges -= k.tag;  // the day counter reaches 0: the month before
+    dayChanges -= static_cast<std::uint64_t>(k.tag);  // the day counter reaches 0: the month before
     k.monat = CheckedSub(k.monat, 1);
     if (k.monat == 0) {
       k.monat = monthsPerYear;
@@ -130,6 +156,27 @@ Counters DaysBackward(Counters k, std::int32_t dayChanges, std::int32_t monthsPe
     k.tag = monthLength(k.monat, k.jahr);
   }
   return k;
+}
+
+// The walk of `steps` half-hours from hour 0 of the reference day, in strides.
+// Forward, `length` is the reference month's length asked before the walk.
+KridanDate StepForward(const KridanInputs& in, std::uint64_t steps, std::int32_t length,
+                       const KridanMonthLength& monthLength) {
+  const HourWalk hours = WalkHoursForward(steps, in.dayLength);
+  const Counters k = DaysForward({in.referenceDay, in.referenceMonth, in.referenceYear}, hours.dayChanges, length,
+                                 in.monthsPerYear, in.varyingMonthLengths, monthLength);
+  return KridanDate{k.tag, k.monat, k.jahr, hours.stunden};
+}
+
+KridanDate StepBackward(const KridanInputs& in, std::uint64_t steps, const KridanMonthLength& monthLength) {
+  const HourWalk hours = WalkHoursBackward(steps, in.dayLength);
+  const Counters start{in.referenceDay, in.referenceMonth, in.referenceYear};
+  if (hours.failsAfterFirstDay) {
+    DaysBackward(start, 1, in.monthsPerYear, monthLength);
+    Raise(ErrorKind::InvalidOperation);
+  }
+  const Counters k = DaysBackward(start, hours.dayChanges, in.monthsPerYear, monthLength);
+  return KridanDate{k.tag, k.monat, k.jahr, hours.stunden};
 }
 
 }  // namespace
@@ -145,21 +192,13 @@ KridanDistance KridanDistanceOf(TDateTime target, TDateTime reference) {
 
 KridanDate EarthDateToKridan(const KridanInputs& in, const KridanMonthLengths& lengths) {
   const KridanDistance distance = KridanDistanceOf(in.target, in.reference);
-  Counters k{in.referenceDay, in.referenceMonth, in.referenceYear};
-  Currency stunden{};
   if (distance.forward) {
     const std::int32_t length = lengths.referenceMonth();
     const std::int32_t steps = CheckedMul(distance.days, kStepsPerEarthDay);
-    const HourWalk hours = WalkHoursForward(steps, in.dayLength);
-    k = DaysForward(k, hours.dayChanges, length, in.monthsPerYear, in.varyingMonthLengths, lengths.ofMonth);
-    stunden = hours.stunden;
-  } else {
-    const std::int32_t steps = CheckedMul(distance.days, kStepsPerEarthDay);
-    const HourWalk hours = WalkHoursBackward(steps, in.dayLength);
-    k = DaysBackward(k, hours.dayChanges, in.monthsPerYear, lengths.ofMonth);
-    stunden = hours.stunden;
+    return StepForward(in, static_cast<std::uint64_t>(steps), length, lengths.ofMonth);
   }
-  return KridanDate{k.tag, k.monat, k.jahr, stunden};
+  const std::int32_t steps = CheckedMul(distance.days, kStepsPerEarthDay);
+  return StepBackward(in, static_cast<std::uint64_t>(steps), lengths.ofMonth);
 }
 
 std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName,

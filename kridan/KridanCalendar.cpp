@@ -181,6 +181,13 @@ KridanDate StepBackward(const KridanInputs& in, std::uint64_t steps, const Krida
   return KridanDate{k.tag, k.monat, k.jahr, hours.stunden};
 }
 
+// Raises where TruncToInteger(x) does: x not finite, or cut toward zero
+// outside the 64-bit range. (Every double from -2^63 up to below 2^63 cuts
+// into it; every other lies beyond by a whole number.)
+void CheckCut(TDateTime x) {
+  if (!(x >= -0x1p63 && x < 0x1p63)) Raise(ErrorKind::InvalidOperation);
+}
+
 // ---- constant time, for rules that hold -----------------------------------
 
 // A calendar whose rules hold, prepared for constant-time conversions. Years
@@ -214,13 +221,15 @@ std::optional<Cycle> Prepare(const KridanCalendarRules& r) {
   const KridanLengthTables& t = r.lengths;
   c.referenceLength = r.varyingMonthLengths ? t.evenYears[static_cast<std::size_t>(r.referenceMonth - 1)] : t.fixed;
   if (r.referenceDay < 1 || r.referenceDay > c.referenceLength) return std::nullopt;
-  for (int odd = 0; odd < 2; ++odd) {
+  for (std::size_t odd = 0; odd < 2; ++odd) {
     const std::array<std::int32_t, 17>& table = odd != 0 ? t.oddYears : t.evenYears;
+    std::int64_t days = 0;  // of the months so far
     for (std::size_t m = 0; m < static_cast<std::size_t>(r.monthsPerYear); ++m) {
       const std::int32_t length = r.varyingMonthLengths ? table[m] : t.fixed;
       if (length < 1) return std::nullopt;
       c.length[odd][m] = length;
-      c.before[odd][m + 1] = c.before[odd][m] + length;
+      days += length;
+      c.before[odd][m + 1] = days;
       c.longestMonth = c.longestMonth || length == kInt32Max;
     }
   }
@@ -402,11 +411,15 @@ KridanDate StepWithTables(std::int64_t halfHours, const KridanCalendarRules& r) 
 }  // namespace
 
 KridanDistance KridanDistanceOf(TDateTime target, TDateTime reference) {
-  const std::int64_t r = TruncToInteger(reference);
-  const std::int64_t t = TruncToInteger(target);
+  // Both dates are cut toward zero, so either one that TruncToInteger cannot
+  // cut fails as invalid; only the cut of the earlier one is used.
   if (target > reference) {
+    CheckCut(target);
+    const std::int64_t r = TruncToInteger(reference);
     return {true, NarrowToInt32(TruncToInteger(fpu::Sub(target, static_cast<Extended>(r))))};
   }
+  CheckCut(reference);
+  const std::int64_t t = TruncToInteger(target);
   return {false, NarrowToInt32(TruncToInteger(fpu::Sub(reference, static_cast<Extended>(t))))};
 }
 
@@ -477,8 +490,10 @@ std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthN
   text += " ";
   text += IntegerText(date.jahr);
   text += "   ";
-  const std::int64_t wholeHours =
-      TruncToInteger(fpu::Div(static_cast<Extended>(date.stunden.units), Currency::kScale));
+  // The whole hours, units / 10000 cut toward zero. (The FPU's quotient of
+  // any 64-bit count lies within 2^-15 of the exact one, whose fraction keeps
+  // 10^-4 from the next whole number: integer division gives the same.)
+  const std::int64_t wholeHours = date.stunden.units / Currency::kScale;
   if (date.stunden.units - Currency::kScale * wholeHours == 0) {
     text += FixedPointText(date.stunden, rs);
     text += " Uhr";

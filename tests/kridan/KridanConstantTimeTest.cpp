@@ -455,8 +455,9 @@ TEST(KridanRules, BrokenRulesGiveTheWalksDate) {
       {"reference month outside the table", Rules(24, 20, 11562, 185000, 17, true)},
   };
   Random random(463);
-  for (const auto& [name, r] : broken) {
-    SCOPED_TRACE(name);
+  for (const auto& entry : broken) {
+    SCOPED_TRACE(entry.first);
+    const KridanCalendarRules& r = entry.second;
     ASSERT_FALSE(KridanRulesHold(r));
     std::vector<std::int64_t> counts;
     for (std::int64_t k = -100; k <= 100; ++k) counts.push_back(k);

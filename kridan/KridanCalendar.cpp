@@ -479,7 +479,11 @@ std::int64_t HalfHoursOfKridanDate(const KridanDate& d, const KridanCalendarRule
                     PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr));
     days = Sub64(-std::int64_t{c.referenceDay}, between);
   }
-  return Add64(Mul64(days, c.perDay), d.stunden.units / kHalfHour);
+  const std::int64_t hour = d.stunden.units / kHalfHour;  // [0, perDay)
+  if (days >= 0) return Add64(Mul64(days, c.perDay), hour);
+  // Below 0 as (days + 1) perDay - (perDay - hour), so that no step leaves
+  // 64 bits where the count itself does not.
+  return Sub64(Mul64(days + 1, c.perDay), c.perDay - hour);
 }
 
 std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName,

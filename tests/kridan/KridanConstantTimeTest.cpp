@@ -614,6 +614,16 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
     const KridanDate d = KridanAfterHalfHours(kLeast, r);
     EXPECT_EQ(d, (KridanDate{kTop - 1, 14, -252645136, Hours(0)}));
     EXPECT_EQ(HalfHoursOfKridanDate(d, r), kLeast);
+    // With days of 3 half-hours it begins at the day's second half-hour: the
+    // day's first lies below the 64-bit range.
+    const KridanCalendarRules three = Rules(1, 1, 0, 15000, 17, false, Fixed(kTop));
+    const KridanDate second = KridanAfterHalfHours(kLeast, three);
+    EXPECT_EQ(second.stunden, Hours(0.5));
+    EXPECT_EQ(HalfHoursOfKridanDate(second, three), kLeast);
+    KridanDate first = second;
+    first.stunden = Hours(0);
+    EXPECT_TRUE(IsKridanDateOf(first, three));
+    EXPECT_THROW(HalfHoursOfKridanDate(first, three), CalcError);
   }
 }
 

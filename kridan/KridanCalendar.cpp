@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The Kridan calendar: the half-hour walk done in strides of days and months.
+// The Kridan calendar: the half-hour walk done in strides of days and months,
+// and in constant time for calendars that keep its invariants.
 #include "kridan/KridanCalendar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <array>
 
 #include "text/Arithmetic.h"
 #include "text/Display.h"
@@ -233,7 +234,8 @@ std::optional<Cycle> Prepare(const KridanCalendarRules& r) {
       c.longestMonth = c.longestMonth || length == kInt32Max;
     }
   }
-  c.days = c.before[0][static_cast<std::size_t>(r.monthsPerYear)] + c.before[1][static_cast<std::size_t>(r.monthsPerYear)];
+  c.days =
+      c.before[0][static_cast<std::size_t>(r.monthsPerYear)] + c.before[1][static_cast<std::size_t>(r.monthsPerYear)];
   return c;
 }
 

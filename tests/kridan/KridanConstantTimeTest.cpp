@@ -725,7 +725,8 @@ TEST(KridanPageConversion, GivesTheWalksDateOrError) {
          p.monthsPerYear = std::string("16");
          even[16] = std::string();
        }},
-      {"unused fixed length does not read", [](KridanParameterTexts& p, Table&, Table&) { p.fixedMonthLength = std::string("x"); }},
+      {"unused fixed length does not read",
+       [](KridanParameterTexts& p, Table&, Table&) { p.fixedMonthLength = std::string("x"); }},
       {"fixed length of 0 days",
        [](KridanParameterTexts& p, Table&, Table&) {
          p.varyingMonthLengths = false;
@@ -737,10 +738,14 @@ TEST(KridanPageConversion, GivesTheWalksDateOrError) {
          p.fixedMonthLength = std::string("dreißig");
        }},
       {"month of 0 days", [](KridanParameterTexts&, Table& even, Table&) { even[7] = std::string("0"); }},
-      {"18 months: line 18 is empty", [](KridanParameterTexts& p, Table&, Table&) { p.monthsPerYear = std::string("18"); }},
-      {"reference day past its month", [](KridanParameterTexts& p, Table&, Table&) { p.referenceDay = std::string("40"); }},
-      {"day length off the half-hours", [](KridanParameterTexts& p, Table&, Table&) { p.dayLength = std::string("18,3"); }},
-      {"year near the top", [](KridanParameterTexts& p, Table&, Table&) { p.referenceYear = std::string("2147483647"); }},
+      {"18 months: line 18 is empty",
+       [](KridanParameterTexts& p, Table&, Table&) { p.monthsPerYear = std::string("18"); }},
+      {"reference day past its month",
+       [](KridanParameterTexts& p, Table&, Table&) { p.referenceDay = std::string("40"); }},
+      {"day length off the half-hours",
+       [](KridanParameterTexts& p, Table&, Table&) { p.dayLength = std::string("18,3"); }},
+      {"year near the top",
+       [](KridanParameterTexts& p, Table&, Table&) { p.referenceYear = std::string("2147483647"); }},
   };
   std::vector<TDateTime> targets;
   for (std::int32_t n = -300; n <= 300; n += 3) targets.push_back(kReferenceDay + n + 0.25);

@@ -6,15 +6,21 @@
 // A conversion walks from there to the Earth date in half-hour steps (48 per
 // Earth day), forward or backward, counting hours, days, months and years.
 // EarthDateToKridan reaches the same result in strides of whole Kridan days
-// and whole months; kridan/KridanReference.h keeps the half-hour walk.
+// and whole months, or, with month lengths known up front, in constant time:
+// whole two-year cycles (463 + 473 days with the page's tables), then at most
+// the months of two years. kridan/KridanReference.h keeps the half-hour walk.
 //
 // The calendar's parameters and tables belong to the caller (the page holds
 // them in its controls); month lengths are asked for through callables, which
-// may raise the errors of their own readings.
+// may raise the errors of their own readings. KridanAfterHalfHours converts
+// any signed count of half-hours (a moment with its time of day) for a
+// calendar given as numbers, and HalfHoursOfKridanDate is its inverse.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "text/Regional.h"
@@ -59,9 +65,23 @@ using KridanMonthLength = std::function<std::int32_t(std::int32_t monat, std::in
 // once, before any stepping, and only when the walk goes forward.
 using KridanReferenceMonthLength = std::function<std::int32_t()>;
 
+// Month lengths as numbers: month n's line at index n - 1.
+struct KridanLengthTables {
+  std::array<std::int32_t, 17> evenYears{};
+  std::array<std::int32_t, 17> oddYears{};
+  std::int32_t fixed = 0;  // every month's length without varying lengths
+  friend constexpr bool operator==(const KridanLengthTables&, const KridanLengthTables&) = default;
+};
+
 struct KridanMonthLengths {
   KridanReferenceMonthLength referenceMonth;
   KridanMonthLength ofMonth;
+  // Optional: the callables' answers, known before the conversion. When set,
+  // referenceMonth() and ofMonth(monat, jahr) for every monat in [1, months per
+  // year] must answer, without error, the even-year line (referenceMonth(), and
+  // ofMonth of an even year), the odd-year line (odd year), or, without varying
+  // lengths, the fixed length.
+  std::optional<KridanLengthTables> tables = std::nullopt;
 };
 
 // Direction and length of the walk.
@@ -92,7 +112,61 @@ KridanDistance KridanDistanceOf(TDateTime target, TDateTime reference);
 //   12.01.2272 -> 1, 1, 11563, 8
 //   19.01.2271 -> 31, 17, 11561, 0
 // An error of a month-length callable ends the conversion with that error.
+// With lengths.tables and inputs that keep the invariants the conversion asks
+// nothing and takes constant time (KridanAfterHalfHours), with the same result
+// and errors.
 KridanDate EarthDateToKridan(const KridanInputs& inputs, const KridanMonthLengths& lengths);
+
+// A calendar given as numbers. The page's: 24, 7, 11562, 18,5 hours, 17,
+// varying lengths, its two tables as numbers and 30.
+struct KridanCalendarRules {
+  std::int32_t referenceDay;
+  std::int32_t referenceMonth;
+  std::int32_t referenceYear;
+  Currency dayLength;
+  std::int32_t monthsPerYear;
+  bool varyingMonthLengths;
+  KridanLengthTables lengths;
+};
+
+// Whether the rules keep the calendar's invariants: the day length is a
+// positive multiple of 0,5 hours; months per year lie in [1, 17]; every month
+// length in use (lines 1..months per year of both tables, or the fixed length)
+// is at least 1; the reference month lies in [1, months per year] and the
+// reference day in [1, the reference month's length as the forward walk asks
+// it: its even-year line whatever the reference year, or the fixed length].
+bool KridanRulesHold(const KridanCalendarRules& rules);
+
+// The Kridan date and hour `halfHours` half-hours after (at or after 0) or
+// before (below 0) hour 0 of the reference day: the result of the half-hour
+// walk of |halfHours| steps forward or backward. N Earth days from the
+// reference day are 48 N half-hours. Constant time when the rules hold;
+// otherwise the walk in strides, asking the tables in its order (a line
+// outside 1..17 raises RangeError), which may take time in proportion to the
+// distance. With the rules held, the Kridan day moves by floor(halfHours / D)
+// and the hour is the rest, D the day length in half-hours:
+//   page rules, 48    -> 25, 7, 11562, 5,5
+//   page rules, -48   -> 22, 7, 11562, 13
+//   page rules, -1    -> 23, 7, 11562, 18
+// Raises IntegerOverflow where the walk does: the year counter leaving 32
+// bits, or the day counter passing the end of a month of 2147483647 days.
+KridanDate KridanAfterHalfHours(std::int64_t halfHours, const KridanCalendarRules& rules);
+
+// Whether `date` is a date and hour of a calendar whose rules hold: month in
+// [1, months per year]; day in [1, that month's length in that year]; hours a
+// multiple of 0,5 in [0, day length - 0,5]. A month's length in a year is its
+// line of that year's table (odd years: the odd-year table), or the fixed
+// length; the reference month of the reference year has the length the
+// forward walk gives it (its even-year line), as the walk never enters it
+// from another month.
+bool IsKridanDateOf(const KridanDate& date, const KridanCalendarRules& rules);
+
+// The half-hour count at which `date` begins, for rules that hold:
+// KridanAfterHalfHours(HalfHoursOfKridanDate(d, rules), rules) == d for every
+// d with IsKridanDateOf(d, rules) whose count it gives. Raises RangeError for
+// any other date, and IntegerOverflow when the count lies outside 64 bits or
+// past the end of a month of 2147483647 days, where the forward walk fails.
+std::int64_t HalfHoursOfKridanDate(const KridanDate& date, const KridanCalendarRules& rules);
 
 // Name of month `monat`: line monat of the name table, kept exactly.
 using KridanMonthName = std::function<std::string(std::int32_t monat)>;

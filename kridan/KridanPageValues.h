@@ -51,6 +51,16 @@ inline constexpr CivilDate kKridanCalendarInitialDay{2271, 8, 15};
 // Line n (1-based) of a table; "" outside it, as a memo gives for a line it
 // does not have.
 using KridanTableLine = std::function<std::string(std::int32_t n)>;
+
+// A table of fixed texts (one of the arrays above), which the conversion reads
+// in place.
+struct KridanFixedTable {
+  const std::array<std::string_view, 17>* lines;
+  std::string_view Line(std::int32_t n) const {
+    return n >= 1 && n <= 17 ? (*lines)[static_cast<std::size_t>(n - 1)] : std::string_view();
+  }
+  std::string operator()(std::int32_t n) const { return std::string(Line(n)); }
+};
 KridanTableLine KridanTable(const std::array<std::string_view, 17>& table);
 
 // What the page holds at a click: parameter texts and the three tables.
@@ -64,8 +74,13 @@ struct KridanPageState {
 // The text "umrechnen" writes for the Earth date `target`: the parameters are
 // read in the page's order (reference day, month, year, day length, months per
 // year), the day length in German notation under any settings (it is the
-// program's own text); month lengths are read from the tables as integer
-// fields when the conversion asks for them.
+// program's own text); then the month-length tables and the fixed length, once,
+// as integer fields: lines 1..17 of the even-year table, lines 1..17 of the
+// odd-year table, the fixed length. With every line in use read, and the
+// calendar's invariants kept, the conversion takes constant time; otherwise
+// lines are read again as the walk asks for them. Either way the result and
+// the error are the half-hour walk's: a line the walk never asks for raises
+// nothing.
 //   15.08.2271 -> "17. Tsempir-Dan 11562   15 Uhr 30 Min."
 //   26.08.2271 -> "1. Selif-Anin  11562   2 Uhr"
 // Raises the conversion errors of those readings.

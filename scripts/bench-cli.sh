@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times `orvik jebeem` and `orvik kridan` on 100,000 Earth dates from standard
-# input, spread evenly at random (fixed seed) over 01.01.2000..31.12.2500, once
-# in the German short date format and once in ISO 8601.
+# input, spread evenly at random (fixed seed) over two spans: 01.01.2000..
+# 31.12.2500, and the whole calendar 01.01.0001..31.12.9999, each once in the
+# German short date format and once in ISO 8601.
 #
 #   scripts/bench-cli.sh [path/to/orvik] [count]
 #
@@ -22,46 +23,56 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Day numbers as orvik counts them (30.12.1899 is day 0) to civil dates.
-awk -v n="$count" -v german="$work/dates-de.txt" -v iso="$work/dates-iso.txt" '
-  function days_from_civil(y, m, d,   era, yoe, doy) {
-    y -= (m <= 2); era = int(y / 400); yoe = y - era * 400
-    doy = int((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5) + d - 1
-    return era * 146097 + yoe * 365 + int(yoe / 4) - int(yoe / 100) + doy - 693899
-  }
-  BEGIN {
-    srand(2271)
-    first = days_from_civil(2000, 1, 1); last = days_from_civil(2500, 12, 31)
-    for (i = 0; i < n; i++) {
-      z = first + int(rand() * (last - first + 1)) + 693899
-      era = int(z / 146097); doe = z - era * 146097
-      yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
-      doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
-      mp = int((5 * doy + 2) / 153); d = doy - int((153 * mp + 2) / 5) + 1
-      m = mp < 10 ? mp + 3 : mp - 9; y = yoe + era * 400 + (m <= 2)
-      printf "%02d.%02d.%04d\n", d, m, y > german
-      printf "%04d-%02d-%02d\n", y, m, d > iso
+# `count` dates from first_year..last_year into dates-<span>-de.txt and
+# dates-<span>-iso.txt. Day numbers as orvik counts them (30.12.1899 is day 0)
+# to civil dates.
+make_dates() {
+  local span=$1 first_year=$2 last_year=$3
+  awk -v n="$count" -v fy="$first_year" -v ly="$last_year" \
+    -v german="$work/dates-$span-de.txt" -v iso="$work/dates-$span-iso.txt" '
+    function days_from_civil(y, m, d,   era, yoe, doy) {
+      y -= (m <= 2); era = int(y / 400); yoe = y - era * 400
+      doy = int((153 * (m > 2 ? m - 3 : m + 9) + 2) / 5) + d - 1
+      return era * 146097 + yoe * 365 + int(yoe / 4) - int(yoe / 100) + doy - 693899
     }
-  }'
+    BEGIN {
+      srand(2271)
+      first = days_from_civil(fy, 1, 1); last = days_from_civil(ly, 12, 31)
+      for (i = 0; i < n; i++) {
+        z = first + int(rand() * (last - first + 1)) + 693899
+        era = int(z / 146097); doe = z - era * 146097
+        yoe = int((doe - int(doe / 1460) + int(doe / 36524) - int(doe / 146096)) / 365)
+        doy = doe - (365 * yoe + int(yoe / 4) - int(yoe / 100))
+        mp = int((5 * doy + 2) / 153); d = doy - int((153 * mp + 2) / 5) + 1
+        m = mp < 10 ? mp + 3 : mp - 9; y = yoe + era * 400 + (m <= 2)
+        printf "%02d.%02d.%04d\n", d, m, y > german
+        printf "%04d-%02d-%02d\n", y, m, d > iso
+      }
+    }'
+}
+make_dates 2000-2500 2000 2500
+make_dates 0001-9999 1 9999
 
 TIMEFORMAT='%R %U %S'
-printf '%-8s %-7s %10s %8s %8s %8s %18s\n' command format dates wall user sys "work/10000 dates"
-for command in jebeem kridan; do
-  for format in de iso; do
-    input="$work/dates-$format.txt"
-    { times=$( { time env -u LC_ALL -u LC_NUMERIC -u LC_TIME LANG=de_DE.UTF-8 "$orvik" "$command" <"$input" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
-      echo "orvik $command failed:" >&2
-      head -5 "$work/err.txt" >&2
-      exit 1
-    }
-    lines=$(wc -l <"$work/out.txt")
-    empty=$(grep -c '^$' "$work/out.txt" || true)
-    if [[ "$lines" -ne "$count" || "$empty" -ne 0 ]]; then
-      echo "orvik $command: $lines lines, $empty empty, for $count dates" >&2
-      exit 1
-    fi
-    read -r wall user sys <<<"$times"
-    per=$(awk -v u="$user" -v s="$sys" -v n="$count" 'BEGIN { printf "%.3f s", (u + s) * 10000 / n }')
-    printf '%-8s %-7s %10d %8s %8s %8s %18s\n' "$command" "$format" "$count" "$wall" "$user" "$sys" "$per"
+printf '%-8s %-10s %-7s %10s %8s %8s %8s %18s\n' command span format dates wall user sys "work/10000 dates"
+for span in 2000-2500 0001-9999; do
+  for command in jebeem kridan; do
+    for format in de iso; do
+      input="$work/dates-$span-$format.txt"
+      { times=$( { time env -u LC_ALL -u LC_NUMERIC -u LC_TIME LANG=de_DE.UTF-8 "$orvik" "$command" <"$input" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
+        echo "orvik $command failed on $span:" >&2
+        head -5 "$work/err.txt" >&2
+        exit 1
+      }
+      lines=$(wc -l <"$work/out.txt")
+      empty=$(grep -c '^$' "$work/out.txt" || true)
+      if [[ "$lines" -ne "$count" || "$empty" -ne 0 ]]; then
+        echo "orvik $command: $lines lines, $empty empty, for $count dates from $span" >&2
+        exit 1
+      fi
+      read -r wall user sys <<<"$times"
+      per=$(awk -v u="$user" -v s="$sys" -v n="$count" 'BEGIN { printf "%.3f s", (u + s) * 10000 / n }')
+      printf '%-8s %-10s %-7s %10d %8s %8s %8s %18s\n' "$command" "$span" "$format" "$count" "$wall" "$user" "$sys" "$per"
+    done
   done
 done

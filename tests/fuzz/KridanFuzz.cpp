@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: the Kridan page's conversion. Input: a selector byte, then
 //   even: the page's own parameters and tables, a calendar day (4 bytes) and
-//         a time of day (4 bytes); the result text must come without error;
+//         a time of day (4 bytes); the result text must come without error,
+//         and equal the text of the strides with lengths read as asked;
 //   odd:  the calendar core with any parameters that keep its invariants
 //         (day length 0,5..48 hours, 1..17 months of 1..40 days in two tables,
 //         fixed or varying, reference day and month inside, any reference
-//         year), a target within 150 days of the reference: the strided
-//         conversion must equal the half-hour walk, errors included.
-// The calendar day lies within 4000 days of the reference, where a conversion
-// takes microseconds. Built with ORVIK_FUZZ_WHOLE_CALENDAR the target takes
-// only the page's conversion, over the whole calendar 01.01.0001..31.12.9999,
-// where the farthest days walk 135000 months.
+//         year; then maybe one month of 2147483647 days, the reference day
+//         near its end if it is the reference month), a target within 150
+//         days of the reference: the strided conversion and the constant-time
+//         one (tables known up front) must equal the half-hour walk, errors
+//         included; so must KridanAfterHalfHours for a count of half-hours
+//         within 150 days, and HalfHoursOfKridanDate must undo it there, for
+//         any 64-bit count and for any date of the calendar.
+// The calendar day lies within 4000 days of the reference. Built with
+// ORVIK_FUZZ_WHOLE_CALENDAR the target takes only the page's conversion, over
+// the whole calendar 01.01.0001..31.12.9999, where the strides walk up to
+// 135000 months.
 // The page's hidden parameter texts are fixed; their readings are fuzzed by
 // the reading targets. Parameters that break the invariants make the walk
 // arbitrarily long, so they are not fuzzed here.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <string>
@@ -26,6 +33,7 @@
 #include "kridan/KridanReference.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "text/Dates.h"
+#include "text/Reading.h"
 
 using namespace orvik;
 using orvik::fuzz::Check;
@@ -41,6 +49,22 @@ TDateTime CalendarValue(fuzz::ByteReader& in, std::int32_t firstDay, std::int32_
 }
 
 [[maybe_unused]] constexpr std::int32_t kReferenceDay = DayFromCivil(2271, 6, 16);
+[[maybe_unused]] constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+
+// The page's values with month lengths read from its tables as the walk asks.
+KridanDate PageByStrides(TDateTime target) {
+  const KridanInputs in{target, KridanReferenceDate(), 24, 7, 11562, Currency::FromUnits(185000), 17, true};
+  const auto line = [](const std::array<std::string_view, 17>& table, std::int32_t monat) {
+    Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked for");
+    return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
+  };
+  const KridanMonthLengths lengths{[&] { return line(kKridanEvenYearLengths, 7); },
+                                   [&](std::int32_t monat, std::int32_t jahr) {
+                                     return line(jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths,
+                                                 monat);
+                                   }};
+  return EarthDateToKridan(in, lengths);
+}
 
 void PageConversion(fuzz::ByteReader& in) {
 #ifdef ORVIK_FUZZ_WHOLE_CALENDAR
@@ -49,14 +73,16 @@ void PageConversion(fuzz::ByteReader& in) {
   const TDateTime target = CalendarValue(in, kReferenceDay - 4000, kReferenceDay + 4000);
 #endif
   const RegionalSettings& rs = fuzz::kSettings[in.Take(1) % 2];
-  std::string text;
+  std::string text, strided;
   try {
     text = KridanPageText(target, KridanReferenceDate(), KridanPageState{}, rs);
+    strided = KridanDateText(PageByStrides(target), KridanTable(kKridanMonthNames), rs);
   } catch (const CalcError& e) {
     Fail("the page's conversion of a calendar day raised " + e.message());
   } catch (...) {
     Fail("the page's conversion raised a foreign exception");
   }
+  Check(text == strided, "the page's text " + text + " differs from the strides' " + strided);
   // "<day>. <name> <year>   <hour> Uhr[ 30 Min.]" with a month name of the table.
   static const std::regex form(R"(([1-9][0-9]?)\. ([A-Za-z-]+ ?) (-?[0-9]+)   ([0-9]|1[0-8]) Uhr( 30 Min\.)?)");
   std::smatch m;
@@ -78,17 +104,33 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   k.dayLength = Currency::FromUnits(5000 * (1 + static_cast<std::int64_t>(in.Take(1) % 96)));
   k.monthsPerYear = 1 + static_cast<std::int32_t>(in.Take(1) % 17);
   k.varyingMonthLengths = in.Take(1) % 2 != 0;
-  const std::int32_t fixedLength = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
+  const std::int32_t fixedLength0 = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
   for (std::int32_t m = 0; m < k.monthsPerYear; ++m) {
     p.even.push_back(1 + static_cast<std::int32_t>(in.Take(1) % 40));
     p.odd.push_back(1 + static_cast<std::int32_t>(in.Take(1) % 40));
   }
   k.referenceMonth = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(k.monthsPerYear));
-  const std::int32_t refLength = k.varyingMonthLengths ? p.even[k.referenceMonth - 1] : fixedLength;
+  const std::int32_t refLength = k.varyingMonthLengths ? p.even[k.referenceMonth - 1] : fixedLength0;
   k.referenceDay = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(refLength));
   k.referenceYear = static_cast<std::int32_t>(in.Take(4));
   k.reference = ComposeDateTime(kReferenceDay, in.Take(4) % 86400000 / 86400000.0L);
   k.target = CalendarValue(in, kReferenceDay - 150, kReferenceDay + 150);
+  std::int32_t fixedLength = fixedLength0;
+  if (in.Take(1) % 4 == 0) {
+    // One month of the largest length, which the forward walk cannot pass;
+    // when it is the reference month's, maybe the reference day near its end.
+    const std::uint32_t which = in.Take(1);
+    const auto month = static_cast<std::size_t>(which % static_cast<std::uint32_t>(k.monthsPerYear));
+    const bool evenYears = which & 0x20;
+    if (k.varyingMonthLengths) {
+      (evenYears ? p.even : p.odd)[month] = kTop;
+    } else {
+      fixedLength = kTop;
+    }
+    const bool referenceMonth =
+        !k.varyingMonthLengths || (evenYears && month + 1 == static_cast<std::size_t>(k.referenceMonth));
+    if (referenceMonth && (which & 0x40)) k.referenceDay = kTop - static_cast<std::int32_t>(in.Take(1) % 64);
+  }
 
   std::vector<std::pair<std::int32_t, std::int32_t>> calls;
   const auto length = [&](std::int32_t monat, std::int32_t jahr) {
@@ -126,6 +168,81 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
     Check(d.stunden.units >= 0 && d.stunden.units < k.dayLength.units && d.stunden.units % 5000 == 0,
           "hour outside the day");
     Check(d.tag >= 1, "day below 1");
+  }
+
+  // The same conversion with the tables known up front: constant time, and
+  // nothing asked.
+  KridanCalendarRules rules{k.referenceDay, k.referenceMonth, k.referenceYear, k.dayLength, k.monthsPerYear,
+                            k.varyingMonthLengths, {}};
+  for (std::size_t m = 0; m < p.even.size(); ++m) {
+    rules.lengths.evenYears[m] = p.even[m];
+    rules.lengths.oddYears[m] = p.odd[m];
+  }
+  rules.lengths.fixed = fixedLength;
+  Check(KridanRulesHold(rules), "the parameters break the calendar's invariants");
+  KridanMonthLengths known = lengths;
+  known.tables = rules.lengths;
+  std::optional<KridanDate> fast;
+  std::optional<ErrorKind> fastError;
+  calls.clear();
+  run([&known](const KridanInputs& i, const KridanMonthLengths&) { return EarthDateToKridan(i, known); }, fast,
+      fastError);
+  Check(calls.empty(), "month lengths asked for although the tables were known");
+  Check(fast == walked && fastError == walkedError, "constant-time conversion differs from the half-hour walk");
+
+  // Any count of half-hours within 150 days, on both sides.
+  const std::int64_t count = static_cast<std::int64_t>(in.Take(4) % (2 * 7200 + 1)) - 7200;
+  std::optional<KridanDate> after, stepped;
+  std::optional<ErrorKind> afterError, steppedError;
+  run([&](const KridanInputs&, const KridanMonthLengths&) { return KridanAfterHalfHours(count, rules); }, after,
+      afterError);
+  run([&](const KridanInputs&, const KridanMonthLengths&) {
+        return reference::KridanAfterHalfHoursByWalk(count, rules);
+      },
+      stepped, steppedError);
+  Check(after == stepped && afterError == steppedError, "KridanAfterHalfHours differs from the half-hour walk");
+
+  // The inverse: for that count, for any 64-bit count, for any date.
+  const std::int64_t anyCount =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(in.Take(4)) | std::uint64_t{in.Take(4)} << 32);
+  for (const std::int64_t c : {count, anyCount}) {
+    std::optional<KridanDate> d;
+    try {
+      d = KridanAfterHalfHours(c, rules);
+    } catch (const CalcError& e) {
+      Check(e.kind() == ErrorKind::IntegerOverflow, "KridanAfterHalfHours raised " + e.message());
+    }
+    if (!d) continue;
+    Check(IsKridanDateOf(*d, rules), "KridanAfterHalfHours gave no date of the calendar");
+    try {
+      Check(HalfHoursOfKridanDate(*d, rules) == c, "HalfHoursOfKridanDate does not undo KridanAfterHalfHours");
+    } catch (const CalcError& e) {
+      Fail("HalfHoursOfKridanDate raised " + e.message() + " for a date KridanAfterHalfHours gave");
+    }
+  }
+  const std::uint32_t tagByte = in.Take(1);
+  const std::int32_t tag = tagByte < 128 ? static_cast<std::int32_t>(tagByte % 48)
+                                         : kTop - static_cast<std::int32_t>(tagByte % 64);
+  const std::int32_t monat = static_cast<std::int32_t>(in.Take(1) % 19);
+  const std::int64_t nearYear = std::int64_t{k.referenceYear} + static_cast<std::int64_t>(in.Take(1)) - 128;
+  const std::uint32_t anyYear = in.Take(4);
+  const std::int32_t jahr = anyYear % 2 == 0 && nearYear >= std::numeric_limits<std::int32_t>::min() &&
+                                    nearYear <= kTop
+                                ? static_cast<std::int32_t>(nearYear)
+                                : static_cast<std::int32_t>(anyYear);
+  const KridanDate date{tag, monat, jahr, Currency::FromUnits(2500 * (in.Take(4) % 400))};
+  if (IsKridanDateOf(date, rules)) {
+    std::optional<std::int64_t> c;
+    try {
+      c = HalfHoursOfKridanDate(date, rules);
+    } catch (const CalcError& e) {
+      Check(e.kind() == ErrorKind::IntegerOverflow, "HalfHoursOfKridanDate raised " + e.message());
+    }
+    try {
+      if (c) Check(KridanAfterHalfHours(*c, rules) == date, "KridanAfterHalfHours does not undo HalfHoursOfKridanDate");
+    } catch (const CalcError& e) {
+      Fail("KridanAfterHalfHours raised " + e.message() + " for a count HalfHoursOfKridanDate gave");
+    }
   }
 }
 

@@ -173,6 +173,13 @@ TEST(KridanCalendar, ResultTextWritesWholeAndHalfHours) {
       {{1, 12, 11562, Hours(2)}, "1. Selif-Anin  11562   2 Uhr"},
       {{11, 10, 11563, Hours(3.5)}, "11. Janun-Din 11563   3 Uhr 30 Min."},
       {{31, 17, -1, Hours(0)}, "31. Kar-Merin -1   0 Uhr"},
+      // The ends of the Currency range: the whole hours cut toward zero.
+      {{1, 1, 0, Currency::FromUnits(std::numeric_limits<std::int64_t>::max())},
+       "1. Sil-Diran 0   922337203685477 Uhr 30 Min."},
+      {{1, 1, 0, Currency::FromUnits(std::numeric_limits<std::int64_t>::min())},
+       "1. Sil-Diran 0   -922337203685477 Uhr 30 Min."},
+      {{1, 1, 0, Currency::FromUnits(-5000)}, "1. Sil-Diran 0   0 Uhr 30 Min."},
+      {{1, 1, 0, Currency::FromUnits(-10000)}, "1. Sil-Diran 0   -1 Uhr"},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(KridanDateText(c.date, MonthName, RegionalSettings::German()), c.text);
@@ -226,6 +233,18 @@ const ErrorCase kErrors[] = {
      "Fehler bei Bereichsprüfung"},
     {"day number past 64 bits", -1e19, [](KridanInputs&, TableLookup&) {}, ErrorKind::InvalidOperation,
      "Ungültige Gleitkommaoperation"},
+    // Either date is cut toward zero, the later one too.
+    {"target day at 2^63", 0x1p63, [](KridanInputs&, TableLookup&) {}, ErrorKind::InvalidOperation,
+     "Ungültige Gleitkommaoperation"},
+    {"target day not a number", std::numeric_limits<double>::quiet_NaN(), [](KridanInputs&, TableLookup&) {},
+     ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"},
+    {"reference day at 2^63", 0.0, [](KridanInputs& in, TableLookup&) { in.reference = 0x1p63; },
+     ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"},
+    {"reference day below -2^63", 0.0, [](KridanInputs& in, TableLookup&) { in.reference = -0x1.0000000000001p63; },
+     ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"},
+    {"infinite reference day", 0.0,
+     [](KridanInputs& in, TableLookup&) { in.reference = std::numeric_limits<double>::infinity(); },
+     ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"},
 };
 
 TEST(KridanCalendar, ErrorsEndTheConversion) {

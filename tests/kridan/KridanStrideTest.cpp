@@ -149,6 +149,12 @@ const Config kConfigs[] = {
     {"no_months_per_year_varying", 185000, true, 0, 24, 7, 11562, [](TableLookup&) {}, -1},
     {"year_at_the_top", 185000, false, 17, 24, 17, 2147483647, [](TableLookup&) {}, -1},
     {"year_at_the_bottom", 185000, true, 17, 24, 1, -2147483647 - 1, [](TableLookup&) {}, -1},
+    // A day counter far below 1 climbs (forward) or falls (backward) without
+    // a change of month; forward its distance to the month's end passes 32 bits.
+    {"reference_day_far_below", 5000, true, 17, -2147483647, 7, 11562, [](TableLookup&) {}, -1},
+    // A day length within 1 hour of the lowest Currency: the first step back
+    // changes the day, the second leaves the 64-bit range.
+    {"day_length_at_the_bottom", -9223372036854768808, true, 17, 1, 7, 11562, [](TableLookup&) {}, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Configs, KridanStrides, ::testing::ValuesIn(kConfigs),

@@ -80,4 +80,21 @@ struct TableLookup {
 
 inline std::string MonthName(std::int32_t monat) { return TableLookup::Line(kNames, monat); }
 
+// Tables of texts as numbers (each line must read).
+inline KridanLengthTables LengthNumbers(const Table& even, const Table& odd, const std::string& fixed) {
+  KridanLengthTables t;
+  for (std::size_t i = 0; i < 17; ++i) {
+    t.evenYears[i] = ReadIntegerField(even[i]);
+    t.oddYears[i] = ReadIntegerField(odd[i]);
+  }
+  t.fixed = ReadIntegerField(fixed);
+  return t;
+}
+
+// The page's calendar as numbers.
+inline KridanCalendarRules PageRules() {
+  return KridanCalendarRules{24, 7, 11562, Currency::FromUnits(185000), 17, true,
+                             LengthNumbers(kEvenLengths, kOddLengths, "30")};
+}
+
 }  // namespace orvik::kridan_test

@@ -89,4 +89,24 @@ std::string KridanPageText(TDateTime target, TDateTime reference, const KridanPa
   return KridanDateText(EarthDateToKridan(in, lengths), page.monthNames, rs);
 }
 
+const KridanCalendarRules& KridanPageRules() {
+  static const KridanCalendarRules rules = [] {
+    const KridanParameterTexts p = KridanInitialParameters();
+    KridanCalendarRules r{};
+    r.referenceDay = ReadIntegerField(p.referenceDay);
+    r.referenceMonth = ReadIntegerField(p.referenceMonth);
+    r.referenceYear = ReadIntegerField(p.referenceYear);
+    r.dayLength = ReadFixedPointField(p.dayLength, RegionalSettings::German());
+    r.monthsPerYear = ReadIntegerField(p.monthsPerYear);
+    r.varyingMonthLengths = p.varyingMonthLengths;
+    for (std::size_t i = 0; i < 17; ++i) {
+      r.lengths.evenYears[i] = ReadIntegerField(kKridanEvenYearLengths[i]);
+      r.lengths.oddYears[i] = ReadIntegerField(kKridanOddYearLengths[i]);
+    }
+    r.lengths.fixed = ReadIntegerField(p.fixedMonthLength);
+    return r;
+  }();
+  return rules;
+}
+
 }  // namespace orvik

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "kridan/KridanCalendar.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
 #include "text/Types.h"
@@ -70,6 +71,10 @@ struct KridanPageState {
   KridanTableLine oddYearLengths = KridanTable(kKridanOddYearLengths);
   KridanTableLine monthNames = KridanTable(kKridanMonthNames);
 };
+
+// The page's calendar as numbers: its initial parameters and its tables, read
+// once. Its rules hold, so conversions with it take constant time.
+const KridanCalendarRules& KridanPageRules();
 
 // The text "umrechnen" writes for the Earth date `target`: the parameters are
 // read in the page's order (reference day, month, year, day length, months per

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// Moments: text and reading.
+#include "planner/Moment.h"
+
+#include "text/Display.h"
+#include "text/Error.h"
+#include "text/Reading.h"
+
+namespace orvik {
+
+namespace {
+
+std::string TwoDigits(std::int64_t v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
+
+std::string_view WithoutBlanks(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// One or two digits, [0, limit]; -1 otherwise.
+int SmallNumber(std::string_view t, int limit) {
+  if (t.empty() || t.size() > 2) return -1;
+  int v = 0;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v <= limit ? v : -1;
+}
+
+[[noreturn]] void NoMoment(std::string_view text) {
+  std::string message = "'";
+  message += text;
+  message += "' ist kein gültiger Zeitpunkt";
+  throw CalcError(ErrorKind::Input, std::move(message));
+}
+
+}  // namespace
+
+std::string MomentText(Moment m, const RegionalSettings& rs) {
+  const std::int64_t minute = MinuteOfDay(m);
+  return DateText(static_cast<TDateTime>(DayOfMoment(m)), rs) + " " + TwoDigits(minute / 60) + ":" +
+         TwoDigits(minute % 60);
+}
+
+std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear) {
+  const std::string_view iso = WithoutBlanks(text);
+  const auto digits = [&iso](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (iso[i] < '0' || iso[i] > '9') return -1;
+      value = value * 10 + (iso[i] - '0');
+    }
+    return value;
+  };
+  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) return DayFromCivil(y, m, d);
+  }
+  // Not a valid ISO date: the short date format decides, and names the text on failure.
+  return static_cast<std::int32_t>(ReadDateText(text, rs, currentYear));
+}
+
+Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {
+  const std::string_view t = WithoutBlanks(text);
+  // The time, if any, follows the last blank or an ISO "T" (a short date
+  // format may hold blanks itself, never a colon).
+  int hour = 0, minute = 0;
+  std::string_view date = t;
+  if (const std::size_t colon = t.find(':'); colon != std::string_view::npos) {
+    const std::size_t split = t.find_last_of(" T", colon);
+    if (split == std::string_view::npos) NoMoment(text);
+    hour = SmallNumber(t.substr(split + 1, colon - split - 1), 23);
+    minute = SmallNumber(t.substr(colon + 1), 59);
+    if (hour < 0 || minute < 0) NoMoment(text);
+    date = WithoutBlanks(t.substr(0, split));
+    if (t[split] == 'T' && (date.size() != 10 || date[4] != '-')) NoMoment(text);
+  }
+  if (date.empty()) NoMoment(text);
+  const Moment m = MomentOf(ReadEarthDay(date, rs, currentYear), hour, minute);
+  CheckMomentRange(m, rs);
+  return m;
+}
+
+void CheckMomentRange(Moment m, const RegionalSettings& rs) {
+  if (InMomentRange(m)) return;
+  throw CalcError(ErrorKind::Input, "Der Zeitpunkt liegt nicht zwischen " + MomentText(kFirstMoment, rs) + " und " +
+                                        MomentText(kLastMoment, rs));
+}
+
+}  // namespace orvik

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// A moment: an Earth date and time in whole minutes, 01.01.0001 00:00 to
+// 31.12.9999 23:59, with its text and its reading.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/Dates.h"
+#include "text/Regional.h"
+
+namespace orvik {
+
+inline constexpr std::int64_t kMinutesPerDay = 1440;
+
+// Whole minutes from 30.12.1899 00:00; negative before it.
+struct Moment {
+  std::int64_t minutes = 0;
+  friend constexpr auto operator<=>(Moment, Moment) = default;
+};
+
+inline constexpr Moment kFirstMoment{std::int64_t{kFirstDay} * kMinutesPerDay};           // 01.01.0001 00:00
+inline constexpr Moment kLastMoment{std::int64_t{kLastDay} * kMinutesPerDay + 23 * 60 + 59};  // 31.12.9999 23:59
+
+// The day on which a moment falls (floor) and its minute of that day, [0, 1439].
+constexpr std::int64_t DayOfMoment(Moment m) {
+  return m.minutes >= 0 ? m.minutes / kMinutesPerDay : -((-m.minutes + kMinutesPerDay - 1) / kMinutesPerDay);
+}
+constexpr std::int64_t MinuteOfDay(Moment m) { return m.minutes - DayOfMoment(m) * kMinutesPerDay; }
+
+// Day number (day 0 = 30.12.1899), hour [0, 23] and minute [0, 59].
+constexpr Moment MomentOf(std::int32_t day, int hour, int minute) {
+  return Moment{std::int64_t{day} * kMinutesPerDay + hour * 60 + minute};
+}
+
+static_assert(DayOfMoment(MomentOf(-1, 23, 59)) == -1 && MinuteOfDay(MomentOf(-1, 23, 59)) == 1439);
+static_assert(DayOfMoment(kFirstMoment) == kFirstDay && DayOfMoment(kLastMoment) == kLastDay);
+
+constexpr bool InMomentRange(Moment m) { return m >= kFirstMoment && m <= kLastMoment; }
+
+// The date as the pages write dates, one blank, the time as "HH:mm":
+//   2271-08-16 11:03 -> "16.08.2271 11:03" (German), "8/16/2271 11:03" (en_US)
+std::string MomentText(Moment m, const RegionalSettings& rs);
+
+// An Earth day as typed: ISO 8601 "2271-08-15" (exactly yyyy-mm-dd, blanks
+// around allowed), else in the short date format (ReadDateText, with the
+// current year for dates typed without one). German: "15.08.2271" -> 135733.
+// Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
+std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear);
+
+// A moment as typed: a date as ReadEarthDay reads it, optionally followed by a
+// time "HH:MM" (hours 0..23, minutes 0..59, one or two digits each) after one
+// blank or ISO's "T"; 00:00 without a time:
+//   "2271-08-15 11:03", "2271-08-15T11:03", "15.08.2271 11:03" -> 15.08.2271 11:03
+//   "15.08.2271" -> 15.08.2271 00:00
+// Raises Input "'<text>' ist kein gültiger Zeitpunkt" for a text of no other
+// form, the date conversion error for a date part that is no date, and Input
+// naming the range for a moment outside 01.01.0001 00:00..31.12.9999 23:59.
+Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear);
+
+// Raises Input "Der Zeitpunkt <what> liegt nicht zwischen 01.01.0001 00:00 und
+// 31.12.9999 23:59" (the ends in the settings' notation) unless m lies in range.
+void CheckMomentRange(Moment m, const RegionalSettings& rs);
+
+}  // namespace orvik

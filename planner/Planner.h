@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// The journey planner: a moment in all three calendars, departures given in
+// any of them, and the arrival of a journey at an FTL factor over a distance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kridan/KridanCalendar.h"
+#include "planner/Moment.h"
+#include "text/Regional.h"
+
+namespace orvik {
+
+// A moment's texts in the three calendars.
+struct CalendarTexts {
+  std::string erde;    // MomentText
+  std::string jebeem;  // the J'ebeem page's text for the day the moment falls on
+  std::string kridan;  // the Kridan page's text for the moment's half hour
+  friend bool operator==(const CalendarTexts&, const CalendarTexts&) = default;
+};
+
+// The J'ebeem date of the day on which m falls, as the J'ebeem page writes it:
+//   15.08.2271 00:00 -> "2. Deihu'lagga 524 nach der stummen Zeit"
+//   17.12.2270 12:00 -> "1. Nargo'nargo 524 nach der Stummen Zeit"
+std::string JebeemTextOfMoment(Moment m);
+
+// The Kridan date after k half-hour steps from hour 0 of 24. Sampan-Dor 11562
+// (the start of 16.06.2271), k = floor((m - 16.06.2271 00:00) / 30 minutes),
+// as the Kridan page writes it:
+//   16.06.2271 18:29 -> "24. Sampan-Dor 11562   18 Uhr"
+//   16.06.2271 18:30 -> "25. Sampan-Dor 11562   0 Uhr"
+std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs);
+// The Kridan date and hour of that text.
+KridanDate KridanDateOfMoment(Moment m);
+
+CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs);
+
+// The moment at which a Kridan hour begins, from what the user typed: day
+// (integer), month (1..17 or its name in any case, "Selif-Anin" with or
+// without its blank), year (any integer) and hour (0 to 18 in steps of 0,5 in
+// the settings' decimal notation; "" is 0). The exact inverse of
+// KridanTextOfMoment:
+//   "17", "Tsempir-Dan", "11562", "15,5" -> 15.08.2271 00:00
+// Raises the integer conversion error for day or year; Input naming the
+// problem for an unknown month, a day outside its month in that year (month
+// 10 has 1 day in even years, 11 in odd ones), an hour off the half-hour grid
+// or outside 0..18, and a moment outside 01.01.0001 00:00..31.12.9999 23:59.
+Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
+                             std::string_view hour, const RegionalSettings& rs);
+
+// 00:00 of the Earth day of a J'ebeem date: day 1..15, the names as the
+// J'ebeem page's lists show them (any case), any integer year:
+//   "2", "Deihu", "lagga", "524" -> 15.08.2271 00:00
+// Raises the integer conversion error for day or year, Input for a day outside
+// 1..15, an unknown name and an Earth day outside 01.01.0001..31.12.9999, and
+// IntegerOverflow where the J'ebeem page's arithmetic overflows.
+Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
+                             std::string_view year, const RegionalSettings& rs);
+
+// A journey's factor and distance (light years) as typed; the defaults are
+// the planner's initial texts.
+struct JourneyFields {
+  std::string factor = "30000";
+  std::string distance = "120";
+};
+
+struct Journey {
+  std::vector<std::string> travelTime;  // "Reisezeit:" and the lines below it
+  Moment departure;
+  Moment arrival;
+  CalendarTexts departureTexts;
+  CalendarTexts arrivalTexts;
+};
+
+// The travel time is the breakdown of "berechne Reisedauer" for the two texts
+// (its lines from "Reisezeit:" on); the arrival is the departure plus its
+// years x 365,25 days, days, hours and minutes (the seconds dropped):
+//   15.08.2271 00:00, "30000", "120" -> "Reisezeit:", "1 Tag(e)", "11 Stunde(n)",
+//   "3 Minute(n)", "50,40 Sekunde(n)"; arrival 16.08.2271 11:03
+// Raises the decimal conversion error for a text the decimal reading rejects
+// ("" included), Input for a factor not above 0 or a distance below 0, the
+// breakdown's own errors, and Input for an arrival after 31.12.9999 23:59.
+Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs);
+
+// A departure as the planner page and `orvik plan` hold it: the calendar
+// chosen, and each calendar's inputs as typed or picked.
+struct Departure {
+  enum class Calendar { Erde, Jebeem, Kridan };
+  Calendar calendar = Calendar::Erde;
+  Moment erde = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
+  // Day, first name, second name, year (JebeemDepartureMoment).
+  std::array<std::string, 4> jebeem;
+  // Day, month, year, hour (KridanDepartureMoment).
+  std::array<std::string, 4> kridan;
+};
+
+// The moment of the chosen calendar's inputs.
+Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
+
+// "berechne Ankunft": the journey from the departure.
+Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs);
+
+// The journey as text: the travel-time lines, then "Abreise:" and "Ankunft:",
+// each followed by the three calendars' texts after tabs.
+std::vector<std::string> JourneyLines(const Journey& journey);
+
+}  // namespace orvik

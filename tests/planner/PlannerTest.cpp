@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: MIT
+// The journey planner's core: moments in the three calendars, departures in
+// each calendar, journeys, and the way from Kridan back to Earth.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "jebeem/JebeemCalendar.h"
+#include "kridan/KridanPageValues.h"
+#include "kridan/KridanReference.h"
+#include "planner/Moment.h"
+#include "planner/Planner.h"
+#include "text/Display.h"
+#include "text/Error.h"
+
+namespace orvik {
+namespace {
+
+const RegionalSettings kGerman = RegionalSettings::German();
+const RegionalSettings kUs{".", ",", "/", "M/d/yyyy"};
+
+Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
+
+// The message of the error `body` raises; "" when it raises none.
+template <class Body>
+std::string MessageOf(Body&& body) {
+  try {
+    body();
+  } catch (const CalcError& e) {
+    return e.message();
+  }
+  return "";
+}
+
+// ---- moments ---------------------------------------------------------------
+
+TEST(MomentText, DateAsThePagesWriteItAndTwoDigitTime) {
+  EXPECT_EQ(MomentText(At(2271, 8, 16, 11, 3), kGerman), "16.08.2271 11:03");
+  EXPECT_EQ(MomentText(At(2271, 8, 16, 11, 3), kUs), "8/16/2271 11:03");
+  EXPECT_EQ(MomentText(kFirstMoment, kGerman), "01.01.0001 00:00");
+  EXPECT_EQ(MomentText(kLastMoment, kGerman), "31.12.9999 23:59");
+  EXPECT_EQ(MomentText(At(1103, 4, 9, 16, 16), kGerman), "09.04.1103 16:16");  // before day 0
+}
+
+TEST(ReadMomentText, DateInShortFormatOrIsoWithOptionalTime) {
+  struct Row {
+    const char* text;
+    const RegionalSettings* rs;
+    Moment expected;
+  };
+  const Row rows[] = {
+      {"2271-08-15 11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"2271-08-15T11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"15.08.2271 11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"15.08.2271", &kGerman, At(2271, 8, 15)},
+      {"2271-08-15", &kGerman, At(2271, 8, 15)},
+      {" 15.08.2271  9:5 ", &kGerman, At(2271, 8, 15, 9, 5)},
+      {"8/15/2271 23:59", &kUs, At(2271, 8, 15, 23, 59)},
+      {"0001-01-01 00:00", &kGerman, kFirstMoment},
+      {"31.12.9999 23:59", &kGerman, kLastMoment},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ReadMomentText(r.text, *r.rs, 2026), r.expected) << r.text;
+}
+
+TEST(ReadMomentText, NamesWhatItCannotRead) {
+  struct Row {
+    const char* text;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"15.08.2271 24:00", "'15.08.2271 24:00' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:60", "'15.08.2271 11:60' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:", "'15.08.2271 11:' ist kein gültiger Zeitpunkt"},
+      {"11:03", "'11:03' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271T11:03", "'15.08.2271T11:03' ist kein gültiger Zeitpunkt"},
+      {"31.02.2271 11:03", "'31.02.2271' ist kein gültiges Datum"},
+      {"", "'' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:03:00", "'15.08.2271 11:03:00' ist kein gültiger Zeitpunkt"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(MessageOf([&] { ReadMomentText(r.text, kGerman, 2026); }), r.message) << r.text;
+  }
+}
+
+// ---- a moment in the three calendars ----------------------------------------
+
+TEST(TextsOfMoment, EachCalendar) {
+  struct Row {
+    Moment m;
+    const char* jebeem;
+    const char* kridan;
+  };
+  const Row rows[] = {
+      {At(2271, 8, 15), "2. Deihu'lagga 524 nach der stummen Zeit", "17. Tsempir-Dan 11562   15 Uhr 30 Min."},
+      {At(2271, 8, 16, 11, 3), "3. Deihu'lagga 524 nach der stummen Zeit", "19. Tsempir-Dan 11562   13 Uhr 30 Min."},
+      {At(2271, 6, 16), "2. Deihu'menkha 524 nach der stummen Zeit", "24. Sampan-Dor 11562   0 Uhr"},
+      {At(2271, 6, 16, 18, 29), "2. Deihu'menkha 524 nach der stummen Zeit", "24. Sampan-Dor 11562   18 Uhr"},
+      {At(2271, 6, 16, 18, 30), "2. Deihu'menkha 524 nach der stummen Zeit", "25. Sampan-Dor 11562   0 Uhr"},
+      {At(2271, 6, 15, 23, 59), "1. Deihu'menkha 524 nach der stummen Zeit", "23. Sampan-Dor 11562   18 Uhr"},
+      {At(2270, 12, 17, 12, 0), "1. Nargo'nargo 524 nach der Stummen Zeit", ""},
+      {At(1103, 4, 9, 16, 16), nullptr, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(MomentText(r.m, kGerman));
+    const std::int32_t day = static_cast<std::int32_t>(DayOfMoment(r.m));
+    // J'ebeem: the page's conversion of the day the moment falls on.
+    const std::string jebeem = EarthDayToJebeem(day, ReadJebeemEpoch(), DefaultJebeemNames()).text;
+    EXPECT_EQ(JebeemTextOfMoment(r.m), jebeem);
+    if (r.jebeem) {
+      EXPECT_EQ(jebeem, r.jebeem);
+    }
+    if (*r.kridan) {
+      EXPECT_EQ(KridanTextOfMoment(r.m, kGerman), r.kridan);
+    }
+    const CalendarTexts texts = TextsOfMoment(r.m, kGerman);
+    EXPECT_EQ(texts.erde, MomentText(r.m, kGerman));
+    EXPECT_EQ(texts.jebeem, jebeem);
+    EXPECT_EQ(texts.kridan, KridanTextOfMoment(r.m, kGerman));
+  }
+}
+
+// At 00:00 the Kridan text is what the Kridan page shows for that date.
+TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
+  const std::int32_t days[] = {kFirstDay, DayFromCivil(1899, 12, 30), DayFromCivil(2271, 6, 15),
+                               DayFromCivil(2271, 6, 16), DayFromCivil(2271, 6, 17), DayFromCivil(2272, 1, 12),
+                               kLastDay};
+  const KridanPageState page;
+  for (const std::int32_t day : days) {
+    // The page's calendar keeps the time of day the window was created at.
+    for (const Extended timeOfDay : {Extended{0}, TimeOfDay(9, 0, 0, 0), TimeOfDay(23, 0, 0, 0)}) {
+      EXPECT_EQ(KridanTextOfMoment(MomentOf(day, 0, 0), kGerman),
+                KridanPageText(ComposeDateTime(day, timeOfDay), KridanReferenceDate(), page, kGerman))
+          << day;
+    }
+  }
+}
+
+// ---- Kridan back to Earth ---------------------------------------------------
+
+std::string HourText(Currency stunden) { return FixedPointText(stunden, kGerman); }
+
+TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
+  struct Row {
+    const char *day, *month, *year, *hour;
+    Moment expected;
+  };
+  const Row rows[] = {
+      {"17", "Tsempir-Dan", "11562", "15,5", At(2271, 8, 15)},
+      {"17", "11", "11562", "15,5", At(2271, 8, 15)},
+      {"17", "TSEMPIR-DAN", "11562", "15,5", At(2271, 8, 15)},
+      {"24", "Sampan-Dor", "11562", "", At(2271, 6, 16)},
+      {"24", "sampan-dor", "11562", "18", At(2271, 6, 16, 18, 0)},
+      {"25", "7", "11562", "0", At(2271, 6, 16, 18, 30)},
+      {"1", "Selif-Anin", "11562", "2", MomentOf(DayFromCivil(2271, 8, 26), 0, 0)},
+      {"1", "Selif-Anin ", "11562", "2", MomentOf(DayFromCivil(2271, 8, 26), 0, 0)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.day) + " " + r.month + " " + r.year + " " + r.hour);
+    const Moment m = KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman);
+    // Kridan hours start on the half hour; the Earth day's start may fall inside one.
+    EXPECT_LE(m, r.expected);
+    EXPECT_GT(Moment{m.minutes + 30}, r.expected);
+    EXPECT_EQ(KridanDateOfMoment(m), KridanDateOfMoment(r.expected));
+  }
+}
+
+TEST(KridanDepartureMoment, NamesEachProblem) {
+  struct Row {
+    const char *day, *month, *year, *hour, *message;
+  };
+  const Row rows[] = {
+      {"1", "18", "11562", "0", "'18' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
+      {"1", "0", "11562", "0", "'0' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
+      {"1", "Selif", "11562", "0", "'Selif' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
+      {"2", "Janun-Din", "11562", "0", "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht (1 bis 1)"},
+      {"12", "10", "11563", "0", "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht (1 bis 11)"},
+      {"0", "1", "11563", "0", "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht (1 bis 29)"},
+      {"1", "1", "11563", "18,5", "'18,5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
+      {"1", "1", "11563", "0,25", "'0,25' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
+      {"1", "1", "11563", "-0,5", "'-0,5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
+      {"1", "1", "11563", "1.5", "'1.5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
+      {"x", "1", "11563", "0", "'x' ist kein gültiger Integerwert"},
+      {"1", "1", "11563,5", "0", "'11563,5' ist kein gültiger Integerwert"},
+      {"1", "1", "9000", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+      {"1", "1", "20000", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+      {"1", "1", "2147483647", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+      {"1", "1", "-2147483648", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(MessageOf([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }), r.message)
+        << r.day << " " << r.month << " " << r.year << " " << r.hour;
+  }
+}
+
+// Earth -> Kridan -> Earth for every day of 0001..9999 at 00:00 and at a
+// seeded random minute of it: the way back lands on the start of the same
+// Kridan hour, at most 29 minutes before the moment.
+TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
+  std::mt19937_64 rng(2271);
+  std::uniform_int_distribution<int> minuteOfDay(0, 1439);
+  const auto check = [](Moment m) {
+    const KridanDate k = KridanDateOfMoment(m);
+    const Moment back = KridanDepartureMoment(IntegerText(k.tag), IntegerText(k.monat), IntegerText(k.jahr),
+                                              HourText(k.stunden), kGerman);
+    if (!(back <= m && m.minutes - back.minutes < 30 && KridanDateOfMoment(back) == k)) {
+      ADD_FAILURE() << MomentText(m, kGerman) << " comes back as " << MomentText(back, kGerman);
+      return false;
+    }
+    return true;
+  };
+  for (std::int32_t day = kFirstDay; day <= kLastDay; ++day) {
+    if (!check(MomentOf(day, 0, 0))) return;
+    const int minute = minuteOfDay(rng);
+    if (!check(MomentOf(day, minute / 60, minute % 60))) return;
+  }
+}
+
+// Moments with any time of day against the literal half-hour walk, forward
+// and backward from the start of 16.06.2271.
+TEST(KridanDateOfMoment, AgreesWithTheHalfHourWalk) {
+  const Moment reference = At(2271, 6, 16);
+  std::mt19937_64 rng(16);
+  std::uniform_int_distribution<std::int64_t> offset(-3 * 365 * kMinutesPerDay, 3 * 365 * kMinutesPerDay);
+  for (int i = 0; i < 300; ++i) {
+    const std::int64_t minutes = i < 60 ? i - 30 : offset(rng);
+    const std::int64_t halfHours = minutes >= 0 ? minutes / 30 : -((-minutes + 29) / 30);
+    EXPECT_EQ(KridanDateOfMoment(Moment{reference.minutes + minutes}),
+              reference::KridanAfterHalfHoursByWalk(halfHours, KridanPageRules()))
+        << minutes;
+  }
+}
+
+// ---- J'ebeem departures ------------------------------------------------------
+
+TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
+  struct Row {
+    const char *day, *first, *second, *year;
+    Moment expected;
+  };
+  const Row rows[] = {
+      {"2", "Deihu", "lagga", "524", At(2271, 8, 15)},
+      {"2", "DEIHU", "LAGGA", "524", At(2271, 8, 15)},
+      {"1", "Nargo", "nargo", "524", At(2270, 12, 17)},
+      {"6", "vriha", "Vriha", "524", At(2272, 4, 30)},
+      {"1", "Nargo", "nargo", "0", MomentOf(DayFromCivil(2270, 12, 17) - 524 * 1500, 0, 0)},
+      {"1", "Nargo", "nargo", "2000", MomentOf(DayFromCivil(2270, 12, 17) + 1476 * 1500, 0, 0)},
+  };
+  for (const Row& r : rows) {
+    const Moment m = JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman);
+    EXPECT_EQ(m, r.expected) << r.day << " " << r.first << " " << r.second << " " << r.year;
+    EXPECT_EQ(JebeemTextOfMoment(m), EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), ReadJebeemEpoch(),
+                                                      DefaultJebeemNames())
+                                         .text);
+  }
+}
+
+TEST(JebeemDepartureMoment, NamesEachProblem) {
+  struct Row {
+    const char *day, *first, *second, *year, *message;
+  };
+  const std::string range = "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999";
+  const Row rows[] = {
+      {"16", "Nargo", "nargo", "524", "Den Tag 16 gibt es im j'ebeemschen Kalender nicht (1 bis 15)"},
+      {"0", "Nargo", "nargo", "524", "Den Tag 0 gibt es im j'ebeemschen Kalender nicht (1 bis 15)"},
+      {"1", "Narg", "nargo", "524",
+       "'Narg' ist kein j'ebeemscher Name (Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, Thalar, Noctro)"},
+      {"1", "Nargo", "x", "524",
+       "'x' ist kein j'ebeemscher Name (nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, noctro)"},
+      {"1", "Nargo", "nargo", "5,5", "'5,5' ist kein gültiger Integerwert"},
+      {"1", "Nargo", "nargo", "-30", range.c_str()},
+      {"1", "Nargo", "nargo", "2406", range.c_str()},
+      {"1", "Nargo", "nargo", "2000000", "Integerüberlauf"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(MessageOf([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }), r.message)
+        << r.year;
+  }
+  // The ends of the J'ebeem years that fit.
+  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }), "");
+  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }), "");
+}
+
+// ---- journeys ------------------------------------------------------------------
+
+TEST(PlanJourney, TheExample) {
+  const Journey j = PlanJourney(At(2271, 8, 15), JourneyFields{"30000", "120"}, kGerman);
+  EXPECT_EQ(j.travelTime,
+            (std::vector<std::string>{"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"}));
+  EXPECT_EQ(j.arrival, At(2271, 8, 16, 11, 3));
+  EXPECT_EQ(j.arrivalTexts, (CalendarTexts{"16.08.2271 11:03", "3. Deihu'lagga 524 nach der stummen Zeit",
+                                           "19. Tsempir-Dan 11562   13 Uhr 30 Min."}));
+  EXPECT_EQ(j.departureTexts, (CalendarTexts{"15.08.2271 00:00", "2. Deihu'lagga 524 nach der stummen Zeit",
+                                             "17. Tsempir-Dan 11562   15 Uhr 30 Min."}));
+  EXPECT_EQ(JourneyLines(j),
+            (std::vector<std::string>{
+                "Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)",
+                "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 "
+                "Uhr 30 Min.",
+                "Ankunft:\t16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 "
+                "Uhr 30 Min."}));
+}
+
+TEST(PlanJourney, ArrivalAddsYearsOfJulianLengthAndDropsTheSeconds) {
+  struct Row {
+    const char *factor, *distance;
+    Moment departure, arrival;
+  };
+  const Row rows[] = {
+      // One light year at factor 1: exactly one Julian year of 365,25 days.
+      {"1", "1", At(2271, 8, 15), MomentOf(DayFromCivil(2272, 8, 14), 6, 0)},
+      // Nothing to travel: no line below "Reisezeit:", the arrival is the departure.
+      {"30000", "0", At(2271, 8, 15, 7, 7), At(2271, 8, 15, 7, 7)},
+      // A journey of seconds only.
+      {"30000000000", "1", At(2271, 8, 15, 7, 7), At(2271, 8, 15, 7, 7)},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(PlanJourney(r.departure, {r.factor, r.distance}, kGerman).arrival, r.arrival)
+        << r.factor << " " << r.distance;
+  }
+  EXPECT_EQ(PlanJourney(At(2271, 8, 15), {"30000", "0"}, kGerman).travelTime,
+            std::vector<std::string>{"Reisezeit:"});
+}
+
+TEST(PlanJourney, NamesEachProblem) {
+  struct Row {
+    const char *factor, *distance;
+    Moment departure;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"abc", "120", At(2271, 8, 15), "'abc' ist kein gültiger Gleitkommawert"},
+      {"", "120", At(2271, 8, 15), "'' ist kein gültiger Gleitkommawert"},
+      {"30000", "", At(2271, 8, 15), "'' ist kein gültiger Gleitkommawert"},
+      {"30000", "1.5", At(2271, 8, 15), "'1.5' ist kein gültiger Gleitkommawert"},
+      {"0", "120", At(2271, 8, 15), "Der ÜL-Faktor muss größer als 0 sein"},
+      {"-1", "120", At(2271, 8, 15), "Der ÜL-Faktor muss größer als 0 sein"},
+      {"30000", "-1", At(2271, 8, 15), "Die Strecke darf nicht negativ sein"},
+      {"1e400", "120", At(2271, 8, 15), "Gleitkommaüberlauf"},
+      {"1", "7729", At(2271, 8, 15), "Die Ankunft liegt nach 31.12.9999 23:59"},
+      {"1", "100000000000", At(2271, 8, 15), "Fehler bei Bereichsprüfung"},
+      {"30000", "120", Moment{kLastMoment.minutes + 1},
+       "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(MessageOf([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }), r.message)
+        << r.factor << " " << r.distance;
+  }
+}
+
+}  // namespace
+}  // namespace orvik

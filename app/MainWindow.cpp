@@ -7,6 +7,7 @@
 
 #include "jebeem/JebeemPage.h"
 #include "kridan/KridanPage.h"
+#include "planner/PlannerPage.h"
 #include "travel/TravelPage.h"
 #include "ui/Look.h"
 
@@ -27,9 +28,11 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   tab_Reisegeschwindigkeit_ = new TravelPage(settings_);
   tab_jebeemrechner_ = new JebeemPage(settings_, tab_Reisegeschwindigkeit_->DaysField());
   Tab_kridan_ = new KridanPage(settings_);
+  tab_reiseplaner_ = new PlannerPage(settings_);
   pgc_main_->addTab(tab_Reisegeschwindigkeit_, QStringLiteral("Reisegeschwindigkeit"));
   pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
   pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
+  pgc_main_->addTab(tab_reiseplaner_, QStringLiteral("Reiseplaner"));
   pgc_main_->setCurrentWidget(Tab_kridan_);
 
   // The client area at 96 dpi, at the screen's upper left corner.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The main window: three calculator pages in a tab control.
+// The main window: the three calculator pages and the journey planner in a
+// tab control.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,7 @@ namespace orvik::ui {
 class TravelPage;
 class JebeemPage;
 class KridanPage;
+class PlannerPage;
 
 class Tfrm_main : public QWidget {
   Q_OBJECT
@@ -23,6 +25,7 @@ class Tfrm_main : public QWidget {
   TravelPage* travelPage() const { return tab_Reisegeschwindigkeit_; }
   JebeemPage* jebeemPage() const { return tab_jebeemrechner_; }
   KridanPage* kridanPage() const { return Tab_kridan_; }
+  PlannerPage* plannerPage() const { return tab_reiseplaner_; }
   QTabWidget* pageControl() const { return pgc_main_; }
 
  private:
@@ -34,6 +37,7 @@ class Tfrm_main : public QWidget {
   TravelPage* tab_Reisegeschwindigkeit_;
   JebeemPage* tab_jebeemrechner_;
   KridanPage* Tab_kridan_;
+  PlannerPage* tab_reiseplaner_;
 };
 
 }  // namespace orvik::ui

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/{kridan,reisegeschwindigkeit,jebeem}.png: the window
-# program's three pages with German settings, each after its button was pressed
-# with the keyboard, on a virtual X server (Xvfb), so no display is needed.
+# Takes docs/screenshots/{kridan,reisegeschwindigkeit,jebeem,reiseplaner}.png:
+# the window program's pages with German settings, each after its button was
+# pressed with the keyboard, on a virtual X server (Xvfb), so no display is needed.
 # Builds what it needs (Release, in build/release or $ORVIK_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +32,10 @@ shot() { "$build/tests/desktop/orvik_grab_window" "$window" "docs/screenshots/$1
 # reaches "umrechnen".
 tabs 1; keys space
 shot kridan
+# Ctrl+Tab: the planner, focus on its first choice "Erde"; Enter in the date
+# field one Tab on computes the example journey.
+keys ctrl+Tab; tabs 1; keys Return
+shot reiseplaner
 # Ctrl+Tab: the travel page, focus on the factor field; five Tabs on is
 # "berechne Reisedauer".
 keys ctrl+Tab; tabs 5; keys space

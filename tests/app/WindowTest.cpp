@@ -34,13 +34,14 @@ TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
   EXPECT_EQ(QApplication::font().pixelSize(), 11);
 }
 
-TEST_F(WindowTest, HoldsTheThreePagesInOrderWithTheKridanPageInFront) {
+TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFront) {
   QTabWidget* pages = window.findChild<QTabWidget*>("pgc_main");
   ASSERT_NE(pages, nullptr);
-  const char* names[] = {"tab_Reisegeschwindigkeit", "tab_jebeemrechner", "Tab_kridan"};
-  const char* captions[] = {"Reisegeschwindigkeit", "J'ebeemscher Zeitrechner", "Kridanscher Datumsrechner"};
-  ASSERT_EQ(pages->count(), 3);
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"tab_Reisegeschwindigkeit", "tab_jebeemrechner", "Tab_kridan", "tab_reiseplaner"};
+  const char* captions[] = {"Reisegeschwindigkeit", "J'ebeemscher Zeitrechner", "Kridanscher Datumsrechner",
+                            "Reiseplaner"};
+  ASSERT_EQ(pages->count(), 4);
+  for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(pages->widget(i)->objectName(), QLatin1String(names[i]));
     EXPECT_EQ(pages->tabText(i), QString::fromUtf8(captions[i]));
   }
@@ -92,7 +93,8 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
 }
 
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
-  const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne", "cmd_re_berechne_tage", "cmd_jb_umrechnen1"};
+  const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne",  "cmd_re_berechne_tage",
+                                "cmd_jb_umrechnen1", "cmd_rp_ankunft",   "cmd_rp_kopieren"};
   QStringList found;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (w->toolTip().isEmpty()) continue;

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The page "Reiseplaner": a departure in any of the three calendars, a factor
+// and a distance give the travel time and the arrival in all three.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "planner/Planner.h"
+#include "text/Regional.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimeEdit;
+
+namespace orvik::ui {
+
+class PlannerPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PlannerPage(const RegionalSettings& settings, QWidget* parent = nullptr);
+
+  // The whole result as text, as `orvik plan` writes it; "" before the first
+  // result and after an error.
+  QString ResultText() const;
+
+ public slots:
+  // The travel time into mem_rp_reisezeit, departure and arrival in the three
+  // calendars into tbl_rp_ergebnis. An error empties both first.
+  void cmd_rp_ankunftClick();
+  // ResultText() to the clipboard.
+  void cmd_rp_kopierenClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Departure CurrentDeparture() const;
+  void ShowCalendarRow();
+  void ClearResult();
+
+  RegionalSettings settings_;
+  std::vector<std::string> resultLines_;
+
+  QRadioButton* earth_;
+  QRadioButton* jebeem_;
+  QRadioButton* kridan_;
+  QDateEdit* earthDate_;
+  QTimeEdit* earthTime_;
+  QComboBox* jebeemDay_;
+  QComboBox* jebeemFirstName_;
+  QComboBox* jebeemSecondName_;
+  QLineEdit* jebeemYear_;
+  QLineEdit* kridanDay_;
+  QComboBox* kridanMonth_;
+  QLineEdit* kridanYear_;
+  QLineEdit* kridanHour_;
+  QLineEdit* factor_;
+  QLineEdit* distance_;
+  QPushButton* arrive_;
+  QPlainTextEdit* travelTime_;
+  QTableWidget* result_;
+};
+
+}  // namespace orvik::ui

@@ -58,7 +58,7 @@ std::int32_t KridanMonthOf(std::string_view text) {
     const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
     if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(TrimmedMonthName(monat))) return monat;
   }
-  QuotedProblem(text, " ist kein kridanscher Monat (1 bis 17 oder sein Name)");
+  QuotedProblem(text, " ist kein kridanscher Monat: 1 bis 17 oder sein Name");
 }
 
 Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
@@ -68,10 +68,10 @@ Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
   try {
     hour = ReadFixedPointField(text, rs);
   } catch (const CalcError&) {
-    QuotedProblem(text, " ist keine kridansche Stunde (" + grid + ")");
+    QuotedProblem(text, " ist keine kridansche Stunde: " + grid);
   }
   if (hour.units < 0 || hour.units > 18 * Currency::kScale || hour.units % kHalfHourUnits != 0) {
-    QuotedProblem(text, " ist keine kridansche Stunde (" + grid + ")");
+    QuotedProblem(text, " ist keine kridansche Stunde: " + grid);
   }
   return hour;
 }
@@ -85,7 +85,7 @@ std::int32_t JebeemNameIndex(std::string_view text, bool lowerCase) {
   for (const std::string_view name : kJebeemNames) {
     choices += (choices.empty() ? "" : ", ") + (lowerCase ? LowerCaseAscii(name) : std::string(name));
   }
-  QuotedProblem(text, " ist kein j'ebeemscher Name (" + choices + ")");
+  QuotedProblem(text, " ist kein j'ebeemscher Name: " + choices);
 }
 
 // Strict decimal reading of a journey's field.
@@ -125,7 +125,7 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
     const auto& table = jahr % 2 != 0 ? rules.lengths.oddYears : rules.lengths.evenYears;
     const std::int32_t length = table[static_cast<std::size_t>(monat - 1)];
     Problem("Den Tag " + IntegerText(tag) + " gibt es im Monat " + TrimmedMonthName(monat) +
-            " des kridanschen Jahres " + IntegerText(jahr) + " nicht (1 bis " + IntegerText(length) + ")");
+            " des kridanschen Jahres " + IntegerText(jahr) + " nicht, nur 1 bis " + IntegerText(length));
   }
   // A year far from the reference lies beyond every Earth moment.
   std::int64_t halfHours = 0;
@@ -148,7 +148,7 @@ Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, s
                              std::string_view year, const RegionalSettings& rs) {
   const std::int32_t tag = ReadIntegerField(day);
   if (tag < 1 || tag > kJebeemDaysPerPeriod) {
-    Problem("Den Tag " + IntegerText(tag) + " gibt es im j'ebeemschen Kalender nicht (1 bis 15)");
+    Problem("Den Tag " + IntegerText(tag) + " gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15");
   }
   const std::int32_t monat1 = JebeemNameIndex(firstName, false);
   const std::int32_t monat2 = JebeemNameIndex(secondName, true);

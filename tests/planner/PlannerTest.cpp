@@ -172,16 +172,16 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
     const char *day, *month, *year, *hour, *message;
   };
   const Row rows[] = {
-      {"1", "18", "11562", "0", "'18' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
-      {"1", "0", "11562", "0", "'0' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
-      {"1", "Selif", "11562", "0", "'Selif' ist kein kridanscher Monat (1 bis 17 oder sein Name)"},
-      {"2", "Janun-Din", "11562", "0", "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht (1 bis 1)"},
-      {"12", "10", "11563", "0", "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht (1 bis 11)"},
-      {"0", "1", "11563", "0", "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht (1 bis 29)"},
-      {"1", "1", "11563", "18,5", "'18,5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
-      {"1", "1", "11563", "0,25", "'0,25' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
-      {"1", "1", "11563", "-0,5", "'-0,5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
-      {"1", "1", "11563", "1.5", "'1.5' ist keine kridansche Stunde (0 bis 18 in Schritten von 0,5)"},
+      {"1", "18", "11562", "0", "'18' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
+      {"1", "0", "11562", "0", "'0' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
+      {"1", "Selif", "11562", "0", "'Selif' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
+      {"2", "Janun-Din", "11562", "0", "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht, nur 1 bis 1"},
+      {"12", "10", "11563", "0", "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11"},
+      {"0", "1", "11563", "0", "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht, nur 1 bis 29"},
+      {"1", "1", "11563", "18,5", "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
+      {"1", "1", "11563", "0,25", "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
+      {"1", "1", "11563", "-0,5", "'-0,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
+      {"1", "1", "11563", "1.5", "'1.5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
       {"x", "1", "11563", "0", "'x' ist kein gültiger Integerwert"},
       {"1", "1", "11563,5", "0", "'11563,5' ist kein gültiger Integerwert"},
       {"1", "1", "9000", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
@@ -263,12 +263,12 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
   };
   const std::string range = "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999";
   const Row rows[] = {
-      {"16", "Nargo", "nargo", "524", "Den Tag 16 gibt es im j'ebeemschen Kalender nicht (1 bis 15)"},
-      {"0", "Nargo", "nargo", "524", "Den Tag 0 gibt es im j'ebeemschen Kalender nicht (1 bis 15)"},
+      {"16", "Nargo", "nargo", "524", "Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15"},
+      {"0", "Nargo", "nargo", "524", "Den Tag 0 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15"},
       {"1", "Narg", "nargo", "524",
-       "'Narg' ist kein j'ebeemscher Name (Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, Thalar, Noctro)"},
+       "'Narg' ist kein j'ebeemscher Name: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, Thalar, Noctro"},
       {"1", "Nargo", "x", "524",
-       "'x' ist kein j'ebeemscher Name (nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, noctro)"},
+       "'x' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, noctro"},
       {"1", "Nargo", "nargo", "5,5", "'5,5' ist kein gültiger Integerwert"},
       {"1", "Nargo", "nargo", "-30", range.c_str()},
       {"1", "Nargo", "nargo", "2406", range.c_str()},

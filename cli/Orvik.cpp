@@ -3,15 +3,24 @@
 // the calculators' cores and writes the texts the window shows.
 #include "cli/Orvik.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <functional>
 #include <span>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 
 #include "cli/CommandLine.h"
 #include "cli/ShownText.h"
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "kridan/KridanPageValues.h"
+#include "planner/Moment.h"
+#include "planner/Planner.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -100,11 +109,15 @@ int RunFaktor(const Arguments& a, const Environment& env, Io& io) {
 // ---- calendar pages --------------------------------------------------------
 
 using DayConversion = std::function<std::string(TDateTime day)>;
+// Reads one input text (a date or a moment) and gives its output line.
+using TextConversion = std::function<std::string(std::string_view text)>;
+// The error of a text that cannot be read at all.
+using Unreadable = CalcError (*)(std::string_view text);
 
-// Whether a text can be a date: both readings, ISO 8601 and the short date
-// format, want a digit first after the blanks. "" and "morgen" cannot be one
-// and are told without an exception, which would cost several good lines;
-// "31.02.2271" can, and ReadEarthDate tells.
+// Whether a text can be a date or a moment: both date readings, ISO 8601 and
+// the short date format, want a digit first after the blanks. "" and "morgen"
+// cannot be one and are told without an exception, which would cost several
+// good lines; "31.02.2271" can, and the reading tells.
 bool MayBeDate(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   return first != std::string_view::npos && text[first] >= '0' && text[first] <= '9';
@@ -113,7 +126,7 @@ bool MayBeDate(std::string_view text) {
 // One date per line of standard input; a bad line leaves an empty line and
 // "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
 // byte-order mark at the start and a "\r" before each "\n" are not read.
-int ConvertLines(const DayConversion& convert, const Environment& env, Io& io) {
+int ConvertLines(const TextConversion& convert, Unreadable unreadable, Io& io) {
   io.in.SkipPrefix("\xEF\xBB\xBF");
   int status = kExitOk;
   const auto badLine = [&io, &status](std::int64_t number, const CalcError& e) {
@@ -125,11 +138,11 @@ int ConvertLines(const DayConversion& convert, const Environment& env, Io& io) {
   for (std::int64_t number = 1; io.in.Next(line); ++number) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (!MayBeDate(line)) {
-      badLine(number, CalcError::DateConversion(line));
+      badLine(number, unreadable(line));
       continue;
     }
     try {
-      io.out.WriteLine(convert(ReadEarthDate(line, env)));
+      io.out.WriteLine(convert(line));
     } catch (const CalcError& e) {
       badLine(number, e);
     }
@@ -137,19 +150,26 @@ int ConvertLines(const DayConversion& convert, const Environment& env, Io& io) {
   return status;
 }
 
-// Dates from the arguments (the first error ends the run); else, and for a
-// lone "-", from standard input; else, on a terminal, the calendar's initial
-// date.
-int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
-             const Environment& env, Io& io) {
-  const bool lone = dates.size() == 1 && dates.front() == "-";
-  if (lone || (dates.empty() && !io.inIsTerminal)) return ConvertLines(convert, env, io);
-  if (dates.empty()) {
-    io.out.WriteLine(convert(initialDay));
+// Texts from the arguments (the first error ends the run); else, and for a
+// lone "-", one per line from standard input; else, on a terminal, the
+// page's initial value.
+int RunInputs(const TextConversion& convert, Unreadable unreadable, const std::vector<std::string>& inputs,
+              const std::function<std::string()>& initial, Io& io) {
+  const bool lone = inputs.size() == 1 && inputs.front() == "-";
+  if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, unreadable, io);
+  if (inputs.empty()) {
+    io.out.WriteLine(initial());
     return kExitOk;
   }
-  for (const std::string& text : dates) io.out.WriteLine(convert(ReadEarthDate(text, env)));
+  for (const std::string& text : inputs) io.out.WriteLine(convert(text));
   return kExitOk;
+}
+
+// RunInputs for Earth dates.
+int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
+             const Environment& env, Io& io) {
+  return RunInputs([&](std::string_view text) { return convert(ReadEarthDate(text, env)); },
+                   &CalcError::DateConversion, dates, [&] { return convert(initialDay); }, io);
 }
 
 int RunKridan(const Arguments& a, const Environment& env, Io& io) {
@@ -181,7 +201,7 @@ std::int32_t ListIndex(std::string_view what, const std::string& text, const std
   }
   std::string choices;
   for (const std::string& item : items) choices += (choices.empty() ? "" : ", ") + item;
-  throw UsageError{std::string(what) + " '" + text + "' steht nicht in der Liste (" + choices + ")"};
+  throw CalcError(ErrorKind::Input, std::string(what) + " '" + text + "' steht nicht in der Liste: " + choices);
 }
 
 int RunErde(const Arguments& a, const Environment& env, Io& io) {
@@ -198,6 +218,97 @@ int RunErde(const Arguments& a, const Environment& env, Io& io) {
   const std::int32_t monat2 = ListIndex("NAME2", a.positional[2], secondNames);
   const JebeemBackFields fields{days[static_cast<std::size_t>(tagItem)], monat1, monat2, a.positional[3]};
   io.out.WriteLine(ConvertJebeemToEarth(fields, env.settings));
+  return kExitOk;
+}
+
+// ---- journey planner -------------------------------------------------------
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QJsonObject JsonOf(const CalendarTexts& t) {
+  return QJsonObject{{QStringLiteral("erde"), Q(t.erde)},
+                     {QStringLiteral("jebeem"), Q(t.jebeem)},
+                     {QStringLiteral("kridan"), Q(t.kridan)}};
+}
+
+// One JSON object on one line (Qt writes its keys in alphabetical order).
+std::string Compact(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// "Erde<TAB>J'ebeem<TAB>Kridan", or the JSON object of the three.
+std::string CalendarsLine(const CalendarTexts& t, bool json) {
+  return json ? Compact(JsonOf(t)) : t.erde + '\t' + t.jebeem + '\t' + t.kridan;
+}
+
+int RunAlle(const Arguments& a, const Environment& env, Io& io) {
+  const bool json = a.Has("json");
+  return RunInputs(
+      [&](std::string_view text) {
+        return CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
+      },
+      &NoMomentError, a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
+}
+
+// A departure option's value split at blanks into `count` parts, the last
+// `optional` of them may be left out.
+std::array<std::string, 4> Parts(std::string_view option, std::string_view value, std::size_t optional) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at < value.size();) {
+    const std::size_t start = value.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(value.find(' ', start), value.size());
+    parts.emplace_back(value.substr(start, end - start));
+    at = end;
+  }
+  if (parts.size() + optional < 4 || parts.size() > 4) {
+    throw UsageError{"--" + std::string(option) + " braucht " + (optional ? "drei oder vier" : "vier") +
+                     " durch Leerzeichen getrennte Werte"};
+  }
+  std::array<std::string, 4> result;
+  std::copy(parts.begin(), parts.end(), result.begin());
+  return result;
+}
+
+int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
+  const auto& p = a.positional;
+  if (p.size() < 3 || p.size() > 4) throw UsageError{"kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE"};
+  const Moment m = KridanDepartureMoment(p[0], p[1], p[2], p.size() == 4 ? p[3] : std::string(), env.settings);
+  io.out.WriteLine(a.Has("json") ? CalendarsLine(TextsOfMoment(m, env.settings), true) : MomentText(m, env.settings));
+  return kExitOk;
+}
+
+int RunPlan(const Arguments& a, const Environment& env, Io& io) {
+  RequireNoPositional(a);
+  if (a.Has("abreise") + a.Has("abreise-jebeem") + a.Has("abreise-kridan") > 1) {
+    throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
+  }
+  Departure departure;
+  if (const auto it = a.values.find("abreise"); it != a.values.end()) {
+    departure.erde = ReadMomentText(it->second, env.settings, env.currentYear);
+  }
+  if (const auto it = a.values.find("abreise-jebeem"); it != a.values.end()) {
+    departure.calendar = Departure::Calendar::Jebeem;
+    departure.jebeem = Parts("abreise-jebeem", it->second, 0);
+  }
+  if (const auto it = a.values.find("abreise-kridan"); it != a.values.end()) {
+    departure.calendar = Departure::Calendar::Kridan;
+    departure.kridan = Parts("abreise-kridan", it->second, 1);
+  }
+  JourneyFields fields;
+  if (const auto it = a.values.find("faktor"); it != a.values.end()) fields.factor = it->second;
+  if (const auto it = a.values.find("strecke"); it != a.values.end()) fields.distance = it->second;
+  // Computed whole before anything is written: an error leaves no lines.
+  const Journey journey = ComputeArrival(departure, fields, env.settings);
+  if (!a.Has("json")) {
+    WriteLines(io.out, JourneyLines(journey));
+    return kExitOk;
+  }
+  QJsonArray travelTime;
+  for (const std::string& line : journey.travelTime) travelTime.append(Q(line));
+  io.out.WriteLine(Compact(QJsonObject{{QStringLiteral("reisezeit"), travelTime},
+                                       {QStringLiteral("abreise"), JsonOf(journey.departureTexts)},
+                                       {QStringLiteral("ankunft"), JsonOf(journey.arrivalTexts)}}));
   return kExitOk;
 }
 
@@ -234,6 +345,26 @@ const std::vector<Command>& Commands() {
        "kridan 2271-08-15",
        {},
        RunKridan},
+      {"alle", "alle [--json] [ZEITPUNKT ...]",
+       "ein Zeitpunkt in allen drei Kalendern: Erde, J'ebeem und Kridan, durch Tabulatoren getrennt;\n"
+       "      --json schreibt je Zeitpunkt ein JSON-Objekt mit \"erde\", \"jebeem\" und \"kridan\"",
+       "alle 2271-08-16T11:03",
+       {{"json", false}},
+       RunAlle},
+      {"kridan-erde", "kridan-erde [--json] TAG MONAT JAHR [STUNDE]",
+       "der Zeitpunkt, an dem eine kridansche Stunde beginnt; MONAT als Zahl 1 bis 17 oder Name,\n"
+       "      STUNDE 0 bis 18 in Schritten von 0,5 (fehlt sie: 0)",
+       "kridan-erde 17 Tsempir-Dan 11562 15,5",
+       {{"json", false}},
+       RunKridanErde},
+      {"plan", "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
+               "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]",
+       "Reisezeit und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"); ohne Abreise\n"
+       "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
+       "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
+       {{"json", false}, {"abreise", true}, {"abreise-jebeem", true}, {"abreise-kridan", true},
+        {"faktor", true}, {"strecke", true}},
+       RunPlan},
   };
   return commands;
 }
@@ -266,17 +397,20 @@ void WriteHelp(DescriptorWriter& out) {
       "beginnt (\"-5\", \"-\"), ist ein Wert oder Argument und keine Option, außer -h;\n"
       "\"--\" beendet die Optionen.\n"
       "Ein DATUM steht im kurzen Datumsformat der Ländereinstellung oder in ISO 8601\n"
-      "(2271-08-15). Ohne DATUM lesen jebeem und kridan ein Datum je Zeile von der\n"
-      "Standardeingabe und schreiben ein Ergebnis je Zeile; ist sie ein Terminal, rechnen\n"
-      "sie mit dem Anfangsdatum des Kalenders der Seite. Ein einzelnes DATUM \"-\" liest\n"
-      "die Standardeingabe auch von einem Terminal.\n"
+      "(2271-08-15). Ein ZEITPUNKT ist ein DATUM, wahlweise mit einer Uhrzeit HH:MM nach\n"
+      "einem Leerzeichen oder ISOs \"T\" (\"15.08.2271 11:03\", 2271-08-15T11:03); ohne\n"
+      "Uhrzeit ist es 00:00. Ohne DATUM lesen jebeem und kridan ein Datum je Zeile von der\n"
+      "Standardeingabe und schreiben ein Ergebnis je Zeile, ebenso alle je ZEITPUNKT; ist\n"
+      "sie ein Terminal, rechnen sie mit dem Anfangswert der Seite. Ein einzelnes \"-\"\n"
+      "liest die Standardeingabe auch von einem Terminal.\n"
       "\n"
       "Ausgabe: die Zeilen, die das Fenster zeigt. Ein Fehler schreibt die Meldung des\n"
       "Fehlerfensters auf die Standardfehlerausgabe (im Zeilenbetrieb mit \"Zeile N: \"\n"
       "davor und einer leeren Ausgabezeile); Steuerzeichen und Bytes, die kein UTF-8\n"
       "sind, stehen in Meldungen als \\xHH. Scheitert das Schreiben der Ausgabe oder das\n"
       "Lesen der Eingabe, endet der Lauf mit einer Meldung.\n"
-      "Exit-Status: 0 fehlerfrei, 1 Rechen-, Lese- oder Schreibfehler, 2 Aufruffehler.\n";
+      "Exit-Status: 0 fehlerfrei, 1 Rechen-, Lese- oder Schreibfehler oder ein falscher\n"
+      "Wert, 2 Aufruffehler (fehlendes oder überzähliges Argument, unbekannte Option).\n";
   out.Write(help);
 }
 
@@ -333,24 +467,7 @@ int ReportFailure(const std::exception_ptr& failure, const Command* command, Io&
 }  // namespace
 
 TDateTime ReadEarthDate(std::string_view text, const Environment& env) {
-  // Blanks around an ISO date are allowed, as the short date format allows them.
-  std::string_view iso = text;
-  while (!iso.empty() && iso.front() == ' ') iso.remove_prefix(1);
-  while (!iso.empty() && iso.back() == ' ') iso.remove_suffix(1);
-  const auto digits = [&iso](std::size_t from, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-      if (iso[i] < '0' || iso[i] > '9') return -1;
-      value = value * 10 + (iso[i] - '0');
-    }
-    return value;
-  };
-  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
-    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-    if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) return DayFromCivil(y, m, d);
-  }
-  // Not a valid ISO date: the short date format decides, and names the text on failure.
-  return ReadDateText(text, env.settings, env.currentYear);
+  return ReadEarthDay(text, env.settings, env.currentYear);
 }
 
 int Run(const std::vector<std::string>& args, const Environment& env, Io io) {

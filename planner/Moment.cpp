@@ -29,14 +29,16 @@ int SmallNumber(std::string_view t, int limit) {
   return v <= limit ? v : -1;
 }
 
-[[noreturn]] void NoMoment(std::string_view text) {
+[[noreturn]] void NoMoment(std::string_view text) { throw NoMomentError(text); }
+
+}  // namespace
+
+CalcError NoMomentError(std::string_view text) {
   std::string message = "'";
   message += text;
   message += "' ist kein gültiger Zeitpunkt";
-  throw CalcError(ErrorKind::Input, std::move(message));
+  return CalcError(ErrorKind::Input, std::move(message));
 }
-
-}  // namespace
 
 std::string MomentText(Moment m, const RegionalSettings& rs) {
   const std::int64_t minute = MinuteOfDay(m);
@@ -77,7 +79,7 @@ Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int cur
     date = WithoutBlanks(t.substr(0, split));
     if (t[split] == 'T' && (date.size() != 10 || date[4] != '-')) NoMoment(text);
   }
-  if (date.empty()) NoMoment(text);
+  if (date.empty() || date.front() < '0' || date.front() > '9') NoMoment(text);
   const Moment m = MomentOf(ReadEarthDay(date, rs, currentYear), hour, minute);
   CheckMomentRange(m, rs);
   return m;

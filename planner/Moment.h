@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "text/Dates.h"
+#include "text/Error.h"
 #include "text/Regional.h"
 
 namespace orvik {
@@ -60,7 +61,10 @@ std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int
 // naming the range for a moment outside 01.01.0001 00:00..31.12.9999 23:59.
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear);
 
-// Raises Input "Der Zeitpunkt <what> liegt nicht zwischen 01.01.0001 00:00 und
+// The error for a text that is no moment: "'<text>' ist kein gültiger Zeitpunkt".
+CalcError NoMomentError(std::string_view text);
+
+// Raises Input "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und
 // 31.12.9999 23:59" (the ends in the settings' notation) unless m lies in range.
 void CheckMomentRange(Moment m, const RegionalSettings& rs);
 

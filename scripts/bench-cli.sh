@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times `orvik jebeem` and `orvik kridan` on 100,000 Earth dates from standard
+# Times `orvik jebeem`, `orvik kridan` and `orvik alle` on 100,000 Earth dates from standard
 # input, spread evenly at random (fixed seed) over two spans: 01.01.2000..
 # 31.12.2500, and the whole calendar 01.01.0001..31.12.9999, each once in the
 # German short date format and once in ISO 8601.
@@ -54,9 +54,10 @@ make_dates 2000-2500 2000 2500
 make_dates 0001-9999 1 9999
 
 TIMEFORMAT='%R %U %S'
+declare -A work_of
 printf '%-8s %-10s %-7s %10s %8s %8s %8s %18s\n' command span format dates wall user sys "work/10000 dates"
 for span in 2000-2500 0001-9999; do
-  for command in jebeem kridan; do
+  for command in jebeem kridan alle; do
     for format in de iso; do
       input="$work/dates-$span-$format.txt"
       { times=$( { time env -u LC_ALL -u LC_NUMERIC -u LC_TIME LANG=de_DE.UTF-8 "$orvik" "$command" <"$input" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
@@ -73,6 +74,16 @@ for span in 2000-2500 0001-9999; do
       read -r wall user sys <<<"$times"
       per=$(awk -v u="$user" -v s="$sys" -v n="$count" 'BEGIN { printf "%.3f s", (u + s) * 10000 / n }')
       printf '%-8s %-10s %-7s %10d %8s %8s %8s %18s\n' "$command" "$span" "$format" "$count" "$wall" "$user" "$sys" "$per"
+      work_of["$command-$span-$format"]=$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')
     done
+  done
+done
+
+# The costs against `orvik jebeem` on the same dates over the whole calendar.
+for command in kridan alle; do
+  for format in de iso; do
+    awk -v c="$command" -v f="$format" -v a="${work_of[$command-0001-9999-$format]}" \
+      -v j="${work_of[jebeem-0001-9999-$format]}" \
+      'BEGIN { printf "%s/jebeem, 0001-9999, %s: %.1fx\n", c, f, (j > 0 ? a / j : 0) }'
   done
 done

@@ -507,10 +507,6 @@ INSTANTIATE_TEST_SUITE_P(Orvik, UsageTest,
                                            Strings{"kridan", "--tage", "2271-08-15"},
                                            Strings{"erde", "1", "Nargo", "nargo"},
                                            Strings{"erde", "1", "Nargo", "nargo", "524", "525"},
-                                           Strings{"erde", "16", "Nargo", "nargo", "524"},
-                                           Strings{"erde", "01", "Nargo", "nargo", "524"},
-                                           Strings{"erde", "1", "Nargoo", "nargo", "524"},
-                                           Strings{"erde", "1", "Nargo", "Ñargo", "524"},
                                            Strings{"--version", "kridan"}, Strings{"--version", "-5"},
                                            Strings{"kridan", "--version"},
                                            Strings{"reisedauer", "--faktor", "--strecke", "5"}));
@@ -537,6 +533,9 @@ TEST_P(UsageMessageTest, NamesTheMistake) {
 
 const std::string kAnyCommand = "BEFEHL [OPTIONEN] [ARGUMENTE]";
 const std::string kReisedauer = "reisedauer [--faktor T] [--strecke T]";
+const std::string kPlan =
+    "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
+    "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]";
 
 INSTANTIATE_TEST_SUITE_P(
     Orvik, UsageMessageTest,
@@ -568,17 +567,25 @@ INSTANTIATE_TEST_SUITE_P(
                          kAnyCommand},
         UsageMessageCase{"OptionWithControls", {"kridan", "--\x1b[2J=1"},
                          "unbekannte Option --\\x1b[2J für 'kridan'", "kridan [DATUM ...]"},
-        UsageMessageCase{"NameWithControls", {"erde", "1", "Nargo\r", "nargo", "524"},
-                         "NAME1 'Nargo\\x0d' steht nicht in der Liste (Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, "
-                         "Lagga, Haerth, Thalar, Noctro)",
-                         "erde TAG NAME1 NAME2 JAHR"}),
+        UsageMessageCase{"PlanWithTwoDepartures", {"plan", "--abreise", "x", "--abreise-jebeem", "1 2 3 4"},
+                         "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan", kPlan},
+        UsageMessageCase{"PlanWithAShortKridanDeparture", {"plan", "--abreise-kridan", "17 Tsempir-Dan"},
+                         "--abreise-kridan braucht drei oder vier durch Leerzeichen getrennte Werte", kPlan},
+        UsageMessageCase{"PlanWithALongJebeemDeparture", {"plan", "--abreise-jebeem", "1 Nargo nargo 5 6"},
+                         "--abreise-jebeem braucht vier durch Leerzeichen getrennte Werte", kPlan},
+        UsageMessageCase{"KridanErdeWithoutYear", {"kridan-erde", "17", "11"},
+                         "kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE",
+                         "kridan-erde [--json] TAG MONAT JAHR [STUNDE]"},
+        UsageMessageCase{"AlleWithAnOptionOfPlan", {"alle", "--faktor", "1"}, "unbekannte Option --faktor für 'alle'",
+                         "alle [--json] [ZEITPUNKT ...]"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
   const Outcome help = RunOrvik({"--help"});
   ASSERT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* name : {"reisedauer", "strecke", "faktor", "jebeem", "erde", "kridan"}) {
+  for (const char* name :
+       {"reisedauer", "strecke", "faktor", "jebeem", "erde", "kridan", "alle", "kridan-erde", "plan"}) {
     const std::string example = std::string("Beispiel: orvik ") + name + " ";
     const std::size_t at = help.out.find(example);
     ASSERT_NE(at, std::string::npos) << name;

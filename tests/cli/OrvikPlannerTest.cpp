@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// orvik's journey planner subcommands run as a user runs them: alle,
+// kridan-erde and plan, as text and as JSON, their wrong values (exit 1) and
+// erde's, which follow the same rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/OrvikRunner.h"
+
+namespace orvik::cli_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string kPlanText =
+    "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)\n"
+    "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n"
+    "Ankunft:\t16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.\n";
+
+const std::string kPlanJson =
+    "{\"abreise\":{\"erde\":\"15.08.2271 00:00\",\"jebeem\":\"2. Deihu'lagga 524 nach der stummen Zeit\","
+    "\"kridan\":\"17. Tsempir-Dan 11562   15 Uhr 30 Min.\"},"
+    "\"ankunft\":{\"erde\":\"16.08.2271 11:03\",\"jebeem\":\"3. Deihu'lagga 524 nach der stummen Zeit\","
+    "\"kridan\":\"19. Tsempir-Dan 11562   13 Uhr 30 Min.\"},"
+    "\"reisezeit\":[\"Reisezeit:\",\"1 Tag(e)\",\"11 Stunde(n)\",\"3 Minute(n)\",\"50,40 Sekunde(n)\"]}\n";
+
+struct Case {
+  const char* name;
+  Strings args;
+  std::string out;
+  std::string err = "";
+  int status = 0;
+  std::string lang = "de_DE.UTF-8";
+  std::string input = "";
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class PlannerCommandTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlannerCommandTest, WritesTheTextsAndStatus) {
+  const Case& c = GetParam();
+  const Outcome o = RunOrvik(c.args, c.input, c.lang);
+  EXPECT_EQ(o.out, c.out);
+  EXPECT_EQ(o.err, c.err);
+  EXPECT_EQ(o.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orvik, PlannerCommandTest,
+    ::testing::Values(
+        // plan: the example, its defaults and its departures in each calendar.
+        Case{"PlanDefaults", {"plan"}, kPlanText},
+        Case{"PlanExample", {"plan", "--abreise", "15.08.2271", "--faktor=30000", "--strecke", "120"}, kPlanText},
+        Case{"PlanJson", {"plan", "--json"}, kPlanJson},
+        Case{"PlanFromJebeem", {"plan", "--abreise-jebeem", "2 Deihu LAGGA 524"}, kPlanText},
+        Case{"PlanFromKridan", {"plan", "--abreise-kridan", "17 tsempir-dan 11562 15,5"}, kPlanText},
+        Case{"PlanFromKridanWithoutHour",
+             {"plan", "--abreise-kridan", "17 11 11562", "--faktor", "1", "--strecke", "0"},
+             "Reisezeit:\n"
+             "Abreise:\t14.08.2271 08:30\t1. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   0 Uhr\n"
+             "Ankunft:\t14.08.2271 08:30\t1. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   0 Uhr\n"},
+        Case{"PlanUs",
+             {"plan", "--abreise", "8/15/2271 0:00"},
+             "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50.40 Sekunde(n)\n"
+             "Abreise:\t8/15/2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr "
+             "30 Min.\n"
+             "Ankunft:\t8/16/2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr "
+             "30 Min.\n",
+             "", 0, "en_US.UTF-8"},
+        // plan: a wrong value writes nothing on standard output.
+        Case{"PlanEmptyFactor", {"plan", "--faktor="}, "", "'' ist kein gültiger Gleitkommawert.\n", 1},
+        Case{"PlanNegativeDistance", {"plan", "--strecke", "-5"}, "", "Die Strecke darf nicht negativ sein.\n", 1},
+        Case{"PlanFactorZero", {"plan", "--faktor", "0"}, "", "Der ÜL-Faktor muss größer als 0 sein.\n", 1},
+        Case{"PlanArrivalTooLate", {"plan", "--faktor", "1", "--strecke", "8000"}, "",
+             "Die Ankunft liegt nach 31.12.9999 23:59.\n", 1},
+        Case{"PlanBadMoment", {"plan", "--abreise", "15.08.2271 25:00"}, "",
+             "'15.08.2271 25:00' ist kein gültiger Zeitpunkt.\n", 1},
+        Case{"PlanBadJebeemName", {"plan", "--abreise-jebeem", "2 Deihu lag 524"}, "",
+             "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, "
+             "noctro.\n",
+             1},
+        Case{"PlanBadKridanDay", {"plan", "--abreise-kridan", "30 Janun-Din 11563"}, "",
+             "Den Tag 30 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11.\n", 1},
+        // alle: a moment per argument or per line.
+        Case{"Alle",
+             {"alle", "2271-08-16 11:03", "2271-06-16T18:29", "16.06.2271 18:30"},
+             "16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.\n"
+             "16.06.2271 18:29\t2. Deihu'menkha 524 nach der stummen Zeit\t24. Sampan-Dor 11562   18 Uhr\n"
+             "16.06.2271 18:30\t2. Deihu'menkha 524 nach der stummen Zeit\t25. Sampan-Dor 11562   0 Uhr\n"},
+        // At midnight "17. Lanir-Dun 11561   3 Uhr 30 Min." (orvik kridan), twelve hours on.
+        Case{"AlleJson", {"alle", "--json", "2270-12-17T12:00"},
+             "{\"erde\":\"17.12.2270 12:00\",\"jebeem\":\"1. Nargo'nargo 524 nach der Stummen Zeit\","
+             "\"kridan\":\"17. Lanir-Dun 11561   15 Uhr 30 Min.\"}\n"},
+        // 31.12.9999 begins at "8. Mar-Tiran 19387   8 Uhr"; 23:59 is 47 half hours on.
+        Case{"AlleRangeEnds", {"alle", "0001-01-01", "31.12.9999 23:59"},
+             "01.01.0001 00:00\t11. Menkha'haerth -29 nach der stummen Zeit\t2. Hamask-Kir 9263   8 Uhr 30 Min.\n"
+             "31.12.9999 23:59\t4. Noctro'thalar 2405 nach der stummen Zeit\t9. Mar-Tiran 19387   13 Uhr\n"},
+        Case{"AlleLines", {"alle"},
+             "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n"
+             "\n\n",
+             "Zeile 2: '15.08.2271 24:00' ist kein gültiger Zeitpunkt.\nZeile 3: '' ist kein gültiger Zeitpunkt.\n", 1,
+             "de_DE.UTF-8", "2271-08-15\n15.08.2271 24:00\n\n"},
+        Case{"AlleStopsAtTheFirstBadArgument", {"alle", "2271-08-15", "2271-02-30", "2271-08-16"},
+             "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n",
+             "'2271-02-30' ist kein gültiges Datum.\n", 1},
+        // kridan-erde: the moment the Kridan hour begins.
+        Case{"KridanErde", {"kridan-erde", "17", "Tsempir-Dan", "11562", "15,5"}, "15.08.2271 00:00\n"},
+        Case{"KridanErdeWithoutHour", {"kridan-erde", "25", "7", "11562"}, "16.06.2271 18:30\n"},
+        Case{"KridanErdeSelifAnin", {"kridan-erde", "1", "Selif-Anin ", "11562", "2"}, "26.08.2271 00:00\n"},
+        Case{"KridanErdeJson", {"kridan-erde", "--json", "25", "7", "11562"},
+             "{\"erde\":\"16.06.2271 18:30\",\"jebeem\":\"2. Deihu'menkha 524 nach der stummen Zeit\","
+             "\"kridan\":\"25. Sampan-Dor 11562   0 Uhr\"}\n"},
+        Case{"KridanErdeUs", {"kridan-erde", "17", "11", "11562", "15.5"}, "8/15/2271 00:00\n", "", 0, "en_US.UTF-8"},
+        Case{"KridanErdeBadMonth", {"kridan-erde", "1", "18", "11562"}, "",
+             "'18' ist kein kridanscher Monat: 1 bis 17 oder sein Name.\n", 1},
+        Case{"KridanErdeBadHour", {"kridan-erde", "1", "1", "11563", "0,25"}, "",
+             "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5.\n", 1},
+        Case{"KridanErdeOutsideTheEarthCalendar", {"kridan-erde", "1", "1", "30000"}, "",
+             "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59.\n", 1},
+        // erde: a day or name outside the lists is a wrong value too.
+        Case{"ErdeDayOutsideTheList", {"erde", "16", "Nargo", "nargo", "524"}, "",
+             "TAG '16' steht nicht in der Liste: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15.\n", 1},
+        Case{"ErdeDayWithAZero", {"erde", "01", "Nargo", "nargo", "524"}, "",
+             "TAG '01' steht nicht in der Liste: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15.\n", 1},
+        Case{"ErdeUnknownName", {"erde", "1", "Nargoo", "nargo", "524"}, "",
+             "NAME1 'Nargoo' steht nicht in der Liste: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, "
+             "Thalar, Noctro.\n",
+             1},
+        Case{"ErdeNameWithControls", {"erde", "1", "Nargo", "nargo\r", "524"}, "",
+             "NAME2 'nargo\\x0d' steht nicht in der Liste: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, "
+             "haerth, thalar, noctro.\n",
+             1}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Every J'ebeem and Kridan text that alle writes for midnight is the one the
+// calendar subcommands write for that date.
+TEST(OrvikAlle, AtMidnightAgreesWithJebeemAndKridan) {
+  const Strings dates = {"0001-01-01", "1103-04-09", "1899-12-30", "2270-12-17", "2271-06-16", "2272-01-12",
+                         "4229-12-06", "9999-12-31"};
+  Strings alle = {"alle"}, jebeem = {"jebeem"}, kridan = {"kridan"};
+  for (const std::string& d : dates) {
+    alle.push_back(d);
+    jebeem.push_back(d);
+    kridan.push_back(d);
+  }
+  const Outcome all = RunOrvik(alle), jb = RunOrvik(jebeem), kr = RunOrvik(kridan);
+  ASSERT_EQ(all.status, 0) << all.err;
+  std::string expected;
+  std::size_t j = 0, k = 0;
+  for (const std::string& date : dates) {
+    const std::size_t jEnd = jb.out.find('\n', j), kEnd = kr.out.find('\n', k);
+    expected += date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4) + " 00:00\t" +
+                jb.out.substr(j, jEnd - j) + "\t" + kr.out.substr(k, kEnd - k) + "\n";
+    j = jEnd + 1;
+    k = kEnd + 1;
+  }
+  EXPECT_EQ(all.out, expected);
+}
+
+}  // namespace
+}  // namespace orvik::cli_test

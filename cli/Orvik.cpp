@@ -109,15 +109,15 @@ int RunFaktor(const Arguments& a, const Environment& env, Io& io) {
 // ---- calendar pages --------------------------------------------------------
 
 using DayConversion = std::function<std::string(TDateTime day)>;
-// Reads one input text (a date or a moment) and gives its output line.
-using TextConversion = std::function<std::string(std::string_view text)>;
+// Reads one input text (a date or a moment) into its output line; false when
+// the text cannot be read at all (told without an exception, which would
+// cost a batch several good lines per bad one); other errors raise.
+using TextConversion = std::function<bool(std::string_view text, std::string& line)>;
 // The error of a text that cannot be read at all.
 using Unreadable = CalcError (*)(std::string_view text);
 
-// Whether a text can be a date or a moment: both date readings, ISO 8601 and
-// the short date format, want a digit first after the blanks. "" and "morgen"
-// cannot be one and are told without an exception, which would cost several
-// good lines; "31.02.2271" can, and the reading tells.
+// Whether a text can be a moment: both date readings, ISO 8601 and the short
+// date format, want a digit first after the blanks ("", "morgen" cannot).
 bool MayBeDate(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   return first != std::string_view::npos && text[first] >= '0' && text[first] <= '9';
@@ -135,14 +135,15 @@ int ConvertLines(const TextConversion& convert, Unreadable unreadable, Io& io) {
     status = kExitCalcError;
   };
   std::string_view line;
+  std::string output;
   for (std::int64_t number = 1; io.in.Next(line); ++number) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!MayBeDate(line)) {
-      badLine(number, unreadable(line));
-      continue;
-    }
     try {
-      io.out.WriteLine(convert(line));
+      if (convert(line, output)) {
+        io.out.WriteLine(output);
+      } else {
+        badLine(number, unreadable(line));
+      }
     } catch (const CalcError& e) {
       badLine(number, e);
     }
@@ -161,15 +162,25 @@ int RunInputs(const TextConversion& convert, Unreadable unreadable, const std::v
     io.out.WriteLine(initial());
     return kExitOk;
   }
-  for (const std::string& text : inputs) io.out.WriteLine(convert(text));
+  std::string output;
+  for (const std::string& text : inputs) {
+    if (!convert(text, output)) throw unreadable(text);
+    io.out.WriteLine(output);
+  }
   return kExitOk;
 }
 
 // RunInputs for Earth dates.
 int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
              const Environment& env, Io& io) {
-  return RunInputs([&](std::string_view text) { return convert(ReadEarthDate(text, env)); },
-                   &CalcError::DateConversion, dates, [&] { return convert(initialDay); }, io);
+  return RunInputs(
+      [&](std::string_view text, std::string& line) {
+        std::int32_t day = 0;
+        if (!TryReadEarthDay(text, env.settings, env.currentYear, day)) return false;
+        line = convert(day);
+        return true;
+      },
+      &CalcError::DateConversion, dates, [&] { return convert(initialDay); }, io);
 }
 
 int RunKridan(const Arguments& a, const Environment& env, Io& io) {
@@ -244,8 +255,10 @@ std::string CalendarsLine(const CalendarTexts& t, bool json) {
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
   return RunInputs(
-      [&](std::string_view text) {
-        return CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
+      [&](std::string_view text, std::string& line) {
+        if (!MayBeDate(text)) return false;
+        line = CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
+        return true;
       },
       &NoMomentError, a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
 }

@@ -47,6 +47,12 @@ std::string MomentText(Moment m, const RegionalSettings& rs) {
 }
 
 std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear) {
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(text, rs, currentYear, day)) throw CalcError::DateConversion(text);
+  return day;
+}
+
+bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
   const std::string_view iso = WithoutBlanks(text);
   const auto digits = [&iso](std::size_t from, std::size_t count) {
     int value = 0;
@@ -58,10 +64,13 @@ std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int
   };
   if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
     const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-    if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) return DayFromCivil(y, m, d);
+    if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) {
+      day = DayFromCivil(y, m, d);
+      return true;
+    }
   }
-  // Not a valid ISO date: the short date format decides, and names the text on failure.
-  return static_cast<std::int32_t>(ReadDateText(text, rs, currentYear));
+  // Not a valid ISO date: the short date format decides.
+  return TryReadDateText(text, rs, currentYear, day);
 }
 
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {

@@ -50,6 +50,8 @@ std::string MomentText(Moment m, const RegionalSettings& rs);
 // current year for dates typed without one). German: "15.08.2271" -> 135733.
 // Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
 std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear);
+// As ReadEarthDay; false instead of the conversion error.
+bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day);
 
 // A moment as typed: a date as ReadEarthDay reads it, optionally followed by a
 // time "HH:MM" (hours 0..23, minutes 0..59, one or two digits each) after one

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What bad lines cost against good ones: times `orvik kridan` and
-# `orvik jebeem` on 1,000,000 good dates from standard input and on 1,000,000
-# empty lines (each a bad line: an empty output line and "Zeile N: ..." on
-# standard error), both outputs going to files, and prints the ratio of their
+# `orvik jebeem` on 1,000,000 good dates from standard input, on 1,000,000
+# empty lines and on 1,000,000 dates that do not exist ("31.02.2271"; each a
+# bad line: an empty output line and "Zeile N: ..." on standard error), both outputs going to files, and prints the ratio of their
 # work (user + system seconds). The good dates are ISO dates spread evenly over
 # 01.01.2270..31.12.2272, near the calendars' reference dates, where a
 # conversion costs least: the ratio is against the cheapest good lines.
@@ -26,7 +26,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-awk -v n="$count" -v good="$work/good.txt" -v empty="$work/empty.txt" '
+awk -v n="$count" -v good="$work/good.txt" -v empty="$work/empty.txt" -v wrong="$work/wrong.txt" '
   BEGIN {
     split("31 28 31 30 31 30 31 31 30 31 30 31", length_of)
     days = 0
@@ -37,6 +37,7 @@ awk -v n="$count" -v good="$work/good.txt" -v empty="$work/empty.txt" '
     for (i = 0; i < n; i++) {
       print date[i % days] > good
       print "" > empty
+      print "31.02.2271" > wrong
     }
   }'
 
@@ -53,20 +54,20 @@ run() {
 printf '%-8s %-6s %9s %8s %8s %8s %8s\n' command input lines wall user sys work
 for command in kridan jebeem; do
   declare -A work_of=()
-  for kind in good empty; do
+  for kind in good empty wrong; do
     read -r wall user sys < <(run "$command" "$work/$kind.txt")
     status=$(cat "$work/status.txt")
     lines=$(wc -l <"$work/out.txt")
     blank=$(grep -c '^$' "$work/out.txt" || true)
     messages=$(wc -l <"$work/err.txt")
     if [[ "$kind" == good && ("$status" -ne 0 || "$lines" -ne "$count" || "$blank" -ne 0 || "$messages" -ne 0) ]] ||
-       [[ "$kind" == empty && ("$status" -ne 1 || "$blank" -ne "$count" || "$messages" -ne "$count") ]]; then
+       [[ "$kind" != good && ("$status" -ne 1 || "$blank" -ne "$count" || "$messages" -ne "$count") ]]; then
       echo "orvik $command on $kind lines: status $status, $lines lines, $blank empty, $messages messages" >&2
       exit 1
     fi
     work_of[$kind]=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
     printf '%-8s %-6s %9d %8s %8s %8s %8s\n' "$command" "$kind" "$count" "$wall" "$user" "$sys" "${work_of[$kind]}"
   done
-  awk -v c="$command" -v g="${work_of[good]}" -v e="${work_of[empty]}" \
-    'BEGIN { printf "%-8s empty/good work: %.2f\n", c, (g > 0 ? e / g : 0) }'
+  awk -v c="$command" -v g="${work_of[good]}" -v e="${work_of[empty]}" -v w="${work_of[wrong]}" \
+    'BEGIN { printf "%-8s empty/good work: %.2f, wrong/good work: %.2f\n", c, (g > 0 ? e / g : 0), (g > 0 ? w / g : 0) }'
 done

@@ -244,4 +244,8 @@ TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int cu
   return day;
 }
 
+bool TryReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
+  return ReadDate(text, rs, currentYear, day);
+}
+
 }  // namespace orvik

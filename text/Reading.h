@@ -48,5 +48,8 @@ Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs);
 // one or two digits lies in the hundred years that begin at currentYear - 50.
 // Raises the date conversion error on failure.
 TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear);
+// As ReadDateText, but a failure returns false (day untouched) instead of
+// raising: for batches, where a bad line must cost no more than a good one.
+bool TryReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day);
 
 }  // namespace orvik

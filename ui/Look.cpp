@@ -20,7 +20,10 @@ class LookStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return 500;
-    if (hint == SH_ToolTip_FallAsleepDelay) return 0;
+    // While a tip is shown (10 s on a button with SetToolTipHidePause), the
+    // pointer moved onto another control shows that one's tip at once.
+    if (hint == SH_ToolTip_FallAsleepDelay && widget && widget->toolTipDuration() > 0)
+      return widget->toolTipDuration();
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };

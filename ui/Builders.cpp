@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,25 @@ W* Placed(W* w, const char* name, Place p) {
   PlaceControl(w, name, p);
   return w;
 }
+
+// Return or keypad Enter on the focused button clicks it, as Space does.
+class ReturnClicks : public QObject {
+ public:
+  explicit ReturnClicks(QPushButton* button) : QObject(button), button_(button) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return && key->modifiers() == Qt::NoModifier) ||
+                       (key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (!enter || key->isAutoRepeat()) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
 
 }  // namespace
 
@@ -44,7 +64,9 @@ QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& 
 }
 
 QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption) {
-  return Placed(new QPushButton(caption, page), name, place);
+  auto* button = Placed(new QPushButton(caption, page), name, place);
+  button->installEventFilter(new ReturnClicks(button));
+  return button;
 }
 
 QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines) {

@@ -25,6 +25,7 @@ void PlaceControl(QWidget* control, const char* name, Place place);
 
 QLabel* AddLabel(QWidget* page, const char* name, Place place, const QString& caption);
 QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& text);
+// A push button that Space, Return and keypad Enter press once it has the focus.
 QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption);
 // A multi-line edit with word wrap and no scroll bars, one entry per line.
 QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines);

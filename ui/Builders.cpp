@@ -3,19 +3,25 @@
 #include "ui/Builders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace orvik::ui {
 
 namespace {
+
+constexpr int kNeighbourGap = 4;
 
 template <class W>
 W* Placed(W* w, const char* name, Place p) {
@@ -90,6 +96,40 @@ QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QStri
   auto* box = Placed(new QCheckBox(caption, page), name, place);
   box->setChecked(checked);
   return box;
+}
+
+void KeepApart(std::initializer_list<QWidget*> row) {
+  const QWidget* before = nullptr;
+  for (QWidget* control : row) {
+    if (before) {
+      const int left = before->x() + before->width() + kNeighbourGap;
+      if (control->x() < left) control->move(left, control->y());
+    }
+    before = control;
+  }
+}
+
+void AlignLeftEdges(std::initializer_list<QWidget*> column) {
+  int left = 0;
+  for (const QWidget* control : column) left = std::max(left, control->x());
+  for (QWidget* control : column) control->move(left, control->y());
+}
+
+void WidenToCaptions(std::initializer_list<QPushButton*> buttons) {
+  int width = 0;
+  for (const QPushButton* button : buttons) width = std::max({width, button->width(), button->sizeHint().width()});
+  for (QPushButton* button : buttons) button->resize(width, button->height());
+}
+
+void WidenToItems(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const QFontMetricsF metrics(list->font());
+  qreal widest = 0;
+  for (int item = 0; item < list->count(); ++item) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
+  const int need = list->width() - field.width() + static_cast<int>(std::ceil(widest));
+  if (need > list->width()) list->resize(need, list->height());
 }
 
 void SetShownToolTip(QWidget* control, const QString& text) { control->setToolTip(text); }

@@ -3,6 +3,8 @@
 // device pixel ratio), named after their role, with the window's font.
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,23 @@ QPushButton* AddButton(QWidget* page, const char* name, Place place, const QStri
 QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines);
 QComboBox* AddDropDownList(QWidget* page, const char* name, Place place, const QStringList& items);
 QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QString& caption, bool checked);
+
+// The pages are drawn for Tahoma. A wider font (the fallback) grows labels to
+// their text; these move and widen the controls beside them just as far as
+// that needs, and with Tahoma change nothing.
+
+// Moves each control of a row, left to right, so that it keeps at least 4
+// pixels (the closest two stand with Tahoma) from the one before it:
+// label at 32, 141 wide; field at 160 -> field at 177.
+void KeepApart(std::initializer_list<QWidget*> row);
+// Moves the controls of a column to the rightmost left edge among them.
+void AlignLeftEdges(std::initializer_list<QWidget*> column);
+// Widens a drop-down list so that its longest item shows whole in its field:
+// 37 wide, field 12, "30" needs 14 -> 39 wide.
+void WidenToItems(QComboBox* list);
+// Widens buttons of one width to the widest caption with its margins:
+// 123 wide, "berechne Reisedauer" needs 125 -> all 125 wide.
+void WidenToCaptions(std::initializer_list<QPushButton*> buttons);
 
 // A tool tip shown after 500 ms and kept 10 s.
 void SetShownToolTip(QWidget* control, const QString& text);

@@ -28,18 +28,21 @@ class LookStyle : public QProxyStyle {
   }
 };
 
-void LoadTahoma() {
-  if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
+// True when Tahoma is there, from the system or from fonts-wine.
+bool LoadTahoma() {
+  const QString tahoma = QStringLiteral("Tahoma");
+  if (QFontDatabase::families().contains(tahoma)) return true;
   for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
     if (QFile::exists(QLatin1String(file))) QFontDatabase::addApplicationFont(QLatin1String(file));
+  return QFontDatabase::families().contains(tahoma);
 }
 
 }  // namespace
 
-void ApplyApplicationLook(QApplication& app) {
+void ApplyApplicationLook(QApplication& app, WindowFont choice) {
   app.setStyle(new LookStyle);
-  LoadTahoma();
-  QFont font(QStringLiteral("Tahoma"));
+  const bool tahoma = choice == WindowFont::Tahoma && LoadTahoma();
+  QFont font(tahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kFontPixels);
   QApplication::setFont(font);

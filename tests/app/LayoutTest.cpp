@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+// The window as a person sees it, with Tahoma and with the fallback font (as
+// on a system without fonts-wine), under German, US English and C settings:
+// no caption is cut and no two controls overlap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/MainWindow.h"
+#include "tests/support/QtPrinters.h"
+#include "text/Regional.h"
+#include "ui/DateControls.h"
+#include "ui/Look.h"
+
+namespace orvik::ui {
+namespace {
+
+struct Setting {
+  const char* name;
+  WindowFont font;
+  const char* locale;  // "C" for QLocale::c()
+};
+
+const Setting kSettings[] = {
+    {"Tahoma_de_DE", WindowFont::Tahoma, "de_DE"},   {"Tahoma_en_US", WindowFont::Tahoma, "en_US"},
+    {"Tahoma_C", WindowFont::Tahoma, "C"},           {"Fallback_de_DE", WindowFont::Fallback, "de_DE"},
+    {"Fallback_en_US", WindowFont::Fallback, "en_US"}, {"Fallback_C", WindowFont::Fallback, "C"},
+};
+
+void PrintTo(const Setting& setting, std::ostream* os) { *os << setting.name; }
+
+std::string Name(const QWidget* w) { return w->objectName().toStdString(); }
+
+// The controls a page shows, Qt's inner parts left out.
+std::vector<QWidget*> ShownControls(const QWidget* page) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) controls.push_back(w);
+  return controls;
+}
+
+class LayoutTest : public ::testing::TestWithParam<Setting> {
+ protected:
+  void SetUp() override {
+    ApplyApplicationLook(*qApp, GetParam().font);
+    const QString locale = QLatin1String(GetParam().locale);
+    QLocale::setDefault(locale == QLatin1String("C") ? QLocale::c() : QLocale(locale));
+    window_ = std::make_unique<Tfrm_main>(RegionalSettings::German());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void TearDown() override {
+    window_.reset();
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    ApplyApplicationLook(*qApp);
+  }
+
+  QWidget* Page(int index) const {
+    window_->pageControl()->setCurrentIndex(index);
+    QApplication::processEvents();
+    return window_->pageControl()->currentWidget();
+  }
+  int Pages() const { return window_->pageControl()->count(); }
+
+  std::unique_ptr<Tfrm_main> window_;
+};
+
+TEST_P(LayoutTest, RunsInTheChosenFont) {
+  const QString family = QFontInfo(QApplication::font()).family();
+  if (GetParam().font == WindowFont::Tahoma)
+    EXPECT_EQ(family, QStringLiteral("Tahoma")) << "fonts-wine is missing: scripts/setup.sh installs it";
+  else
+    EXPECT_NE(family, QStringLiteral("Tahoma"));
+}
+
+TEST_P(LayoutTest, NoCaptionIsCut) {
+  QTabBar* tabs = window_->pageControl()->tabBar();
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_LE(QFontMetricsF(tabs->font()).horizontalAdvance(tabs->tabText(i)), tabs->tabRect(i).width()) << "tab " << i;
+  for (int page = 0; page < Pages(); ++page) {
+    for (QWidget* w : ShownControls(Page(page))) {
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << Name(w);
+      } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        // The caption with the margins the style gives it.
+        EXPECT_LE(w->sizeHint().width(), w->width()) << Name(w);
+        EXPECT_LE(w->sizeHint().height(), w->height()) << Name(w);
+      } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int item = 0; item < list->count(); ++item)
+          EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(list->itemText(item)), field.width())
+              << Name(w) << " " << list->itemText(item).toStdString();
+      }
+    }
+  }
+}
+
+TEST_P(LayoutTest, NoTwoControlsOverlap) {
+  for (int page = 0; page < Pages(); ++page) {
+    const std::vector<QWidget*> controls = ShownControls(Page(page));
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            << Name(controls[i]) << " and " << Name(controls[j]);
+  }
+}
+
+struct SettingName {
+  std::string operator()(const ::testing::TestParamInfo<Setting>& row) const { return row.param.name; }
+};
+
+INSTANTIATE_TEST_SUITE_P(FontsAndLocales, LayoutTest, ::testing::ValuesIn(kSettings), SettingName{});
+
+}  // namespace
+}  // namespace orvik::ui

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <QWidget>
 
 namespace orvik::ui {
@@ -25,6 +26,19 @@ class LookStyle : public QProxyStyle {
     if (hint == SH_ToolTip_FallAsleepDelay && widget && widget->toolTipDuration() > 0)
       return widget->toolTipDuration();
     return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  // A tool button that opens its menu at once (the calendar's month) draws
+  // the menu's arrow in its lower right corner: it gets that much room beside
+  // its text, so the arrow stays clear of the last letter.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    if (type == CT_ToolButton && tool && (tool->features & QStyleOptionToolButton::HasMenu) &&
+        !(tool->features & QStyleOptionToolButton::MenuButtonPopup))
+      size.rwidth() += pixelMetric(PM_MenuButtonIndicator, option, widget);
+    return size;
   }
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as a person sees it, with Tahoma and with the fallback font (as
 // on a system without fonts-wine), under German, US English and C settings:
-// no caption is cut and no two controls overlap.
+// no caption is cut, no two controls overlap, the calendars show whole
+// weekday names and month names clear of the month list's arrow.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -125,6 +126,56 @@ TEST_P(LayoutTest, NoTwoControlsOverlap) {
       for (std::size_t j = i + 1; j < controls.size(); ++j)
         EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
             << Name(controls[i]) << " and " << Name(controls[j]);
+  }
+}
+
+// A header cell elides a name wider than its column less a margin on either
+// side of the focus frame's width plus one.
+TEST_P(LayoutTest, CalendarsShowWholeWeekdayNames) {
+  for (int page = 0; page < Pages(); ++page) {
+    for (MonthCalendar* calendar : Page(page)->findChildren<MonthCalendar*>()) {
+      auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+      ASSERT_NE(days, nullptr);
+      const QAbstractItemModel* model = days->model();
+      const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+      for (int column = 0; column < 7; ++column) {
+        const QModelIndex header = model->index(0, column);
+        const QString name = model->data(header).toString();
+        const QVariant font = model->data(header, Qt::FontRole);
+        const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : days->font());
+        EXPECT_FALSE(name.isEmpty()) << Name(calendar) << " column " << column;
+        EXPECT_LE(metrics.horizontalAdvance(name), days->columnWidth(column) - 2 * margin)
+            << Name(calendar) << " " << name.toStdString();
+      }
+    }
+  }
+}
+
+// The month button opens its list at once; the style draws that list's arrow
+// in the button's lower right corner, from its last pixel column + 5 -
+// PM_MenuButtonIndicator on. The month name, centred in the button, ends a
+// pixel before that.
+TEST_P(LayoutTest, MonthNamesStayClearOfTheMonthListArrow) {
+  for (int page = 0; page < Pages(); ++page) {
+    for (MonthCalendar* calendar : Page(page)->findChildren<MonthCalendar*>()) {
+      auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+      auto* year = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+      ASSERT_TRUE(month && year);
+      const QDate shown(calendar->yearShown(), calendar->monthShown(), 1);
+      for (int m = 1; m <= 12; ++m) {
+        calendar->setCurrentPage(2272, m);
+        QApplication::processEvents();
+        const QString text = month->text();
+        const qreal textRight = (month->width() + QFontMetricsF(month->font()).horizontalAdvance(text)) / 2;
+        const int arrowLeft =
+            month->rect().right() + 5 - month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
+        EXPECT_LE(textRight, arrowLeft - 1) << Name(calendar) << " " << text.toStdString();
+        EXPECT_LE(month->geometry().right(), year->geometry().left()) << Name(calendar) << " " << text.toStdString();
+        EXPECT_TRUE(calendar->rect().contains(month->mapTo(calendar, month->rect().bottomRight())))
+            << Name(calendar) << " " << text.toStdString();
+      }
+      calendar->setCurrentPage(shown.year(), shown.month());
+    }
   }
 }
 

@@ -2,12 +2,16 @@
 // The main window.
 #include "app/MainWindow.h"
 
+#include <initializer_list>
+
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "jebeem/JebeemPage.h"
 #include "kridan/KridanPage.h"
 #include "travel/TravelPage.h"
+#include "ui/Builders.h"
 #include "ui/Look.h"
 
 namespace orvik::ui {
@@ -31,6 +35,13 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
   pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
   pgc_main_->setCurrentWidget(Tab_kridan_);
+
+  // The window shrinks no further than every page's controls and every tab
+  // caption stand whole.
+  pgc_main_->tabBar()->setUsesScrollButtons(false);
+  pgc_main_->tabBar()->setElideMode(Qt::ElideNone);
+  for (QWidget* page : std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_})
+    page->setMinimumSize(ControlsExtent(page));
 
   // The client area at 96 dpi, at the screen's upper left corner.
   resize(531, 634);

@@ -22,6 +22,7 @@ namespace orvik::ui {
 namespace {
 
 constexpr int kNeighbourGap = 4;
+constexpr int kPageMargin = 8;
 
 template <class W>
 W* Placed(W* w, const char* name, Place p) {
@@ -130,6 +131,13 @@ void WidenToItems(QComboBox* list) {
   for (int item = 0; item < list->count(); ++item) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
   const int need = list->width() - field.width() + static_cast<int>(std::ceil(widest));
   if (need > list->width()) list->resize(need, list->height());
+}
+
+QSize ControlsExtent(const QWidget* page) {
+  QRect controls;
+  for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isHidden()) controls |= control->geometry();
+  return {controls.right() + 1 + kPageMargin, controls.bottom() + 1 + kPageMargin};
 }
 
 void SetShownToolTip(QWidget* control, const QString& text) { control->setToolTip(text); }

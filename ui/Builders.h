@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,10 @@ void WidenToItems(QComboBox* list);
 // Widens buttons of one width to the widest caption with its margins:
 // 123 wide, "berechne Reisedauer" needs 125 -> all 125 wide.
 void WidenToCaptions(std::initializer_list<QPushButton*> buttons);
+
+// The size at which every control the page shows stands whole, with a margin
+// of 8 pixels right of and below the farthest one.
+QSize ControlsExtent(const QWidget* page);
 
 // A tool tip shown after 500 ms and kept 10 s.
 void SetShownToolTip(QWidget* control, const QString& text);

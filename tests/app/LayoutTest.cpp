@@ -2,7 +2,8 @@
 // The window as a person sees it, with Tahoma and with the fallback font (as
 // on a system without fonts-wine), under German, US English and C settings:
 // no caption is cut, no two controls overlap, the calendars show whole
-// weekday names and month names clear of the month list's arrow.
+// weekday names and month names clear of the month list's arrow, and the
+// window shrinks no further than all of that stays true.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -176,6 +177,23 @@ TEST_P(LayoutTest, MonthNamesStayClearOfTheMonthListArrow) {
       }
       calendar->setCurrentPage(shown.year(), shown.month());
     }
+  }
+}
+
+TEST_P(LayoutTest, TheSmallestWindowShowsEveryControlWhole) {
+  const QSize smallest = window_->minimumSize();
+  EXPECT_TRUE(smallest.isValid() && !smallest.isEmpty());
+  EXPECT_LE(smallest.width(), 531);
+  EXPECT_LE(smallest.height(), 634);
+  window_->resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(window_->size(), smallest) << "the window shrinks no further";
+  QTabBar* tabs = window_->pageControl()->tabBar();
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i;
+  for (int page = 0; page < Pages(); ++page) {
+    QWidget* shown = Page(page);
+    for (QWidget* w : ShownControls(shown)) EXPECT_TRUE(shown->rect().contains(w->geometry())) << Name(w);
   }
 }
 

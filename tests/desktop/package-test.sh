@@ -49,6 +49,7 @@ for path in ./usr/bin/orvik-messer ./usr/bin/orvik \
             ./usr/share/icons/hicolor/scalable/apps/orvik-messer.svg \
             ./usr/share/icons/hicolor/48x48/apps/orvik-messer.png \
             ./usr/share/man/man1/orvik-messer.1.gz ./usr/share/man/man1/orvik.1.gz \
+            ./usr/share/man/de/man1/orvik-messer.1.gz ./usr/share/man/de/man1/orvik.1.gz \
             ./usr/share/doc/orvik-messer/copyright; do
   grep -qx "$path" <<<"$contents" || fail "$path fehlt im Paket"
 done

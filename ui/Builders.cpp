@@ -129,7 +129,7 @@ void WidenToItems(QComboBox* list) {
   const QFontMetricsF metrics(list->font());
   qreal widest = 0;
   for (int item = 0; item < list->count(); ++item) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
-  const int need = list->width() - field.width() + static_cast<int>(std::ceil(widest));
+  const int need = list->width() - field.width() + 2 + static_cast<int>(std::ceil(widest));
   if (need > list->width()) list->resize(need, list->height());
 }
 

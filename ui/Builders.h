@@ -45,8 +45,9 @@ QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QStri
 void KeepApart(std::initializer_list<QWidget*> row);
 // Moves the controls of a column to the rightmost left edge among them.
 void AlignLeftEdges(std::initializer_list<QWidget*> column);
-// Widens a drop-down list so that its longest item shows whole in its field:
-// 37 wide, field 12, "30" needs 14 -> 39 wide.
+// Widens a drop-down list so that its longest item shows whole in its text
+// field, which the style draws 1 pixel in from either side: 37 wide, field 16,
+// "15" 13.97 pixels wide -> stays 37 wide; 18 pixels wide -> 41 wide.
 void WidenToItems(QComboBox* list);
 // Widens buttons of one width to the widest caption with its margins:
 // 123 wide, "berechne Reisedauer" needs 125 -> all 125 wide.

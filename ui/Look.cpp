@@ -2,11 +2,14 @@
 // The application's look.
 #include "ui/Look.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionToolButton>
 #include <QWidget>
 
@@ -39,6 +42,24 @@ class LookStyle : public QProxyStyle {
         !(tool->features & QStyleOptionToolButton::MenuButtonPopup))
       size.rwidth() += pixelMetric(PM_MenuButtonIndicator, option, widget);
     return size;
+  }
+
+  // A drop-down list's text may run up to its arrow. The Fusion style keeps
+  // the whole arrow button (19 pixels) beside the text and draws the arrow,
+  // 8 pixels wide, in its middle: in the J'ebeem day list, 37 wide, "15" lost
+  // its last pixel column (text field 4..15 -> 4..19).
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField && list && !list->editable &&
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+      constexpr int kArrowHalfWidth = 4;
+      constexpr int kGapToArrow = 2;
+      const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+      rect.setRight(std::max(rect.right(), arrow.center().x() - kArrowHalfWidth - kGapToArrow));
+    }
+    return rect;
   }
 };
 

@@ -2,6 +2,9 @@
 // The main window.
 #include "app/MainWindow.h"
 
+#include <initializer_list>
+
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -9,6 +12,7 @@
 #include "kridan/KridanPage.h"
 #include "planner/PlannerPage.h"
 #include "travel/TravelPage.h"
+#include "ui/Builders.h"
 #include "ui/Look.h"
 
 namespace orvik::ui {
@@ -34,6 +38,13 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
   pgc_main_->addTab(tab_reiseplaner_, QStringLiteral("Reiseplaner"));
   pgc_main_->setCurrentWidget(Tab_kridan_);
+
+  // The window shrinks no further than every page's controls and every tab
+  // caption stand whole.
+  pgc_main_->tabBar()->setUsesScrollButtons(false);
+  pgc_main_->tabBar()->setElideMode(Qt::ElideNone);
+  for (QWidget* page : std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_})
+    page->setMinimumSize(ControlsExtent(page));
 
   // The client area at 96 dpi, at the screen's upper left corner.
   resize(531, 634);

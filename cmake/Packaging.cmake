@@ -27,11 +27,11 @@ Kridan dates and hours.
 The command-line program orvik runs the same calculators for scripts.")
 # The shared libraries the programs link (Qt 6, the C++ run-time) come from
 # dpkg-shlibdeps. Qt loads the SVG support for the window icon as a plug-in,
-# which dpkg-shlibdeps cannot see. The window's font is the free Tahoma of
-# fonts-wine and its memos use a fixed-pitch font; without them Qt falls back
-# to other fonts, so they are recommended, not required.
+# which dpkg-shlibdeps cannot see. The window is laid out for Tahoma, whose
+# free copy comes with fonts-wine: a dependency. Its memos use a fixed-pitch
+# font, and without Tahoma the window takes DejaVu Sans: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 
 include(CPack)

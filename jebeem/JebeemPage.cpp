@@ -63,6 +63,7 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
   SetHiddenToolTip(back, QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
   QLabel* earthCaption = AddLabel(this, "Label_jb_13", {174, 337, 71, 13}, QStringLiteral("entspricht dem"));
   earthResult_ = AddEdit(this, "inp_jb_undwiederzurueck", {251, 334, 141, 21}, QString());
+  KeepApart({earthCaption, earthResult_});
 
   // The upper instructions explain the calendar beside them, the lower ones the
   // row of lists and the year field; each memo is named by its own text.
@@ -93,6 +94,8 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
   connect(back, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen2Click);
 
   InitJebeemNames();
+  for (QComboBox* list : {dayList_, firstNameList_, secondNameList_}) WidenToItems(list);
+  KeepApart({dayList_, firstNameList_, secondNameList_, yearField_});
 }
 
 void JebeemPage::InitJebeemNames() {

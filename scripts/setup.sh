@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream  # checks of the menu entry and the metainfo
   dpkg-dev file                  # the Debian package's dependencies (dpkg-shlibdeps)
   xdotool                        # finding the installed program's window under Xvfb
+  man-db locales                 # man's choice of the German or English manual page
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
 )
 

@@ -15,9 +15,10 @@ struct RegionalSettings {
   std::string dateSeparator = "/";
   // Letters d, m and y (either case) stand for day, month and year; "/" for
   // the date separator.
-  std::string shortDateFormat = "m/d/yy";
+  std::string shortDateFormat = "m/d/yyyy";
 
-  // The values used when the system supplies none.
+  // The values used when the system supplies none: "." "," "/" "m/d/yyyy"
+  // (4/30/2272: a year of two digits would read back as 2072).
   static RegionalSettings Fallback() { return {}; }
   // German settings: "," "." "." "dd.MM.yyyy".
   static RegionalSettings German() { return {",", ".", ".", "dd.MM.yyyy"}; }

@@ -42,6 +42,17 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   SetShownToolTip(strecke, QStringLiteral(
       "Aus der Reisedauer und dem ÜL-Faktor wird die Reisestrecke errechnet die zurück gelegt wird."));
 
+  // Fields right of the longest caption, buttons right of "Minuten".
+  KeepApart({caption1, factor_});
+  KeepApart({caption2, distance_});
+  AlignLeftEdges({factor_, distance_});
+  KeepApart({caption3, days_, caption4, hours_, caption5, minutes_, caption6});
+  WidenToCaptions({uelfaktor, berechne, strecke});
+  KeepApart({factor_, uelfaktor});
+  KeepApart({distance_, berechne});
+  KeepApart({caption6, strecke});
+  AlignLeftEdges({uelfaktor, berechne, strecke});
+
   memo_ = AddMemo(this, "mem_re_anzeige", {32, 109, 443, 185}, {});
   memo_->setFont(MemoFont());
 

@@ -3,24 +3,51 @@
 #include "ui/Builders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace orvik::ui {
 
 namespace {
+
+constexpr int kNeighbourGap = 4;
+constexpr int kPageMargin = 8;
 
 template <class W>
 W* Placed(W* w, const char* name, Place p) {
   PlaceControl(w, name, p);
   return w;
 }
+
+// Return or keypad Enter on the focused button clicks it, as Space does.
+class ReturnClicks : public QObject {
+ public:
+  explicit ReturnClicks(QPushButton* button) : QObject(button), button_(button) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return && key->modifiers() == Qt::NoModifier) ||
+                       (key->key() == Qt::Key_Enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (!enter || key->isAutoRepeat()) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
 
 }  // namespace
 
@@ -44,7 +71,9 @@ QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& 
 }
 
 QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption) {
-  return Placed(new QPushButton(caption, page), name, place);
+  auto* button = Placed(new QPushButton(caption, page), name, place);
+  button->installEventFilter(new ReturnClicks(button));
+  return button;
 }
 
 QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines) {
@@ -68,6 +97,47 @@ QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QStri
   auto* box = Placed(new QCheckBox(caption, page), name, place);
   box->setChecked(checked);
   return box;
+}
+
+void KeepApart(std::initializer_list<QWidget*> row) {
+  const QWidget* before = nullptr;
+  for (QWidget* control : row) {
+    if (before) {
+      const int left = before->x() + before->width() + kNeighbourGap;
+      if (control->x() < left) control->move(left, control->y());
+    }
+    before = control;
+  }
+}
+
+void AlignLeftEdges(std::initializer_list<QWidget*> column) {
+  int left = 0;
+  for (const QWidget* control : column) left = std::max(left, control->x());
+  for (QWidget* control : column) control->move(left, control->y());
+}
+
+void WidenToCaptions(std::initializer_list<QPushButton*> buttons) {
+  int width = 0;
+  for (const QPushButton* button : buttons) width = std::max({width, button->width(), button->sizeHint().width()});
+  for (QPushButton* button : buttons) button->resize(width, button->height());
+}
+
+void WidenToItems(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const QFontMetricsF metrics(list->font());
+  qreal widest = 0;
+  for (int item = 0; item < list->count(); ++item) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
+  const int need = list->width() - field.width() + 2 + static_cast<int>(std::ceil(widest));
+  if (need > list->width()) list->resize(need, list->height());
+}
+
+QSize ControlsExtent(const QWidget* page) {
+  QRect controls;
+  for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!control->isHidden()) controls |= control->geometry();
+  return {controls.right() + 1 + kPageMargin, controls.bottom() + 1 + kPageMargin};
 }
 
 void SetShownToolTip(QWidget* control, const QString& text) { control->setToolTip(text); }

@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include <QDateTimeEdit>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QTableView>
 #include <QTime>
 
 namespace orvik::ui {
@@ -26,6 +30,34 @@ MonthCalendar::MonthCalendar(QWidget* page, const char* name, Place place, QDate
   setMaximumDate(QDate(9999, 12, 31));
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   setSelectedDate(initialDay);
+  // The day table's columns get their width when the calendar is laid out.
+  if (auto* days = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) days->installEventFilter(this);
+}
+
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && qobject_cast<QTableView*>(watched)) FitDayNames();
+  return QCalendarWidget::eventFilter(watched, event);
+}
+
+void MonthCalendar::changeEvent(QEvent* event) {
+  QCalendarWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) FitDayNames();
+}
+
+void MonthCalendar::FitDayNames() {
+  const auto* days = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  if (!days) return;
+  // A cell elides a text wider than its column less a margin on either side
+  // of the focus frame's width plus one.
+  const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+  const qreal room = days->contentsRect().width() / 7 - 2 * margin;
+  const QVariant headerFont = days->model()->data(days->model()->index(0, 0), Qt::FontRole);
+  const QFontMetricsF metrics(headerFont.isValid() ? headerFont.value<QFont>() : days->font());
+  bool fit = true;
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+    fit = fit && metrics.horizontalAdvance(days->locale().dayName(day, QLocale::ShortFormat)) <= room;
+  const HorizontalHeaderFormat format = fit ? ShortDayNames : SingleLetterDayNames;
+  if (horizontalHeaderFormat() != format) setHorizontalHeaderFormat(format);
 }
 
 TDateTime MonthCalendar::Value() const { return ComposeDateTime(DayNumber(selectedDate()), timeOfDay_); }

@@ -16,14 +16,23 @@ class QDateTimeEdit;
 namespace orvik::ui {
 
 // A month calendar whose value is the chosen day combined with the time of day
-// at which the window was created; it offers 01.01.0001 to 31.12.9999.
+// at which the window was created; it offers 01.01.0001 to 31.12.9999. Its
+// weekday headers are the locale's short day names where all seven fit their
+// columns ("Mo.", "Di."), else its one-letter names ("Wed" in a column too
+// narrow -> "S M T W T F S").
 class MonthCalendar : public QCalendarWidget {
   Q_OBJECT
  public:
   MonthCalendar(QWidget* page, const char* name, Place place, QDate initialDay);
   TDateTime Value() const;  // the selected day with the creation time of day
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
+  void FitDayNames();
+
   Extended timeOfDay_;
 };
 

@@ -8,10 +8,17 @@ class QWidget;
 
 namespace orvik::ui {
 
-// Tahoma 8 pt (11 pixels at 96 dpi) for every control, loading the free
-// Tahoma of Debian's fonts-wine where the system has none; tool tips appear
-// after 500 ms.
-void ApplyApplicationLook(QApplication& app);
+// The font of every control.
+enum class WindowFont {
+  // Tahoma 8 pt (11 pixels at 96 dpi), the free Tahoma of Debian's fonts-wine
+  // where the system has none; where neither has it, the fallback.
+  Tahoma,
+  // The fallback even where Tahoma is there: DejaVu Sans, 11 pixels.
+  Fallback,
+};
+
+// The window font for every control; tool tips appear after 500 ms.
+void ApplyApplicationLook(QApplication& app, WindowFont font = WindowFont::Tahoma);
 
 // The fixed-pitch font of the output memos: Courier, 11 pixels at 96 dpi.
 QFont MemoFont();

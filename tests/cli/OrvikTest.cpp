@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "6. Vriha'vriha 524 nach der stummen Zeit\n6. Vriha'vriha 524 nach der stummen Zeit\n", "", 0},
         LocaleCase{"CJebeemGermanDate", "C", {"jebeem", "30.04.2272"}, "",
                    "'30.04.2272' ist kein gültiges Datum.\n", 1},
-        LocaleCase{"CErde", "C", {"erde", "6", "Vriha", "vriha", "524"}, "4/30/72\n", "", 0},
+        LocaleCase{"CErde", "C", {"erde", "6", "Vriha", "vriha", "524"}, "4/30/2272\n", "", 0},
         LocaleCase{"UsErde", "en_US.UTF-8", {"erde", "6", "Vriha", "vriha", "524"}, "4/30/2272\n", "", 0},
         // The page's day length "18,5" is its own German text, read as such under C too.
         LocaleCase{"CKridan", "C", {"kridan", "8/15/2271", "2271-08-26"},

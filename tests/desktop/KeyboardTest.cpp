@@ -2,7 +2,7 @@
 // The window with the keyboard and a screen reader: Tab walks each page in its
 // order and every stop has the name of the caption beside it, as the
 // accessibility interface reports it; hidden fields carry their captions too;
-// Space presses every button.
+// Space, Return and keypad Enter press every button.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -199,6 +199,37 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
     else
       EXPECT_FALSE(text().isEmpty());
   }
+  EXPECT_EQ(errors.texts, QStringList());
+}
+
+TEST_F(KeyboardTest, ReturnAndKeypadEnterPressEveryButtonAsSpaceDoes) {
+  ErrorCapture errors;
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Key keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                      {"Return", Qt::Key_Return, Qt::NoModifier},
+                      {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  int buttons = 0;
+  for (int page = 0; page < window_.pageControl()->count(); ++page) {
+    window_.pageControl()->setCurrentIndex(page);
+    for (QPushButton* button : window_.pageControl()->currentWidget()->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      ++buttons;
+      for (const Key& k : keys) {
+        SCOPED_TRACE(button->objectName().toStdString() + " " + k.name);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QTest::keyClick(button, k.key, k.modifiers);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_TRUE(button->hasFocus()) << "the button keeps the focus";
+      }
+    }
+  }
+  EXPECT_GT(buttons, 0);
   EXPECT_EQ(errors.texts, QStringList());
 }
 

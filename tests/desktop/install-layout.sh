@@ -16,16 +16,44 @@ fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 
 for program in orvik-messer orvik; do
   [ -x "$stage/bin/$program" ] || fail "bin/$program fehlt oder ist nicht ausführbar"
-  man=$stage/share/man/man1/$program.1.gz
-  if [ -f "$man" ]; then
-    gzip -t "$man" || fail "$man ist kein gültiges gzip"
-    # groff's warnings about the page's markup (unknown macros, bad escapes).
-    warnings=$(gzip -dc "$man" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
-    [ -z "$warnings" ] || fail "$program.1: $warnings"
-  else
-    fail "Handbuchseite $man fehlt"
-  fi
+  # The English page and the German one (the window and --help are German).
+  for folder in man1 de/man1; do
+    man=$stage/share/man/$folder/$program.1.gz
+    if [ -f "$man" ]; then
+      gzip -t "$man" || fail "$man ist kein gültiges gzip"
+      # groff's warnings about the page's markup (unknown macros, bad escapes).
+      warnings=$(gzip -dc "$man" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+      [ -z "$warnings" ] || fail "$folder/$program.1: $warnings"
+    else
+      fail "Handbuchseite $man fehlt"
+    fi
+  done
+  [ "$(gzip -dc "$stage/share/man/de/man1/$program.1.gz" | grep -c '^\.SH BESCHREIBUNG$')" = 1 ] ||
+    fail "de/man1/$program.1 ist nicht deutsch"
+  [ "$(gzip -dc "$stage/share/man/man1/$program.1.gz" | grep -c '^\.SH DESCRIPTION$')" = 1 ] ||
+    fail "man1/$program.1 ist nicht englisch"
 done
+
+# man finds the German pages under a German locale and the English ones
+# otherwise. A German locale is built into the stage's neighbour folder with
+# localedef (LOCPATH), since the system may have none generated.
+if command -v man >/dev/null; then
+  locales=$stage.locales
+  rm -rf "$locales" && mkdir -p "$locales"
+  german=(-L de_DE.UTF-8)
+  if localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1; then
+    german=()
+  fi
+  for program in orvik-messer orvik; do
+    found=$(LOCPATH=$locales LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= MANPATH=$stage/share/man man "${german[@]}" -w "$program" 2>&1)
+    [ "$found" = "$stage/share/man/de/man1/$program.1.gz" ] || fail "man $program unter de_DE: $found"
+    found=$(LANG=C.UTF-8 LC_ALL= LANGUAGE= MANPATH=$stage/share/man man -w "$program" 2>&1)
+    [ "$found" = "$stage/share/man/man1/$program.1.gz" ] || fail "man $program unter C: $found"
+  done
+  rm -rf "$locales"
+else
+  fail "man fehlt: scripts/setup.sh installiert es (man-db)"
+fi
 
 desktop=$stage/share/applications/$id.desktop
 metainfo=$stage/share/metainfo/$id.metainfo.xml
@@ -65,7 +93,7 @@ if [ -f "$metainfo" ]; then
 fi
 
 # Nothing but the programs and their data: no libraries or headers of the build.
-unexpected=$(cd "$stage" && find . -type f | grep -Ev '^\./(bin/orvik(-messer)?|share/(applications|metainfo|icons/hicolor|man/man1|doc/orvik-messer)/.*)$' || true)
+unexpected=$(cd "$stage" && find . -type f | grep -Ev '^\./(bin/orvik(-messer)?|share/(applications|metainfo|icons/hicolor|man/man1|man/de/man1|doc/orvik-messer)/.*)$' || true)
 [ -z "$unexpected" ] || fail "unerwartete Dateien: $unexpected"
 
 [ "$failures" -eq 0 ]

@@ -34,15 +34,15 @@ failures=0
 fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 
 # The declared dependencies: the Qt libraries the programs link, found by
-# dpkg-shlibdeps, the SVG plug-in for the window icon, the fonts as a
-# recommendation.
+# dpkg-shlibdeps, the SVG plug-in for the window icon and the window's font
+# (Tahoma, in fonts-wine); the fallback fonts as a recommendation.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-wine; do
   [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "Depends nennt $dep nicht"
 done
-[[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-wine* ]] || fail "Recommends nennt fonts-wine nicht"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-dejavu-core* ]] || fail "Recommends nennt fonts-dejavu-core nicht"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "Inhalt:"; dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {printf "  %8d %s\n", $3, $6}'
@@ -52,6 +52,7 @@ for path in ./usr/bin/orvik-messer ./usr/bin/orvik \
             ./usr/share/icons/hicolor/scalable/apps/orvik-messer.svg \
             ./usr/share/icons/hicolor/48x48/apps/orvik-messer.png \
             ./usr/share/man/man1/orvik-messer.1.gz ./usr/share/man/man1/orvik.1.gz \
+            ./usr/share/man/de/man1/orvik-messer.1.gz ./usr/share/man/de/man1/orvik.1.gz \
             ./usr/share/doc/orvik-messer/copyright; do
   grep -qx "$path" <<<"$contents" || fail "$path fehlt im Paket"
 done

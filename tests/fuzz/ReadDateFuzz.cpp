@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fuzz target: ReadDateText on any text under German, fallback ("m/d/yy") and
-// US ("M/d/yyyy") settings, with any current year; DateText reads back.
+// Fuzz target: ReadDateText on any text under German, fallback ("m/d/yyyy")
+// and US ("M/d/yyyy") settings, with any current year; DateText reads back.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -19,12 +19,15 @@
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
+#include "ui/Look.h"
 
 namespace orvik::ui {
 namespace {
 
 class JebeemPageTest : public ::testing::Test {
  protected:
+  // The places are those of the window's font.
+  static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
   void SetUp() override {
     previousPresenter_ = SetErrorPresenter(
         [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });

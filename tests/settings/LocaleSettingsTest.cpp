@@ -38,7 +38,8 @@ TEST(RegionalSettingsForLocale, NumbersAndDatesFollowTheirOwnCategories) {
 }
 
 TEST(RegionalSettingsForLocale, EveryLocaleReadsBackTheDatesItWrites) {
-  for (const char* name : {"de_DE", "en_US", "en_GB", "fr_FR", "sv_SE", "ja_JP"}) {
+  // C and POSIX: the fallback, whose dates keep their century too (4/30/2272).
+  for (const char* name : {"de_DE", "en_US", "en_GB", "fr_FR", "sv_SE", "ja_JP", "C", "POSIX"}) {
     const RegionalSettings rs = RegionalSettingsForLocale(QString::fromLatin1(name), QString::fromLatin1(name));
     for (const TDateTime day : {135492.0, -693593.0, 2958465.0}) {
       const std::string text = DateText(day, rs);

@@ -197,9 +197,9 @@ const DateTextRow kDateTextRows[] = {
     {"Dot_day_0", Rs::Dot, 0, "12/30/1899"},
     {"Dot_first_day", Rs::Dot, -693593, "1/1/0001"},
     {"Dot_before_first_day", Rs::Dot, -693594, "0/0/0000"},
-    {"Fallback_anchor", Rs::Fallback, 135492, "12/17/70"},
-    {"Fallback_first_day", Rs::Fallback, -693593, "1/1/01"},
-    {"Fallback_last_day", Rs::Fallback, 2958465, "12/31/99"},
+    {"Fallback_anchor", Rs::Fallback, 135492, "12/17/2270"},
+    {"Fallback_first_day", Rs::Fallback, -693593, "1/1/0001"},
+    {"Fallback_last_day", Rs::Fallback, 2958465, "12/31/9999"},
     {"Ymd_anchor", Rs::Ymd, 135492, "2270-12-17"},
 };
 

@@ -19,7 +19,7 @@ namespace orvik::test {
 enum class Rs {
   German,       // "," "." "." "dd.MM.yyyy"
   Dot,          // "." "," "/" "M/d/yyyy"
-  Fallback,     // "." "," "/" "m/d/yy", the values when the system gives none
+  Fallback,     // "." "," "/" "m/d/yyyy", the values when the system gives none
   Ymd,          // "," "." "-" "yyyy-MM-dd"
   NoThousands,  // German with an empty thousands separator
   Swiss,        // "." "’" "." "dd.MM.yyyy": a three-byte thousands separator

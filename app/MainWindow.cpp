@@ -43,11 +43,14 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   // caption stand whole.
   pgc_main_->tabBar()->setUsesScrollButtons(false);
   pgc_main_->tabBar()->setElideMode(Qt::ElideNone);
-  for (QWidget* page : std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_})
+  for (QWidget* page :
+       std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_, tab_reiseplaner_})
     page->setMinimumSize(ControlsExtent(page));
 
-  // The client area at 96 dpi, at the screen's upper left corner.
-  resize(531, 634);
+  // The client area at 96 dpi, at the screen's upper left corner; wider only
+  // where a font wider than Tahoma needs more room for the page tabs.
+  layout->activate();
+  resize(QSize(531, 634).expandedTo(minimumSize()));
   move(0, 0);
   FormCreate();
 }

@@ -185,8 +185,16 @@ TEST_P(LayoutTest, MonthNamesStayClearOfTheMonthListArrow) {
 TEST_P(LayoutTest, TheSmallestWindowShowsEveryControlWhole) {
   const QSize smallest = window_->minimumSize();
   EXPECT_TRUE(smallest.isValid() && !smallest.isEmpty());
-  EXPECT_LE(smallest.width(), 531);
+  // With Tahoma the window opens at 531 x 634 and may shrink from there; a
+  // wider fallback font may need more room for the four page tabs, and the
+  // window then opens at that width.
+  if (GetParam().font == WindowFont::Tahoma) {
+    EXPECT_LE(smallest.width(), 531);
+  } else {
+    EXPECT_LE(smallest.width(), 600);
+  }
   EXPECT_LE(smallest.height(), 634);
+  EXPECT_EQ(Tfrm_main(RegionalSettings::German()).size(), QSize(std::max(531, smallest.width()), 634));
   window_->resize(1, 1);
   QApplication::processEvents();
   EXPECT_EQ(window_->size(), smallest) << "the window shrinks no further";

@@ -209,7 +209,7 @@ TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
 TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {
   EXPECT_EQ(ui_.dtp_kr_ref->dateTime(), QDateTime(QDate(2271, 6, 16), QTime(14, 39, 20, 765)));
   EXPECT_EQ(ReadCalendarDate(*ui_.dtp_kr_ref), ComposeDateTime(135673, TimeOfDay(14, 39, 20, 765)));
-  EXPECT_NEAR(ReadCalendarDate(*ui_.dtp_kr_ref), 135673.6106570023, 1e-9);
+  EXPECT_EQ(ReadCalendarDate(*ui_.dtp_kr_ref), 0x1.08fcce2a0237p+17);  // 135673.61065700231
 }
 
 TEST_F(KridanPageTest, TabOrderRunsFromTheButtonToTheTables) {

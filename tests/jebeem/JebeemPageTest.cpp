@@ -15,7 +15,10 @@
 
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
+#include "tests/support/ControlPlaces.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TabOrder.h"
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
@@ -35,13 +38,6 @@ class JebeemPageTest : public ::testing::Test {
   }
   void TearDown() override {
     SetErrorPresenter(previousPresenter_);
-  }
-
-  template <class W>
-  W* Control(const char* name) {
-    W* w = page_.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
 
   // A click with the mouse, which moves the focus to the button first.
@@ -71,11 +67,7 @@ class JebeemPageTest : public ::testing::Test {
 };
 
 TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Row rows[] = {
+  const ControlPlace places[] = {
       {"kal_jb_kalender", 133, 8, 191, 154},          {"Mem_jb_2", 348, 8, 109, 153},
       {"cmd_jb_umrechnen1", 133, 168, 191, 25},       {"Edit1_jb_", 6, 162, 121, 21},
       {"Label_jb_14", 133, 199, 193, 13},             {"inp_jb_Jbeem", 19, 218, 429, 21},
@@ -85,17 +77,7 @@ TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
       {"Label_jb_13", 174, 337, 71, 13},              {"inp_jb_undwiederzurueck", 251, 334, 141, 21},
   };
   EXPECT_EQ(page_.objectName(), QStringLiteral("tab_jebeemrechner"));
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    QWidget* w = Control<QWidget>(r.name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), &page_);
-    EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
-    // A label grows to its caption; every other control keeps its size.
-    if (!qobject_cast<QLabel*>(w)) {
-      EXPECT_EQ(w->size(), QSize(r.width, r.height));
-    }
-  }
+  ExpectAtTheirPlaces(&page_, places);
 }
 
 TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
@@ -148,24 +130,16 @@ TEST_F(JebeemPageTest, OnlyTheUpperButtonShowsItsToolTip) {
             QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
 }
 
-// The control (or the control owning the focused inner widget) with the focus.
-QWidget* FocusedControl(QWidget* page) {
-  QWidget* w = QApplication::focusWidget();
-  while (w && w->parentWidget() != page) w = w->parentWidget();
-  return w;
-}
-
+// The hidden field keeps its place in the order; Tab passes it by and comes
+// round to the year field again.
 TEST_F(JebeemPageTest, TabVisitsTheControlsInTheirOrder) {
-  const std::vector<QWidget*> order = {
-      ui_.spe_jb_jahr,  ui_.Mem_jb_2,      ui_.mem_jb_22,     ui_.kal_jb_kalender,
-      ui_.inp_jb_undwiederzurueck,           ui_.inp_jb_Jbeem,  ui_.cmb_jb_tag,
-      ui_.cmb_jb_monat2, ui_.cmb_jb_monat1, ui_.cmd_jb_umrechnen2, ui_.cmd_jb_umrechnen1,
-      ui_.spe_jb_jahr};
-  ui_.spe_jb_jahr->setFocus(Qt::TabFocusReason);
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(FocusedControl(&page_), order[i]) << "after " << order[i - 1]->objectName().toStdString();
-  }
+  ExpectTabOrder(&page_, {"spe_jb_jahr", "Mem_jb_2", "mem_jb_22", "kal_jb_kalender", "inp_jb_undwiederzurueck",
+                          "Edit1_jb_", "inp_jb_Jbeem", "cmb_jb_tag", "cmb_jb_monat2", "cmb_jb_monat1",
+                          "cmd_jb_umrechnen2", "cmd_jb_umrechnen1"});
+  ASSERT_TRUE(ui_.cmd_jb_umrechnen1->hasFocus());
+  QTest::keyClick(ui_.cmd_jb_umrechnen1, Qt::Key_Tab);
+  EXPECT_TRUE(ui_.spe_jb_jahr->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == ui_.spe_jb_jahr);
 }
 
 TEST_F(JebeemPageTest, CalendarDayIsChosenWithTheKeyboard) {

@@ -20,7 +20,10 @@
 #include "kridan/KridanReference.h"
 #include "settings/LocaleSettings.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/ControlPlaces.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TabOrder.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
@@ -124,48 +127,38 @@ TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
 
 TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {
   struct Row {
-    const char* name;
-    int left, top, width, height;
+    ControlPlace place;
     const char* text;  // caption or initial text
     bool hidden;
   };
   const Row rows[] = {
-      {"Label_kr_1", 150, 6, 42, 13, "0:00 Uhr", false},
-      {"Label_kr_11", 67, 286, 67, 13, "Monatslängen", false},
-      {"Label_kr_2", 84, 235, 112, 13, "Ergibt folgendes Datum", false},
-      {"Label_kr_3", 240, 79, 124, 13, "Tageslänge in Erdstunden", true},
-      {"lbl_kr_Referenzdatum", 256, 28, 99, 13, "Referenzdatum Erde", true},
-      {"cmd_kr_umrechnen", 71, 200, 125, 25, "umrechnen", false},
-      {"chk_kr_monat_dynamisch", 294, 130, 131, 17, "verschiedene Längen", true},
-      {"inp_kr_mon", 378, 161, 47, 21, "17", true},
-      {"inp_kr_refjahr", 378, 242, 47, 21, "11562", true},
-      {"inp_kr_refmonat", 378, 215, 47, 21, "7", true},
-      {"inp_kr_reftag", 378, 188, 47, 21, "24", true},
-      {"inp_kr_std", 378, 76, 47, 21, "18,5", true},
-      {"inp_kr_tag", 378, 103, 47, 21, "30", true},
-      {"inp_kr_zieltag", 12, 255, 250, 21, "", false},
-      {"dtp_kr_ref", 366, 25, 85, 21, nullptr, true},
-      {"kal_kr_kalender", 48, 25, 191, 161, nullptr, false},
-      {"mem_kr_monatsnamen", 266, 318, 159, 231, nullptr, false},
+      {{"Label_kr_1", 150, 6, 42, 13}, "0:00 Uhr", false},
+      {{"Label_kr_11", 67, 286, 67, 13}, "Monatslängen", false},
+      {{"Label_kr_2", 84, 235, 112, 13}, "Ergibt folgendes Datum", false},
+      {{"Label_kr_3", 240, 79, 124, 13}, "Tageslänge in Erdstunden", true},
+      {{"lbl_kr_Referenzdatum", 256, 28, 99, 13}, "Referenzdatum Erde", true},
+      {{"cmd_kr_umrechnen", 71, 200, 125, 25}, "umrechnen", false},
+      {{"chk_kr_monat_dynamisch", 294, 130, 131, 17}, "verschiedene Längen", true},
+      {{"inp_kr_mon", 378, 161, 47, 21}, "17", true},
+      {{"inp_kr_refjahr", 378, 242, 47, 21}, "11562", true},
+      {{"inp_kr_refmonat", 378, 215, 47, 21}, "7", true},
+      {{"inp_kr_reftag", 378, 188, 47, 21}, "24", true},
+      {{"inp_kr_std", 378, 76, 47, 21}, "18,5", true},
+      {{"inp_kr_tag", 378, 103, 47, 21}, "30", true},
+      {{"inp_kr_zieltag", 12, 255, 250, 21}, "", false},
+      {{"dtp_kr_ref", 366, 25, 85, 21}, nullptr, true},
+      {{"kal_kr_kalender", 48, 25, 191, 161}, nullptr, false},
+      {{"mem_kr_monatsnamen", 266, 318, 159, 231}, nullptr, false},
   };
   EXPECT_EQ(page_.objectName(), QStringLiteral("Tab_kridan"));
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    auto* w = page_.findChild<QWidget*>(QLatin1String(r.name));
+    ExpectAtItsPlace(&page_, r.place);
+    const QWidget* w = page_.findChild<QWidget*>(QLatin1String(r.place.name));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), &page_);
-    EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
-    // A label grows to its caption; every other control keeps its size.
-    if (!qobject_cast<QLabel*>(w)) {
-      EXPECT_EQ(w->size(), QSize(r.width, r.height));
+    EXPECT_EQ(w->isHidden(), r.hidden) << r.place.name;
+    if (r.text) {
+      EXPECT_EQ(ControlText(w).toStdString(), r.text) << r.place.name;
     }
-    EXPECT_EQ(w->isHidden(), r.hidden);
-    if (!r.text) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-    EXPECT_EQ(text.toStdString(), r.text);
   }
   EXPECT_TRUE(ui_.chk_kr_monat_dynamisch->isChecked());
   EXPECT_TRUE(ui_.inp_kr_zieltag->isReadOnly());
@@ -213,27 +206,12 @@ TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {
 }
 
 TEST_F(KridanPageTest, TabOrderRunsFromTheButtonToTheTables) {
-  const std::vector<QWidget*> order = {ui_.cmd_kr_umrechnen,
-                                       ui_.chk_kr_monat_dynamisch,
-                                       ui_.dtp_kr_ref,
-                                       ui_.inp_kr_mon,
-                                       ui_.inp_kr_refjahr,
-                                       ui_.inp_kr_refmonat,
-                                       ui_.inp_kr_reftag,
-                                       ui_.inp_kr_std,
-                                       ui_.inp_kr_tag,
-                                       ui_.inp_kr_zieltag,
-                                       ui_.kal_kr_kalender,
-                                       ui_.mem_kr_monatslaengen,
-                                       ui_.mem_kr_monatslaengen_ungerade,
-                                       ui_.mem_kr_monatsnamen};
-  // Each control's next stop in the focus chain, skipping the controls'
-  // inner children (the calendar's buttons and view, the picker's line edit).
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->nextInFocusChain();
-    while (next != order[i + 1] && order[i]->isAncestorOf(next)) next = next->nextInFocusChain();
-    EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
-  }
+  page_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
+  ExpectTabOrder(&page_, {"cmd_kr_umrechnen", "chk_kr_monat_dynamisch", "dtp_kr_ref", "inp_kr_mon", "inp_kr_refjahr",
+                          "inp_kr_refmonat", "inp_kr_reftag", "inp_kr_std", "inp_kr_tag", "inp_kr_zieltag",
+                          "kal_kr_kalender", "mem_kr_monatslaengen", "mem_kr_monatslaengen_ungerade",
+                          "mem_kr_monatsnamen"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Tests of the "Kridanscher Datumsrechner" page on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include <QTextLayout>
 
 #include "kridan/KridanPage.h"
+#include "kridan/KridanPageValues.h"
 #include "kridan/KridanReference.h"
-#include "settings/LocaleSettings.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "tests/support/ControlPlaces.h"
+#include "tests/support/ErrorCapture.h"
+#include "tests/support/KridanExamples.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TabOrder.h"
@@ -59,31 +62,33 @@ class KridanPageTest : public ::testing::Test {
 };
 
 TEST_F(KridanPageTest, ClickOnTheInitialDateShowsItsKridanDate) {
+  const auto& rows = examples::KridanExamples();
+  const auto initial = std::find_if(rows.begin(), rows.end(), [](const examples::KridanExample& e) {
+    return e.settings == examples::ExampleSettings::German && examples::CivilOf(e.earth) == kKridanCalendarInitialDay;
+  });
+  ASSERT_NE(initial, rows.end());
   EXPECT_EQ(Result(), "");
-  EXPECT_EQ(ui_.kal_kr_kalender->selectedDate(), QDate(2271, 8, 15));
+  EXPECT_EQ(ui_.kal_kr_kalender->selectedDate(), QDateOf(kKridanCalendarInitialDay));
   QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
-  EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+  EXPECT_EQ(Result(), initial->kridan);
   QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
-  EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+  EXPECT_EQ(Result(), initial->kridan);
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(KridanPageTest, PickedDatesShowTheirKridanDates) {
-  struct Row {
-    QDate day;
-    const char* text;
-  };
-  const Row rows[] = {
-      {QDate(2271, 6, 16), "24. Sampan-Dor 11562   0 Uhr"},
-      {QDate(2271, 6, 17), "25. Sampan-Dor 11562   5 Uhr 30 Min."},
-      {QDate(2271, 6, 15), "22. Sampan-Dor 11562   13 Uhr"},
-      {QDate(2271, 7, 13), "5. Kartim-Nur 11562   0 Uhr 30 Min."},
-      {QDate(2271, 8, 26), "1. Selif-Anin  11562   2 Uhr"},
-      {QDate(2272, 7, 31), "11. Janun-Din 11563   3 Uhr 30 Min."},
-      {QDate(2270, 8, 10), "11. Janun-Din 11561   15 Uhr 30 Min."},
-  };
-  for (const Row& r : rows) EXPECT_EQ(Convert(r.day), r.text) << r.day.toString().toStdString();
-  EXPECT_TRUE(messages_.empty());
+// Each example picked on a new page under its settings.
+TEST(KridanPageExamples, PickedDatesShowTheirKridanDates) {
+  for (const examples::KridanExample& e : examples::KridanExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    KridanPage page{examples::RegionalSettingsOf(e.settings)};
+    page.show();
+    const KridanControls ui{&page};
+    ErrorCapture errors;
+    ui.kal_kr_kalender->setSelectedDate(QDateOf(examples::CivilOf(e.earth)));
+    QTest::mouseClick(ui.cmd_kr_umrechnen, Qt::LeftButton);
+    EXPECT_EQ(ui.inp_kr_zieltag->text().toStdString(), e.kridan);
+    EXPECT_EQ(errors.texts, QStringList());
+  }
 }
 
 // The page's answers from its memos against the half-hour walk over the same
@@ -98,20 +103,6 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
         reference::EarthDateToKridanByHalfHours(kridan_test::PageInputs(target), lookup.Lengths(7));
     EXPECT_EQ(shown, KridanDateText(walked, kridan_test::MonthName, RegionalSettings::German()));
   }
-  EXPECT_TRUE(messages_.empty());
-}
-
-TEST_F(KridanPageTest, UserSettingsDoNotChangeTheResult) {
-  const std::string german = Convert(QDate(2271, 8, 15));
-  KridanPage cPage{RegionalSettingsForLocale(QStringLiteral("C"), QStringLiteral("C"))};
-  const KridanControls c{&cPage};
-  const auto convert = [&c](QDate day) {
-    c.kal_kr_kalender->setSelectedDate(day);
-    c.cmd_kr_umrechnen->click();
-    return c.inp_kr_zieltag->text().toStdString();
-  };
-  EXPECT_EQ(convert(QDate(2271, 8, 15)), german);
-  EXPECT_EQ(convert(QDate(2271, 8, 26)), "1. Selif-Anin  11562   2 Uhr");
   EXPECT_TRUE(messages_.empty());
 }
 

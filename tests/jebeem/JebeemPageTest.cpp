@@ -116,8 +116,8 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   EXPECT_EQ(ui_.Mem_jb_2->document()->blockCount(), 5);
   EXPECT_EQ(ui_.mem_jb_22->document()->blockCount(), 5);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(MemoLine(ui_.Mem_jb_2, n), memo1[n - 1]);
-    EXPECT_EQ(MemoLine(ui_.mem_jb_22, n), memo2[n - 1]);
+    EXPECT_EQ(MemoLine(ui_.Mem_jb_2, n), memo1[static_cast<std::size_t>(n - 1)]);
+    EXPECT_EQ(MemoLine(ui_.mem_jb_22, n), memo2[static_cast<std::size_t>(n - 1)]);
   }
 
   ASSERT_EQ(ui_.cmb_jb_tag->count(), 15);
@@ -131,7 +131,7 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
   ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(page_.jb_monatsnamen()[i], names[i]);
+    EXPECT_EQ(page_.jb_monatsnamen()[static_cast<std::size_t>(i)], names[i]);
     EXPECT_EQ(ui_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
     EXPECT_EQ(ui_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
   }

@@ -29,7 +29,7 @@ W* FindControl(const QWidget* root, const char* name) {
 #define ORVIK_CONTROL(type, name) type* name = FindControl<type>(page, #name)
 
 struct TravelControls {
-  explicit TravelControls(const QWidget* page) : page(page) {}
+  explicit TravelControls(const QWidget* root) : page(root) {}
   const QWidget* page;
   ORVIK_CONTROL(QLineEdit, inp_re_uel);
   ORVIK_CONTROL(QLineEdit, inp_re_rs);
@@ -43,7 +43,7 @@ struct TravelControls {
 };
 
 struct JebeemControls {
-  explicit JebeemControls(const QWidget* page) : page(page) {}
+  explicit JebeemControls(const QWidget* root) : page(root) {}
   const QWidget* page;
   ORVIK_CONTROL(MonthCalendar, kal_jb_kalender);
   ORVIK_CONTROL(QPlainTextEdit, Mem_jb_2);
@@ -62,7 +62,7 @@ struct JebeemControls {
 };
 
 struct KridanControls {
-  explicit KridanControls(const QWidget* page) : page(page) {}
+  explicit KridanControls(const QWidget* root) : page(root) {}
   const QWidget* page;
   ORVIK_CONTROL(QPushButton, cmd_kr_umrechnen);
   ORVIK_CONTROL(QCheckBox, chk_kr_monat_dynamisch);

@@ -165,6 +165,7 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, D, {"30000", "1e300", "1", "0", "0"}, kSpeed30000, kFpOverflow},
       {G, D, {"1", "1e400", "1", "0", "0"}, kSpeed1, kFpOverflow},      // the distance reading itself
       {G, D, {"2e299", "120", "1", "0", "0"}, {}, kFpOverflow},         // km per hour
+      {G, D, {"2E299", "120", "1", "0", "0"}, {}, kFpOverflow},
       {G, D, {"1e296", "120", "1", "0", "0"}, {}, kFpOverflow},         // km per year
       {C, D, {"30000", "120", "1", "0", "0"},
        Joined(kDotSpeed30000, {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50.40 Sekunde(n)"}), ""},
@@ -191,6 +192,7 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, S, {"0", "120", "1", "0", "0"}, Joined(kSpeed0, kNoDistance), ""},
       {G, S, {"abc", "120", "1", "0", "0"}, Joined(kSpeed0, kNoDistance), ""},
       {G, S, {"1", "120", "1491309", "0", "0"}, {}, kIntOverflow},  // the minutes
+      {G, S, {"30000", "120", "1491309", "0", "0"}, {}, kIntOverflow},
       {G, S, {"abc", "120", "0", "35791395", "0"}, {}, kIntOverflow},
       {G, S, {"2E299", "120", "1", "0", "0"}, {}, kFpOverflow},
       {G, S, {"1e400", "120", "1", "0", "0"}, {}, kFpOverflow},  // the factor reading itself
@@ -222,7 +224,8 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, F, {"30000", "1e400", "1", "0", "0"}, {}, kFpOverflow},  // the distance reading itself
       {C, F, {"30000", "120", "1", "0", "0"}, FactorLines("43,830.00000"), ""},
       {C, F, {"30000", "0.5", "1", "0", "0"}, FactorLines("182.62500"), ""},
-      {C, F, {"30000", "1234,5", "1", "0", "0"}, FactorLines("0.00000"), ""},  // not a number under "."
+      {C, F, {"30000", "0,5", "1", "0", "0"}, FactorLines("0.00000"), ""},  // not a number under "."
+      {C, F, {"30000", "1234,5", "1", "0", "0"}, FactorLines("0.00000"), ""},
   };
   return examples;
 }

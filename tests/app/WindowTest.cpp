@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/MainWindow.h"
+#include "tests/support/ControlPlaces.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TabOrder.h"
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
 #include "ui/Look.h"
@@ -50,44 +54,33 @@ TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFron
 
 TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
   struct Control {
-    const char* name;
-    QRect place;
+    ControlPlace place;
     const char* text;
   };
   const Control controls[] = {
-      {"inp_re_uel", {160, 16, 121, 21}, "30000"},
-      {"inp_re_rs", {160, 43, 121, 21}, "120"},
-      {"inp_re_tage", {140, 70, 47, 21}, "1"},
-      {"inp_re_stunden", {224, 70, 27, 21}, "0"},
-      {"inp_re_minuten", {306, 70, 27, 21}, "0"},
-      {"cmd_re_uelfaktor", {383, 14, 123, 25}, "berechne ÜL-Faktor"},
-      {"cmd_re_berechne", {383, 41, 123, 25}, "berechne Reisedauer"},
-      {"cmd_re_berechne_tage", {383, 68, 123, 25}, "berechne Strecke"},
-      {"mem_re_anzeige", {32, 109, 443, 185}, ""},
-      {"Label_re_1", {32, 19, 43, 13}, "ÜL-Fakor"},
-      {"Label_re_2", {32, 46, 122, 13}, "Reisestrecke in Lichtjahre"},
-      {"Label_re_3", {32, 73, 54, 13}, "Reisedauer"},
-      {"Label_re_4", {193, 73, 24, 13}, "Tage"},
-      {"Label_re_5", {257, 73, 40, 13}, "Stunden"},
-      {"Label_re_6", {339, 73, 38, 13}, "Minuten"},
+      {{"inp_re_uel", 160, 16, 121, 21}, "30000"},
+      {{"inp_re_rs", 160, 43, 121, 21}, "120"},
+      {{"inp_re_tage", 140, 70, 47, 21}, "1"},
+      {{"inp_re_stunden", 224, 70, 27, 21}, "0"},
+      {{"inp_re_minuten", 306, 70, 27, 21}, "0"},
+      {{"cmd_re_uelfaktor", 383, 14, 123, 25}, "berechne ÜL-Faktor"},
+      {{"cmd_re_berechne", 383, 41, 123, 25}, "berechne Reisedauer"},
+      {{"cmd_re_berechne_tage", 383, 68, 123, 25}, "berechne Strecke"},
+      {{"mem_re_anzeige", 32, 109, 443, 185}, ""},
+      {{"Label_re_1", 32, 19, 43, 13}, "ÜL-Fakor"},
+      {{"Label_re_2", 32, 46, 122, 13}, "Reisestrecke in Lichtjahre"},
+      {{"Label_re_3", 32, 73, 54, 13}, "Reisedauer"},
+      {{"Label_re_4", 193, 73, 24, 13}, "Tage"},
+      {{"Label_re_5", 257, 73, 40, 13}, "Stunden"},
+      {{"Label_re_6", 339, 73, 38, 13}, "Minuten"},
   };
   QWidget* page = window.findChild<QWidget*>("tab_Reisegeschwindigkeit");
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    QWidget* w = page->findChild<QWidget*>(c.name);
+  ASSERT_NE(page, nullptr);
+  for (const Control& c : controls) {
+    ExpectAtItsPlace(page, c.place);
+    const QWidget* w = page->findChild<QWidget*>(c.place.name);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), page);
-    EXPECT_EQ(w->pos(), c.place.topLeft());
-    QString text;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-    if (auto* b = qobject_cast<QPushButton*>(w)) text = b->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-    if (qobject_cast<QLabel*>(w)) {
-      EXPECT_GE(w->width(), c.place.width()) << "a caption is never cut";
-    } else {
-      EXPECT_EQ(w->size(), c.place.size());
-    }
+    EXPECT_EQ(ControlText(w), QString::fromUtf8(c.text)) << c.place.name;
   }
   EXPECT_TRUE(page->findChild<QPlainTextEdit*>("mem_re_anzeige")->font().fixedPitch());
 }
@@ -112,15 +105,12 @@ TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
 
 TEST_F(WindowTest, TravelPageTabOrderFollowsTheFieldsThenTheButtons) {
   window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.pageControl()->setCurrentIndex(0);
-  const char* order[] = {"inp_re_uel",           "inp_re_rs",      "inp_re_tage", "inp_re_stunden", "inp_re_minuten",
-                         "cmd_re_berechne",      "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-    QWidget* w = window.findChild<QWidget*>(order[i]);
-    QWidget* next = w->nextInFocusChain();
-    while (next->focusPolicy() == Qt::NoFocus || !next->isVisibleTo(&window)) next = next->nextInFocusChain();
-    EXPECT_EQ(next->objectName(), QLatin1String(order[i + 1])) << "after " << order[i];
-  }
+  ExpectTabOrder(window.findChild<QWidget*>("tab_Reisegeschwindigkeit"),
+                 {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
+                  "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"});
 }
 
 TEST(ErrorBoxTitle, IsTheProgramFileNameCutAtItsFirstDotAndLowered) {

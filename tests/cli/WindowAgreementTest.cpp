@@ -4,7 +4,9 @@
 // box text and the lines kept before it, under German, C and US settings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -21,7 +23,10 @@
 #include "settings/LocaleSettings.h"
 #include "tests/cli/OrvikRunner.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/JebeemExamples.h"
+#include "tests/support/KridanExamples.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/TravelExamples.h"
 #include "text/Regional.h"
 #include "travel/TravelPage.h"
 #include "ui/FieldText.h"
@@ -75,15 +80,7 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
 
 // ---- travel page -----------------------------------------------------------------
 
-struct TravelInput {
-  const char* factor;
-  const char* distance;
-  const char* days;
-  const char* hours;
-  const char* minutes;
-};
-
-const TravelInput kTravelInputs[] = {
+const examples::TravelTexts kTravelInputs[] = {
     {"30000", "120", "1", "0", "0"},        {"1", "1", "365", "6", "0"},
     {"1", "0,5", "0", "0", "1"},            {"1.5", "0.5", "1,5", "-3", "90"},
     {"-30000", "-120", "-1", "0", "0"},     {"2", "1", "", "", ""},
@@ -106,7 +103,7 @@ TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
       {"cmd_re_berechne_tage", "strecke", {"--faktor", "--tage", "--stunden", "--minuten"}},
       {"cmd_re_uelfaktor", "faktor", {"--strecke", "--tage", "--stunden", "--minuten"}},
   };
-  for (const TravelInput& in : kTravelInputs) {
+  for (const examples::TravelTexts& in : kTravelInputs) {
     const std::pair<const char*, const char*> fields[] = {{"inp_re_uel", in.factor},
                                                           {"inp_re_rs", in.distance},
                                                           {"inp_re_tage", in.days},
@@ -142,11 +139,15 @@ TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
 
 // ---- calendar pages ----------------------------------------------------------------
 
-// Earth dates: the calendars' edge cases and a spread over 0001..9999.
+// Earth dates: the calendars' examples and a spread over 0001..9999.
 std::vector<QDate> Dates() {
-  std::vector<QDate> dates = {QDate(2270, 12, 17), QDate(2270, 12, 16), QDate(2272, 4, 30), QDate(2271, 6, 16),
-                              QDate(2271, 6, 15),  QDate(2271, 8, 3),   QDate(2272, 1, 12), QDate(2270, 8, 10),
-                              QDate(1752, 10, 1),  QDate(4229, 12, 7),  QDate(1, 1, 1),     QDate(9999, 12, 31)};
+  std::vector<QDate> dates;
+  for (const examples::JebeemForwardExample& e : examples::JebeemForwardExamples()) {
+    dates.push_back(QDateOf(examples::CivilOf(e.earth)));
+  }
+  for (const examples::KridanExample& e : examples::KridanExamples()) {
+    dates.push_back(QDateOf(examples::CivilOf(e.earth)));
+  }
   std::uint32_t seed = 2271;
   for (int i = 0; i < 24; ++i) {
     seed = seed * 1103515245u + 12345u;
@@ -181,21 +182,28 @@ TEST_P(WindowAgreementTest, JebeemForwardConversionAndSubcommandAgree) {
 TEST_P(WindowAgreementTest, JebeemReverseConversionAndErdeAgree) {
   const JebeemControls jb{window_.jebeemPage()};
   Show(window_.jebeemPage());
-  struct Row {
-    int tagIndex, monat1, monat2;
+  struct Pick {
+    const char* day;
+    const char* firstName;
+    const char* secondName;
     const char* year;  // as typed into the year field
   };
-  const Row rows[] = {{5, 3, 3, "524"}, {0, 0, 0, ""},    {14, 9, 9, "1000"}, {0, 0, 0, "2000"},
-                      {0, 0, 0, "-"},   {0, 0, 0, "-5"},  {13, 8, 1, "397"},  {7, 2, 6, "1,5"},
-                      {3, 5, 4, "+12"}, {9, 1, 8, "999"}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(std::string("year '") + r.year + "'");
-    jb.cmb_jb_tag->setCurrentIndex(r.tagIndex);
-    jb.cmb_jb_monat1->setCurrentIndex(r.monat1);
-    jb.cmb_jb_monat2->setCurrentIndex(r.monat2);
+  std::vector<Pick> picks = {{"8", "Menkha", "lagga", "1,5"}, {"4", "Kahleh", "auethn", "+12"},
+                             {"10", "Deihu", "thalar", "999"}};
+  for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
+    picks.push_back({e.day, e.firstName, e.secondName, e.year});
+  }
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(std::string(p.day) + " " + p.firstName + " " + p.secondName + " year '" + p.year + "'");
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {jb.cmb_jb_tag, p.day}, {jb.cmb_jb_monat1, p.firstName}, {jb.cmb_jb_monat2, p.secondName}};
+    for (const auto& [list, item] : lists) {
+      list->setCurrentIndex(list->findText(QString::fromUtf8(item)));
+      ASSERT_EQ(list->currentText(), QString::fromUtf8(item));
+    }
     jb.spe_jb_jahr->setFocus();
     jb.spe_jb_jahr->clear();
-    QTest::keyClicks(jb.spe_jb_jahr, QString::fromUtf8(r.year));
+    QTest::keyClicks(jb.spe_jb_jahr, QString::fromUtf8(p.year));
     const std::string typed = jb.spe_jb_jahr->text().toStdString();  // the field drops some characters
     ErrorCapture errors;
     Click(jb.cmd_jb_umrechnen2);
@@ -230,8 +238,8 @@ TEST_P(WindowAgreementTest, KridanConversionAndSubcommandAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WindowAgreementTest, ::testing::Values("de_DE.UTF-8", "C", "en_US.UTF-8"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<const char*>& locale) {
+                           std::string name = locale.param;
                            return name.substr(0, name.find('.'));
                          });
 

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Tests of the J'ebeem calendar against known dates and the day-by-day stepping.
+// Tests of the J'ebeem calendar and the page's two operations against the
+// examples and the day-by-day stepping.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
+#include "tests/support/JebeemExamples.h"
 #include "text/Dates.h"
+#include "text/Display.h"
 #include "text/Error.h"
 
 namespace orvik {
 namespace {
 
 constexpr std::int32_t kEpoch = 135492;  // 17.12.2270
-
-// "dd.mm.yyyy" -> day number.
-std::int32_t Day(const std::string& text) {
-  return DayFromCivil(std::stoi(text.substr(6)), std::stoi(text.substr(3, 2)), std::stoi(text.substr(0, 2)));
-}
 
 // Dates in the order they are written: day, first name, second name, year.
 JebeemDate Written(std::int32_t tag, std::int32_t monat1, std::int32_t monat2, std::int32_t jahr) {
@@ -73,50 +71,7 @@ void ExpectError(ErrorKind kind, const auto& call) {
   }
 }
 
-struct KnownDate {
-  const char* earth;
-  std::optional<std::int32_t> steps;
-  const char* text;
-  JebeemDate date;
-};
-
-const KnownDate kKnownDates[] = {
-    {"17.12.2270", std::nullopt, "1. Nargo'nargo 524 nach der Stummen Zeit", Written(1, 0, 0, 524)},
-    {"18.12.2270", 1, "2. Nargo'nargo 524 nach der stummen Zeit", Written(2, 0, 0, 524)},
-    {"31.12.2270", 14, "15. Nargo'nargo 524 nach der stummen Zeit", Written(15, 0, 0, 524)},
-    {"01.01.2271", 15, "1. Nargo'deihu 524 nach der stummen Zeit", Written(1, 0, 1, 524)},
-    {"15.05.2271", 149, "15. Nargo'noctro 524 nach der stummen Zeit", Written(15, 0, 9, 524)},
-    {"16.05.2271", 150, "1. Deihu'nargo 524 nach der stummen Zeit", Written(1, 1, 0, 524)},
-    {"24.01.2275", 1499, "15. Noctro'noctro 524 nach der stummen Zeit", Written(15, 9, 9, 524)},
-    {"25.01.2275", 1500, "1. Nargo'nargo 525 nach der stummen Zeit", Written(1, 0, 0, 525)},
-    {"16.12.2270", 1, "15. Noctro'noctro 523 nach der stummen Zeit", Written(15, 9, 9, 523)},
-    {"30.04.2272", 500, "6. Vriha'vriha 524 nach der stummen Zeit", Written(6, 3, 3, 524)},
-    {"01.01.2000", 98966, "5. Nargo'menkha 458 nach der stummen Zeit", Written(5, 0, 2, 458)},
-    {"01.10.1752", 189272, "14. Thalar'deihu 397 nach der stummen Zeit", Written(14, 8, 1, 397)},
-    {"07.12.4229", 715500, "1. Nargo'nargo 1001 nach der stummen Zeit", Written(1, 0, 0, 1001)},
-    {"31.12.9999", 2822973, "4. Noctro'thalar 2405 nach der stummen Zeit", Written(4, 9, 8, 2405)},
-    {"01.01.0001", 829085, "11. Menkha'haerth -29 nach der stummen Zeit", Written(11, 2, 7, -29)},
-};
-
 TEST(JebeemCalendar, EpochIsReadFromItsGermanText) { EXPECT_EQ(ReadJebeemEpoch(), kEpoch); }
-
-TEST(JebeemCalendar, KnownDatesConvertBothWays) {
-  const JebeemNames names = DefaultJebeemNames();
-  for (const KnownDate& k : kKnownDates) {
-    SCOPED_TRACE(k.earth);
-    const JebeemConversion c = EarthDayToJebeem(Day(k.earth), kEpoch, names);
-    EXPECT_EQ(c.date, k.date);
-    EXPECT_EQ(c.text, k.text);
-    EXPECT_EQ(c.steps, k.steps);
-    EXPECT_EQ(c.date, SteppedFromEpoch(Day(k.earth), kEpoch));
-    EXPECT_EQ(JebeemToEarthDay(k.date, kEpoch), Day(k.earth));
-  }
-}
-
-TEST(JebeemCalendar, ReverseDatesOfTheYearFieldLimits) {
-  EXPECT_EQ(JebeemToEarthDay(Written(1, 0, 0, 0), kEpoch), Day("19.12.0118"));
-  EXPECT_EQ(JebeemToEarthDay(Written(15, 9, 9, 1000), kEpoch), Day("06.12.4229"));
-}
 
 // Every day of 01.01.0001..31.12.9999, walked outward from the epoch one step
 // at a time, against the closed form, the step count and the way back.
@@ -206,6 +161,49 @@ TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
 
   ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 10, 0, 524), names); });
   ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 0, -1, 524), names); });
+}
+
+// ------------------------------------------------------------ the examples
+
+// Each example's day through the upper button's operation: its texts, and the
+// lower half's date as the day-by-day walk from the epoch reaches it.
+TEST(JebeemExamples, EarthDaysGiveTheirTextsDaysAndLowerHalf) {
+  const JebeemNames names = DefaultJebeemNames();
+  for (const examples::JebeemForwardExample& e : examples::JebeemForwardExamples()) {
+    SCOPED_TRACE(e.earth);
+    const std::int32_t day = examples::DayOf(e.earth);
+    const JebeemForward r = ConvertEarthToJebeem(day, names);
+    EXPECT_EQ(r.jebeemText, e.jebeem);
+    EXPECT_EQ(r.travelDays.value_or(""), e.travelDays);
+    EXPECT_EQ(IntegerText(std::int64_t{r.dayIndex} + 1), e.day);
+    ASSERT_TRUE(r.firstName >= 0 && r.firstName < 10 && r.secondName >= 0 && r.secondName < 10);
+    EXPECT_EQ(names[static_cast<std::size_t>(r.firstName)], e.firstName);
+    EXPECT_EQ(LowerCaseAscii(names[static_cast<std::size_t>(r.secondName)]), e.secondName);
+
+    const JebeemDate walked = SteppedFromEpoch(day, kEpoch);
+    EXPECT_EQ(Written(r.dayIndex + 1, r.firstName, r.secondName, r.year), walked);
+    EXPECT_EQ(JebeemToEarthDay(walked, kEpoch), day);
+  }
+}
+
+// The index of a name in the first list, or (lowered) in the second; -1 if none.
+std::int32_t ListIndex(const JebeemNames& names, const std::string& item, bool lowered) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if ((lowered ? LowerCaseAscii(names[i]) : names[i]) == item) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+TEST(JebeemExamples, LowerHalfGivesItsEarthDate) {
+  const JebeemNames names = DefaultJebeemNames();
+  for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    const JebeemBackFields fields{e.day, ListIndex(names, e.firstName, false), ListIndex(names, e.secondName, true),
+                                  e.year};
+    ASSERT_GE(fields.firstName, 0);
+    ASSERT_GE(fields.secondName, 0);
+    EXPECT_EQ(ConvertJebeemToEarth(fields, examples::RegionalSettingsOf(e.settings)), e.earth);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Tests of the "J'ebeemscher Zeitrechner" page on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -13,9 +15,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
+#include "tests/support/ControlPlaces.h"
+#include "tests/support/ErrorCapture.h"
+#include "tests/support/JebeemExamples.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TabOrder.h"
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
@@ -23,6 +31,13 @@
 
 namespace orvik::ui {
 namespace {
+
+// Replaces the year field's text as typed by the user.
+void TypeYear(YearSpinEdit* field, const QString& text) {
+  field->setFocus();
+  field->clear();
+  QTest::keyClicks(field, text);
+}
 
 class JebeemPageTest : public ::testing::Test {
  protected:
@@ -40,13 +55,6 @@ class JebeemPageTest : public ::testing::Test {
     SetErrorPresenter(previousPresenter_);
   }
 
-  template <class W>
-  W* Control(const char* name) {
-    W* w = page_.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-
   // A click with the mouse, which moves the focus to the button first.
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   void ConvertDay(QDate day) {
@@ -58,13 +66,18 @@ class JebeemPageTest : public ::testing::Test {
     ui_.cmb_jb_monat1->setCurrentIndex(monat1);
     ui_.cmb_jb_monat2->setCurrentIndex(monat2);
   }
-  // Replaces the year field's text as typed by the user.
-  void TypeYear(const QString& text) {
-    ui_.spe_jb_jahr->setFocus();
-    ui_.spe_jb_jahr->clear();
-    QTest::keyClicks(ui_.spe_jb_jahr, text);
-  }
   std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
+  // After the upper button: its texts, the lower half on the same date and
+  // its Earth date emptied; the travel page's days field had "12".
+  void ExpectForward(const examples::JebeemForwardExample& e) {
+    EXPECT_EQ(Text(ui_.inp_jb_Jbeem), e.jebeem);
+    EXPECT_EQ(Text(&travelDays_), *e.travelDays ? e.travelDays : "12");
+    EXPECT_EQ(ui_.cmb_jb_tag->currentText(), QString::fromUtf8(e.day));
+    EXPECT_EQ(ui_.cmb_jb_monat1->currentText(), QString::fromUtf8(e.firstName));
+    EXPECT_EQ(ui_.cmb_jb_monat2->currentText(), QString::fromUtf8(e.secondName));
+    EXPECT_EQ(ui_.spe_jb_jahr->text(), QString::fromUtf8(e.year));
+    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
+  }
 
   QLineEdit travelDays_{QStringLiteral("12")};
   JebeemPage page_{RegionalSettings::German(), &travelDays_};
@@ -74,11 +87,7 @@ class JebeemPageTest : public ::testing::Test {
 };
 
 TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Row rows[] = {
+  const ControlPlace places[] = {
       {"kal_jb_kalender", 133, 8, 191, 154},          {"Mem_jb_2", 348, 8, 109, 153},
       {"cmd_jb_umrechnen1", 133, 168, 191, 25},       {"Edit1_jb_", 6, 162, 121, 21},
       {"Label_jb_14", 133, 199, 193, 13},             {"inp_jb_Jbeem", 19, 218, 429, 21},
@@ -88,17 +97,7 @@ TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
       {"Label_jb_13", 174, 337, 71, 13},              {"inp_jb_undwiederzurueck", 251, 334, 141, 21},
   };
   EXPECT_EQ(page_.objectName(), QStringLiteral("tab_jebeemrechner"));
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    QWidget* w = Control<QWidget>(r.name);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), &page_);
-    EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
-    // A label grows to its caption; every other control keeps its size.
-    if (!qobject_cast<QLabel*>(w)) {
-      EXPECT_EQ(w->size(), QSize(r.width, r.height));
-    }
-  }
+  ExpectAtTheirPlaces(&page_, places);
 }
 
 TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
@@ -120,8 +119,8 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   EXPECT_EQ(ui_.Mem_jb_2->document()->blockCount(), 5);
   EXPECT_EQ(ui_.mem_jb_22->document()->blockCount(), 5);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(MemoLine(ui_.Mem_jb_2, n), memo1[n - 1]);
-    EXPECT_EQ(MemoLine(ui_.mem_jb_22, n), memo2[n - 1]);
+    EXPECT_EQ(MemoLine(ui_.Mem_jb_2, n), memo1[static_cast<std::size_t>(n - 1)]);
+    EXPECT_EQ(MemoLine(ui_.mem_jb_22, n), memo2[static_cast<std::size_t>(n - 1)]);
   }
 
   ASSERT_EQ(ui_.cmb_jb_tag->count(), 15);
@@ -135,7 +134,7 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
   ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(page_.jb_monatsnamen()[i], names[i]);
+    EXPECT_EQ(page_.jb_monatsnamen()[static_cast<std::size_t>(i)], names[i]);
     EXPECT_EQ(ui_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
     EXPECT_EQ(ui_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
   }
@@ -151,24 +150,16 @@ TEST_F(JebeemPageTest, OnlyTheUpperButtonShowsItsToolTip) {
             QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
 }
 
-// The control (or the control owning the focused inner widget) with the focus.
-QWidget* FocusedControl(QWidget* page) {
-  QWidget* w = QApplication::focusWidget();
-  while (w && w->parentWidget() != page) w = w->parentWidget();
-  return w;
-}
-
+// The hidden field keeps its place in the order; Tab passes it by and comes
+// round to the year field again.
 TEST_F(JebeemPageTest, TabVisitsTheControlsInTheirOrder) {
-  const std::vector<QWidget*> order = {
-      ui_.spe_jb_jahr,  ui_.Mem_jb_2,      ui_.mem_jb_22,     ui_.kal_jb_kalender,
-      ui_.inp_jb_undwiederzurueck,           ui_.inp_jb_Jbeem,  ui_.cmb_jb_tag,
-      ui_.cmb_jb_monat2, ui_.cmb_jb_monat1, ui_.cmd_jb_umrechnen2, ui_.cmd_jb_umrechnen1,
-      ui_.spe_jb_jahr};
-  ui_.spe_jb_jahr->setFocus(Qt::TabFocusReason);
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(FocusedControl(&page_), order[i]) << "after " << order[i - 1]->objectName().toStdString();
-  }
+  ExpectTabOrder(&page_, {"spe_jb_jahr", "Mem_jb_2", "mem_jb_22", "kal_jb_kalender", "inp_jb_undwiederzurueck",
+                          "Edit1_jb_", "inp_jb_Jbeem", "cmb_jb_tag", "cmb_jb_monat2", "cmb_jb_monat1",
+                          "cmd_jb_umrechnen2", "cmd_jb_umrechnen1"});
+  ASSERT_TRUE(ui_.cmd_jb_umrechnen1->hasFocus());
+  QTest::keyClick(ui_.cmd_jb_umrechnen1, Qt::Key_Tab);
+  EXPECT_TRUE(ui_.spe_jb_jahr->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == ui_.spe_jb_jahr);
 }
 
 TEST_F(JebeemPageTest, CalendarDayIsChosenWithTheKeyboard) {
@@ -181,47 +172,25 @@ TEST_F(JebeemPageTest, CalendarDayIsChosenWithTheKeyboard) {
   EXPECT_EQ(Text(ui_.inp_jb_Jbeem), "14. Vriha'vriha 524 nach der stummen Zeit");
 }
 
-TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
-  Click(ui_.cmd_jb_umrechnen1);
-  EXPECT_EQ(Text(ui_.inp_jb_Jbeem), "6. Vriha'vriha 524 nach der stummen Zeit");
-  EXPECT_EQ(Text(&travelDays_), "500");
-  EXPECT_EQ(ui_.cmb_jb_tag->currentText(), QStringLiteral("6"));
-  EXPECT_EQ(ui_.cmb_jb_monat1->currentText(), QStringLiteral("Vriha"));
-  EXPECT_EQ(ui_.cmb_jb_monat2->currentText(), QStringLiteral("vriha"));
-  EXPECT_EQ(ui_.spe_jb_jahr->text(), QStringLiteral("524"));
-  EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
+TEST_F(JebeemPageTest, UpperButtonShowsTheExamples) {
+  for (const examples::JebeemForwardExample& e : examples::JebeemForwardExamples()) {
+    SCOPED_TRACE(e.earth);
+    travelDays_.setText(QStringLiteral("12"));
+    ui_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
+    ConvertDay(QDateOf(examples::CivilOf(e.earth)));
+    ExpectForward(e);
+  }
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(JebeemPageTest, ForwardConversionAroundTheEpoch) {
-  struct Case {
-    QDate day;
-    const char* text;
-    const char* travelDays;  // "12" is the field's earlier text
-    int tag, monat1, monat2;
-    const char* year;
-  };
-  const Case cases[] = {
-      {QDate(2270, 12, 17), "1. Nargo'nargo 524 nach der Stummen Zeit", "12", 1, 0, 0, "524"},
-      {QDate(2270, 12, 16), "15. Noctro'noctro 523 nach der stummen Zeit", "1", 15, 9, 9, "523"},
-      {QDate(2270, 12, 18), "2. Nargo'nargo 524 nach der stummen Zeit", "1", 2, 0, 0, "524"},
-      {QDate(1752, 10, 1), "14. Thalar'deihu 397 nach der stummen Zeit", "189272", 14, 8, 1, "397"},
-      {QDate(4229, 12, 7), "1. Nargo'nargo 1001 nach der stummen Zeit", "715500", 1, 0, 0, "1000"},
-      {QDate(1, 1, 1), "11. Menkha'haerth -29 nach der stummen Zeit", "829085", 11, 2, 7, "0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    travelDays_.setText(QStringLiteral("12"));
-    ui_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
-    ConvertDay(c.day);
-    EXPECT_EQ(Text(ui_.inp_jb_Jbeem), c.text);
-    EXPECT_EQ(Text(&travelDays_), c.travelDays);
-    EXPECT_EQ(ui_.cmb_jb_tag->currentIndex(), c.tag - 1);
-    EXPECT_EQ(ui_.cmb_jb_monat1->currentIndex(), c.monat1);
-    EXPECT_EQ(ui_.cmb_jb_monat2->currentIndex(), c.monat2);
-    EXPECT_EQ(ui_.spe_jb_jahr->text(), QString::fromUtf8(c.year));
-    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "");
-  }
+TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
+  const auto& rows = examples::JebeemForwardExamples();
+  const auto initial = std::find_if(rows.begin(), rows.end(), [](const examples::JebeemForwardExample& e) {
+    return examples::CivilOf(e.earth) == kJebeemCalendarInitialDay;
+  });
+  ASSERT_NE(initial, rows.end());
+  Click(ui_.cmd_jb_umrechnen1);
+  ExpectForward(*initial);
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -245,30 +214,31 @@ TEST_F(JebeemPageTest, YearsAbove1000ComeBackAsYear1000) {
   EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "29.10.4225");
 }
 
-TEST_F(JebeemPageTest, YearFieldTextsReadAtTheClick) {
-  struct Case {
-    const char* typed;
-    const char* shownAfterClick;
-    int tagIndex, monat1, monat2;
-    const char* result;
-  };
-  const Case cases[] = {
-      {"", "", 0, 0, 0, "19.12.0118"},        // no integer: year 0, text kept
-      {"-", "-", 0, 0, 0, "19.12.0118"},
-      {"1,5", "1,5", 0, 0, 0, "19.12.0118"},
-      {"2000", "1000", 14, 9, 9, "06.12.4229"},  // clamped on losing the focus
-      {"-40", "0", 0, 0, 0, "19.12.0118"},
-      {"+524", "+524", 0, 0, 0, "17.12.2270"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    Choose(c.tagIndex, c.monat1, c.monat2);
-    TypeYear(QString::fromUtf8(c.typed));
-    Click(ui_.cmd_jb_umrechnen2);
-    EXPECT_EQ(ui_.spe_jb_jahr->text(), QString::fromUtf8(c.shownAfterClick));
-    EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), c.result);
+// Each example picked and typed on a new page under its settings.
+TEST(JebeemPageBackExamples, LowerButtonShowsTheEarthDate) {
+  for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    QLineEdit travelDays;
+    JebeemPage page{examples::RegionalSettingsOf(e.settings), &travelDays};
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const JebeemControls ui{&page};
+    ErrorCapture errors;
+    const std::pair<QComboBox*, const char*> picks[] = {
+        {ui.cmb_jb_tag, e.day}, {ui.cmb_jb_monat1, e.firstName}, {ui.cmb_jb_monat2, e.secondName}};
+    for (const auto& [list, item] : picks) {
+      list->setCurrentIndex(list->findText(QString::fromUtf8(item)));
+      ASSERT_EQ(list->currentText(), QString::fromUtf8(item));
+    }
+    TypeYear(ui.spe_jb_jahr, QString::fromUtf8(e.year));
+    ASSERT_EQ(ui.spe_jb_jahr->text(), QString::fromUtf8(e.year));
+    QTest::mouseClick(ui.cmd_jb_umrechnen2, Qt::LeftButton);
+    EXPECT_EQ(ui.inp_jb_undwiederzurueck->text(), QString::fromUtf8(e.earth));
+    EXPECT_EQ(ui.spe_jb_jahr->text(), QString::fromUtf8(e.yearAfterClick));
+    for (const auto& [list, item] : picks) EXPECT_EQ(list->currentText(), QString::fromUtf8(item));
+    EXPECT_EQ(errors.texts, QStringList());
   }
-  EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {

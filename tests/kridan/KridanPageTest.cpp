@@ -2,6 +2,7 @@
 // Tests of the "Kridanscher Datumsrechner" page on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@
 #include <QTextLayout>
 
 #include "kridan/KridanPage.h"
+#include "kridan/KridanPageValues.h"
 #include "kridan/KridanReference.h"
-#include "settings/LocaleSettings.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/ControlPlaces.h"
+#include "tests/support/ErrorCapture.h"
+#include "tests/support/KridanExamples.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TabOrder.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
 #include "ui/ErrorPresenter.h"
@@ -56,31 +62,33 @@ class KridanPageTest : public ::testing::Test {
 };
 
 TEST_F(KridanPageTest, ClickOnTheInitialDateShowsItsKridanDate) {
+  const auto& rows = examples::KridanExamples();
+  const auto initial = std::find_if(rows.begin(), rows.end(), [](const examples::KridanExample& e) {
+    return e.settings == examples::ExampleSettings::German && examples::CivilOf(e.earth) == kKridanCalendarInitialDay;
+  });
+  ASSERT_NE(initial, rows.end());
   EXPECT_EQ(Result(), "");
-  EXPECT_EQ(ui_.kal_kr_kalender->selectedDate(), QDate(2271, 8, 15));
+  EXPECT_EQ(ui_.kal_kr_kalender->selectedDate(), QDateOf(kKridanCalendarInitialDay));
   QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
-  EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+  EXPECT_EQ(Result(), initial->kridan);
   QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
-  EXPECT_EQ(Result(), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+  EXPECT_EQ(Result(), initial->kridan);
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(KridanPageTest, PickedDatesShowTheirKridanDates) {
-  struct Row {
-    QDate day;
-    const char* text;
-  };
-  const Row rows[] = {
-      {QDate(2271, 6, 16), "24. Sampan-Dor 11562   0 Uhr"},
-      {QDate(2271, 6, 17), "25. Sampan-Dor 11562   5 Uhr 30 Min."},
-      {QDate(2271, 6, 15), "22. Sampan-Dor 11562   13 Uhr"},
-      {QDate(2271, 7, 13), "5. Kartim-Nur 11562   0 Uhr 30 Min."},
-      {QDate(2271, 8, 26), "1. Selif-Anin  11562   2 Uhr"},
-      {QDate(2272, 7, 31), "11. Janun-Din 11563   3 Uhr 30 Min."},
-      {QDate(2270, 8, 10), "11. Janun-Din 11561   15 Uhr 30 Min."},
-  };
-  for (const Row& r : rows) EXPECT_EQ(Convert(r.day), r.text) << r.day.toString().toStdString();
-  EXPECT_TRUE(messages_.empty());
+// Each example picked on a new page under its settings.
+TEST(KridanPageExamples, PickedDatesShowTheirKridanDates) {
+  for (const examples::KridanExample& e : examples::KridanExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    KridanPage page{examples::RegionalSettingsOf(e.settings)};
+    page.show();
+    const KridanControls ui{&page};
+    ErrorCapture errors;
+    ui.kal_kr_kalender->setSelectedDate(QDateOf(examples::CivilOf(e.earth)));
+    QTest::mouseClick(ui.cmd_kr_umrechnen, Qt::LeftButton);
+    EXPECT_EQ(ui.inp_kr_zieltag->text().toStdString(), e.kridan);
+    EXPECT_EQ(errors.texts, QStringList());
+  }
 }
 
 // The page's answers from its memos against the half-hour walk over the same
@@ -98,20 +106,6 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
   EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(KridanPageTest, UserSettingsDoNotChangeTheResult) {
-  const std::string german = Convert(QDate(2271, 8, 15));
-  KridanPage cPage{RegionalSettingsForLocale(QStringLiteral("C"), QStringLiteral("C"))};
-  const KridanControls c{&cPage};
-  const auto convert = [&c](QDate day) {
-    c.kal_kr_kalender->setSelectedDate(day);
-    c.cmd_kr_umrechnen->click();
-    return c.inp_kr_zieltag->text().toStdString();
-  };
-  EXPECT_EQ(convert(QDate(2271, 8, 15)), german);
-  EXPECT_EQ(convert(QDate(2271, 8, 26)), "1. Selif-Anin  11562   2 Uhr");
-  EXPECT_TRUE(messages_.empty());
-}
-
 TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
   const std::string before = Convert(QDate(2271, 6, 17));
   // Month 8 of an even year, entered on the way to 15.08.2271.
@@ -124,48 +118,38 @@ TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
 
 TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {
   struct Row {
-    const char* name;
-    int left, top, width, height;
+    ControlPlace place;
     const char* text;  // caption or initial text
     bool hidden;
   };
   const Row rows[] = {
-      {"Label_kr_1", 150, 6, 42, 13, "0:00 Uhr", false},
-      {"Label_kr_11", 67, 286, 67, 13, "Monatslängen", false},
-      {"Label_kr_2", 84, 235, 112, 13, "Ergibt folgendes Datum", false},
-      {"Label_kr_3", 240, 79, 124, 13, "Tageslänge in Erdstunden", true},
-      {"lbl_kr_Referenzdatum", 256, 28, 99, 13, "Referenzdatum Erde", true},
-      {"cmd_kr_umrechnen", 71, 200, 125, 25, "umrechnen", false},
-      {"chk_kr_monat_dynamisch", 294, 130, 131, 17, "verschiedene Längen", true},
-      {"inp_kr_mon", 378, 161, 47, 21, "17", true},
-      {"inp_kr_refjahr", 378, 242, 47, 21, "11562", true},
-      {"inp_kr_refmonat", 378, 215, 47, 21, "7", true},
-      {"inp_kr_reftag", 378, 188, 47, 21, "24", true},
-      {"inp_kr_std", 378, 76, 47, 21, "18,5", true},
-      {"inp_kr_tag", 378, 103, 47, 21, "30", true},
-      {"inp_kr_zieltag", 12, 255, 250, 21, "", false},
-      {"dtp_kr_ref", 366, 25, 85, 21, nullptr, true},
-      {"kal_kr_kalender", 48, 25, 191, 161, nullptr, false},
-      {"mem_kr_monatsnamen", 266, 318, 159, 231, nullptr, false},
+      {{"Label_kr_1", 150, 6, 42, 13}, "0:00 Uhr", false},
+      {{"Label_kr_11", 67, 286, 67, 13}, "Monatslängen", false},
+      {{"Label_kr_2", 84, 235, 112, 13}, "Ergibt folgendes Datum", false},
+      {{"Label_kr_3", 240, 79, 124, 13}, "Tageslänge in Erdstunden", true},
+      {{"lbl_kr_Referenzdatum", 256, 28, 99, 13}, "Referenzdatum Erde", true},
+      {{"cmd_kr_umrechnen", 71, 200, 125, 25}, "umrechnen", false},
+      {{"chk_kr_monat_dynamisch", 294, 130, 131, 17}, "verschiedene Längen", true},
+      {{"inp_kr_mon", 378, 161, 47, 21}, "17", true},
+      {{"inp_kr_refjahr", 378, 242, 47, 21}, "11562", true},
+      {{"inp_kr_refmonat", 378, 215, 47, 21}, "7", true},
+      {{"inp_kr_reftag", 378, 188, 47, 21}, "24", true},
+      {{"inp_kr_std", 378, 76, 47, 21}, "18,5", true},
+      {{"inp_kr_tag", 378, 103, 47, 21}, "30", true},
+      {{"inp_kr_zieltag", 12, 255, 250, 21}, "", false},
+      {{"dtp_kr_ref", 366, 25, 85, 21}, nullptr, true},
+      {{"kal_kr_kalender", 48, 25, 191, 161}, nullptr, false},
+      {{"mem_kr_monatsnamen", 266, 318, 159, 231}, nullptr, false},
   };
   EXPECT_EQ(page_.objectName(), QStringLiteral("Tab_kridan"));
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    auto* w = page_.findChild<QWidget*>(QLatin1String(r.name));
+    ExpectAtItsPlace(&page_, r.place);
+    const QWidget* w = page_.findChild<QWidget*>(QLatin1String(r.place.name));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), &page_);
-    EXPECT_EQ(w->pos(), QPoint(r.left, r.top));
-    // A label grows to its caption; every other control keeps its size.
-    if (!qobject_cast<QLabel*>(w)) {
-      EXPECT_EQ(w->size(), QSize(r.width, r.height));
+    EXPECT_EQ(w->isHidden(), r.hidden) << r.place.name;
+    if (r.text) {
+      EXPECT_EQ(ControlText(w).toStdString(), r.text) << r.place.name;
     }
-    EXPECT_EQ(w->isHidden(), r.hidden);
-    if (!r.text) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-    EXPECT_EQ(text.toStdString(), r.text);
   }
   EXPECT_TRUE(ui_.chk_kr_monat_dynamisch->isChecked());
   EXPECT_TRUE(ui_.inp_kr_zieltag->isReadOnly());
@@ -209,31 +193,16 @@ TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
 TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {
   EXPECT_EQ(ui_.dtp_kr_ref->dateTime(), QDateTime(QDate(2271, 6, 16), QTime(14, 39, 20, 765)));
   EXPECT_EQ(ReadCalendarDate(*ui_.dtp_kr_ref), ComposeDateTime(135673, TimeOfDay(14, 39, 20, 765)));
-  EXPECT_NEAR(ReadCalendarDate(*ui_.dtp_kr_ref), 135673.6106570023, 1e-9);
+  EXPECT_EQ(ReadCalendarDate(*ui_.dtp_kr_ref), 0x1.08fcce2a0237p+17);  // 135673.61065700231
 }
 
 TEST_F(KridanPageTest, TabOrderRunsFromTheButtonToTheTables) {
-  const std::vector<QWidget*> order = {ui_.cmd_kr_umrechnen,
-                                       ui_.chk_kr_monat_dynamisch,
-                                       ui_.dtp_kr_ref,
-                                       ui_.inp_kr_mon,
-                                       ui_.inp_kr_refjahr,
-                                       ui_.inp_kr_refmonat,
-                                       ui_.inp_kr_reftag,
-                                       ui_.inp_kr_std,
-                                       ui_.inp_kr_tag,
-                                       ui_.inp_kr_zieltag,
-                                       ui_.kal_kr_kalender,
-                                       ui_.mem_kr_monatslaengen,
-                                       ui_.mem_kr_monatslaengen_ungerade,
-                                       ui_.mem_kr_monatsnamen};
-  // Each control's next stop in the focus chain, skipping the controls'
-  // inner children (the calendar's buttons and view, the picker's line edit).
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    QWidget* next = order[i]->nextInFocusChain();
-    while (next != order[i + 1] && order[i]->isAncestorOf(next)) next = next->nextInFocusChain();
-    EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
-  }
+  page_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
+  ExpectTabOrder(&page_, {"cmd_kr_umrechnen", "chk_kr_monat_dynamisch", "dtp_kr_ref", "inp_kr_mon", "inp_kr_refjahr",
+                          "inp_kr_refmonat", "inp_kr_reftag", "inp_kr_std", "inp_kr_tag", "inp_kr_zieltag",
+                          "kal_kr_kalender", "mem_kr_monatslaengen", "mem_kr_monatslaengen_ungerade",
+                          "mem_kr_monatsnamen"});
 }
 
 }  // namespace

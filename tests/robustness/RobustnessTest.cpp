@@ -2,17 +2,18 @@
 // The whole window under random use: random texts typed and pasted into every
 // field a user can edit, random list and calendar choices, random clicks on
 // the buttons of all three pages. After every click the window must still
-// answer, the outputs must hold what the core operations write for the same
-// field texts (up to the error, whose one message is captured), and the
-// inputs must keep what was typed.
+// answer and show what the operations modules compute for what its controls
+// held (the travel operations, ConvertEarthToJebeem, ConvertJebeemToEarth and
+// KridanPageText with the page's own values), with at most the one message of
+// the operation's error; every other text keeps what was typed.
 //
-// Seeded and bounded: ORVIK_ROBUSTNESS_SEED (default fixed), _ROUNDS (default
-// 3000) and _SECONDS (default 120; the run stops early, and passes, when the
-// time is up). A failure prints the seed, the round and the round's actions.
+// A fixed number of seeded rounds, whatever the machine and however long they
+// take: 3000, and 1500 in the sanitizer build (ORVIK_ROBUSTNESS_DEFAULT_ROUNDS,
+// set in CMakeLists.txt). ORVIK_ROBUSTNESS_ROUNDS and ORVIK_ROBUSTNESS_SEED
+// choose others for a longer run. A failure prints the seed, the round and the
+// round's actions.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -35,12 +36,12 @@
 #include "jebeem/JebeemOperations.h"
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
-#include "kridan/KridanCalendar.h"
 #include "kridan/KridanPage.h"
 #include "kridan/KridanPageValues.h"
 #include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/QtPrinters.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -52,7 +53,10 @@
 #include "travel/TravelPage.h"
 #include "ui/DateControls.h"
 #include "ui/ErrorPresenter.h"
-#include "ui/FieldText.h"
+
+#ifndef ORVIK_ROBUSTNESS_DEFAULT_ROUNDS
+#define ORVIK_ROBUSTNESS_DEFAULT_ROUNDS 3000
+#endif
 
 namespace orvik::ui {
 namespace {
@@ -144,7 +148,7 @@ class TextSource {
   std::string Long() {
     const int n = 1000 + Pick(39000);
     std::string s;
-    s.reserve(n);
+    s.reserve(static_cast<std::size_t>(n));
     const char* alphabet = Pick(2) ? "0123456789" : "0123456789,.e- xÄ";
     const std::size_t len = std::char_traits<char>::length(alphabet);
     while (static_cast<int>(s.size()) < n) s += alphabet[Pick(static_cast<int>(len))];
@@ -177,8 +181,11 @@ class RobustnessTest : public ::testing::Test {
   // Everything a user can type into, with its text.
   struct Snapshot {
     std::vector<QString> travel;  // the five travel fields
-    QString travelMemo, jbEarth, jbJebeem, jbBack, jbYear, jbMemo1, jbMemo2, krResult;
+    QString travelMemo, jbJebeem, jbBack, jbYear, jbMemo1, jbMemo2, krResult;
     int jbTag, jbMonat1, jbMonat2;
+    // The Kridan page's hidden parameters, picker and tables.
+    QStringList krValues;
+    bool krVarying;
   };
   Snapshot Take() const {
     Snapshot s;
@@ -193,6 +200,16 @@ class RobustnessTest : public ::testing::Test {
     s.jbMonat1 = jb_.cmb_jb_monat1->currentIndex();
     s.jbMonat2 = jb_.cmb_jb_monat2->currentIndex();
     s.krResult = kr_.inp_kr_zieltag->text();
+    for (const QLineEdit* f : {kr_.inp_kr_reftag, kr_.inp_kr_refmonat, kr_.inp_kr_refjahr, kr_.inp_kr_std,
+                               kr_.inp_kr_mon, kr_.inp_kr_tag}) {
+      s.krValues.append(f->text());
+    }
+    s.krValues.append(kr_.dtp_kr_ref->dateTime().toString(Qt::ISODateWithMs));
+    for (const QPlainTextEdit* memo :
+         {kr_.mem_kr_monatslaengen, kr_.mem_kr_monatslaengen_ungerade, kr_.mem_kr_monatsnamen}) {
+      s.krValues.append(memo->toPlainText());
+    }
+    s.krVarying = kr_.chk_kr_monat_dynamisch->isChecked();
     return s;
   }
 
@@ -216,12 +233,12 @@ class RobustnessTest : public ::testing::Test {
   }
 
   // The year field's text once the click has taken the focus from it: an
-  // integer outside [0, 1000] put to the nearer limit, any other text kept.
+  // integer the field's value differs from is put to that value (a limit),
+  // any other text stays.
   static QString YearAfterClick(const QString& text) {
-    std::int32_t v = 0;
-    if (!TryReadIntegerField(text.toStdString(), v)) return text;
-    if (v < kJebeemYearFieldMinimum) return Q(IntegerText(kJebeemYearFieldMinimum));
-    if (v > kJebeemYearFieldMaximum) return Q(IntegerText(kJebeemYearFieldMaximum));
+    std::int32_t typed = 0;
+    const std::int32_t value = JebeemYearOfFieldText(text.toStdString());
+    if (TryReadIntegerField(text.toStdString(), typed) && typed != value) return Q(IntegerText(value));
     return text;
   }
 
@@ -234,7 +251,7 @@ class RobustnessTest : public ::testing::Test {
       expected.jbTag = r.dayIndex;
       expected.jbMonat1 = r.firstName;
       expected.jbMonat2 = r.secondName;
-      expected.jbYear = Q(IntegerText(std::clamp(r.year, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum)));
+      expected.jbYear = YearAfterClick(Q(IntegerText(r.year)));
       expected.jbBack.clear();
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
@@ -251,25 +268,12 @@ class RobustnessTest : public ::testing::Test {
     }
   }
 
-  // The Kridan page's conversion from its own hidden parameters and tables.
+  // The Kridan page's conversion of the calendar's value with the page's own
+  // values (its hidden controls keep them: see Take()).
   void ExpectKridan(Snapshot& expected, QString& message) const {
-    KridanPageState page;
-    page.parameters.referenceDay = FieldText(kr_.inp_kr_reftag);
-    page.parameters.referenceMonth = FieldText(kr_.inp_kr_refmonat);
-    page.parameters.referenceYear = FieldText(kr_.inp_kr_refjahr);
-    page.parameters.dayLength = FieldText(kr_.inp_kr_std);
-    page.parameters.monthsPerYear = FieldText(kr_.inp_kr_mon);
-    page.parameters.fixedMonthLength = FieldText(kr_.inp_kr_tag);
-    page.parameters.varyingMonthLengths = kr_.chk_kr_monat_dynamisch->isChecked();
-    const auto table = [](const QPlainTextEdit* memo) {
-      return [memo](std::int32_t n) { return MemoLine(memo, n); };
-    };
-    page.evenYearLengths = table(kr_.mem_kr_monatslaengen);
-    page.oddYearLengths = table(kr_.mem_kr_monatslaengen_ungerade);
-    page.monthNames = table(kr_.mem_kr_monatsnamen);
     try {
-      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender),
-                                           ReadCalendarDate(*kr_.dtp_kr_ref), page, RegionalSettings::German()));
+      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender), KridanReferenceDate(),
+                                           KridanPageState{}, RegionalSettings::German()));
     } catch (const CalcError& e) {
       message = Q(MessageBoxText(e.message()));
     }
@@ -296,9 +300,7 @@ void ExpectSame(const char* what, const QString& actual, const QString& expected
 
 TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
   const std::uint64_t seed = EnvNumber("ORVIK_ROBUSTNESS_SEED", 20261216);
-  const std::uint64_t rounds = EnvNumber("ORVIK_ROBUSTNESS_ROUNDS", 3000);
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::seconds(EnvNumber("ORVIK_ROBUSTNESS_SECONDS", 120));
+  const std::uint64_t rounds = EnvNumber("ORVIK_ROBUSTNESS_ROUNDS", ORVIK_ROBUSTNESS_DEFAULT_ROUNDS);
   std::mt19937_64 rng(seed);
   TextSource source(rng);
   ErrorCapture capture;
@@ -306,7 +308,7 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
   std::string actions;
   std::uint64_t clicks = 0, messages = 0;
 
-  for (; round < rounds && std::chrono::steady_clock::now() < deadline; ++round) {
+  for (; round < rounds; ++round) {
     actions.clear();
     SCOPED_TRACE("ORVIK_ROBUSTNESS_SEED=" + std::to_string(seed) + " round " + std::to_string(round));
     const int pageIndex = source.Pick(3);
@@ -436,12 +438,13 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
     EXPECT_EQ(after.jbMonat1, expected.jbMonat1);
     EXPECT_EQ(after.jbMonat2, expected.jbMonat2);
     ExpectSame("Kridan result", after.krResult, expected.krResult);
+    EXPECT_EQ(after.krValues, expected.krValues);
+    EXPECT_EQ(after.krVarying, expected.krVarying);
     ASSERT_FALSE(HasFailure()) << actions;
   }
   std::printf("robustness: seed %llu, %llu rounds, %llu clicks, %llu messages\n",
               static_cast<unsigned long long>(seed), static_cast<unsigned long long>(round),
               static_cast<unsigned long long>(clicks), static_cast<unsigned long long>(messages));
-  EXPECT_GT(round, 0u);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST(DecimalReadingUnderflow, SubnormalResultIsKeptNotFlushed) {
   EXPECT_EQ(value, std::numeric_limits<double>::denorm_min());
   ASSERT_TRUE(TryReadDecimalField("-1e-310", value, RegionalSettings::German()));
   EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
-  EXPECT_LT(value, 0);
+  EXPECT_EQ(value, -1e-310);
 }
 
 // ---------------------------------------------------------------------------

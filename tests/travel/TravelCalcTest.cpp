@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/TravelExamples.h"
 #include "text/Arithmetic.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
@@ -18,6 +18,7 @@
 namespace orvik {
 namespace {
 
+using examples::Column;
 using Lines = std::vector<std::string>;
 
 const RegionalSettings kGerman = RegionalSettings::German();
@@ -27,23 +28,6 @@ const RegionalSettings kDot = RegionalSettings::Fallback();
 // What the memo held before an operation; it must survive every failure that
 // happens before the memo is emptied.
 const std::string kPrevious = "vorherige Ausgabe";
-
-// The memo after an operation that began with the speed block: untouched when
-// memoKept, else the speed block followed by afterSpeedBlock.
-void ExpectMemo(const LineBuffer& memo, bool memoKept, const Lines& afterSpeedBlock) {
-  if (memoKept) {
-    EXPECT_EQ(memo.lines, Lines{kPrevious});
-    return;
-  }
-  ASSERT_EQ(memo.lines.size(), 5 + afterSpeedBlock.size());
-  EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
-  EXPECT_EQ(Lines(memo.lines.begin() + 5, memo.lines.end()), afterSpeedBlock);
-}
-
-// A number right-aligned in the 30 characters of the "%30.5n" column.
-std::string Col(const std::string& number) {
-  return std::string(number.size() < 30 ? 30 - number.size() : 0, ' ') + number;
-}
 
 // The message of the CalcError that op raises, "" when it raises none.
 template <class Op>
@@ -57,18 +41,7 @@ std::string ErrorOf(Op&& op) {
 }
 
 constexpr const char* kIntOverflow = "Integerüberlauf";
-constexpr const char* kRange = "Fehler bei Bereichsprüfung";
-constexpr const char* kInvalid = "Ungültige Gleitkommaoperation";
-constexpr const char* kDivZero = "Gleitkommadivision durch Null";
 constexpr const char* kFpOverflow = "Gleitkommaüberlauf";
-
-const Lines kSpeedBlock30000 = {
-    "Geschwindigkeit pro Std:",
-    Col("32.377.585.464.000,00000") + " km/Std",
-    Col("3,42231") + " Lj/Std",
-    Col("1,04929") + " Parsec/Std",
-    Col("216.427,71032") + " AE/Std",
-};
 
 // ---------------------------------------------------------------- constants
 
@@ -120,22 +93,20 @@ TEST(AppendSpeedBlock, WritesFiveLinesInTheThirtyCharacterColumn) {
   LineBuffer memo;
   memo.lines = {kPrevious};
   AppendSpeedBlock(ComputeSpeedPerHour(30000), memo, kGerman);
-  Lines expected = {kPrevious};
-  expected.insert(expected.end(), kSpeedBlock30000.begin(), kSpeedBlock30000.end());
-  EXPECT_EQ(memo.lines, expected);
+  EXPECT_EQ(memo.lines, examples::Joined({kPrevious}, examples::travel_lines::kSpeed30000));
   EXPECT_EQ(memo.lines[2], "      32.377.585.464.000,00000 km/Std");
 
   memo.Clear();
   AppendSpeedBlock(ComputeSpeedPerHour(1), memo, kGerman);
-  EXPECT_EQ(memo.lines, (Lines{"Geschwindigkeit pro Std:", Col("1.079.252.848,80000") + " km/Std",
-                               Col("0,00011") + " Lj/Std", Col("0,00003") + " Parsec/Std",
-                               Col("7,21426") + " AE/Std"}));
+  EXPECT_EQ(memo.lines, (Lines{"Geschwindigkeit pro Std:", Column("1.079.252.848,80000") + " km/Std",
+                               Column("0,00011") + " Lj/Std", Column("0,00003") + " Parsec/Std",
+                               Column("7,21426") + " AE/Std"}));
 
   memo.Clear();
   AppendSpeedBlock(ComputeSpeedPerHour(-30000), memo, kDot);
-  EXPECT_EQ(memo.lines, (Lines{"Geschwindigkeit pro Std:", Col("-32,377,585,464,000.00000") + " km/Std",
-                               Col("-3.42231") + " Lj/Std", Col("-1.04929") + " Parsec/Std",
-                               Col("-216,427.71032") + " AE/Std"}));
+  EXPECT_EQ(memo.lines, (Lines{"Geschwindigkeit pro Std:", Column("-32,377,585,464,000.00000") + " km/Std",
+                               Column("-3.42231") + " Lj/Std", Column("-1.04929") + " Parsec/Std",
+                               Column("-216,427.71032") + " AE/Std"}));
 }
 
 // ------------------------------------------------------- duration in minutes
@@ -201,83 +172,6 @@ TEST(ComputeUnitDistances, StoresEachFromThePreviousDouble) {
 
 // ------------------------------------------------------ berechne Reisedauer
 
-// The lines after the speed block; error "" for none. memoKept: the failure
-// comes before the memo is emptied.
-struct DurationRow {
-  const char* factor;
-  const char* distance;
-  Lines afterSpeedBlock;
-  const char* error;
-  bool memoKept = false;
-};
-
-void CheckDurationRows(const DurationRow* rows, std::size_t count, const RegionalSettings& rs) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const DurationRow& row = rows[i];
-    SCOPED_TRACE(std::string("factor '") + row.factor + "', distance '" + row.distance + "'");
-    LineBuffer memo;
-    memo.lines = {kPrevious};
-    TravelFields fields;
-    fields.factor = row.factor;
-    fields.distance = row.distance;
-    EXPECT_EQ(ErrorOf([&] { ComputeTravelDuration(fields, memo, rs); }), row.error);
-    ExpectMemo(memo, row.memoKept, row.afterSpeedBlock);
-  }
-}
-
-TEST(ComputeTravelDuration, InitialFieldsGiveTheWholeMemo) {
-  LineBuffer memo;
-  memo.lines = {kPrevious};
-  ComputeTravelDuration(TravelFields{}, memo, kGerman);
-  Lines expected = kSpeedBlock30000;
-  expected.insert(expected.end(), {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)",
-                                   "50,40 Sekunde(n)"});
-  EXPECT_EQ(memo.lines, expected);
-}
-
-TEST(ComputeTravelDuration, BreaksTheTimeDownGerman) {
-  const DurationRow rows[] = {
-      {"30000", "120", {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"}, ""},
-      // 2 mm of rest after the year: hours and minutes 0, seconds still shown.
-      {"1", "1", {"Reisezeit:", "1 Jahr(e)", "0,00 Sekunde(n)"}, ""},
-      // Below 1 m of rest after the hours: nothing more.
-      {"1", "0,5", {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)"}, ""},
-      {"2", "1", {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)", "0,00 Sekunde(n)"}, ""},
-      // The rest is the Double 0.001, just above the Extended threshold.
-      {"1", "1,0570008340246153e-16", {"Reisezeit:", "0,00 Sekunde(n)"}, ""},
-      {"30000", "0", {"Reisezeit:"}, ""},
-      {"30000", "-120", {"Reisezeit:"}, ""},
-      {"1", "abc", {"Reisezeit:"}, ""},  // unreadable distance: 0
-      // Negative counts write nothing and leave the rest to the seconds.
-      {"-30000", "120", {"Reisezeit:", "-126.230,40 Sekunde(n)"}, ""},
-      {"30000", " 1,2e2 ", {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"}, ""},
-      {"abc", "120", {"Reisezeit:"}, kDivZero},  // unreadable factor: 0
-      {"0", "120", {"Reisezeit:"}, kDivZero},
-      {"0", "0", {"Reisezeit:"}, kInvalid},
-      {"", "", {"Reisezeit:"}, kInvalid},
-      {"1", "3000000000", {"Reisezeit:"}, kRange},   // the years count
-      {"-1", "3000000000", {"Reisezeit:"}, kRange},  // below the 32-bit range
-      {"-1", "10000000", {"Reisezeit:"}, kRange},    // -10^7 years fit, the days not
-      {"1", "1e19", {"Reisezeit:"}, kInvalid},       // beyond 64 bits
-      {"1", "1e296", {}, kFpOverflow},               // rest beyond Double: block only
-      {"1", "1e400", {}, kFpOverflow},               // the distance reading itself
-      {"2e299", "120", {}, kFpOverflow, true},       // km per hour
-      {"1e296", "120", {}, kFpOverflow, true},       // km per year
-  };
-  CheckDurationRows(rows, std::size(rows), kGerman);
-}
-
-TEST(ComputeTravelDuration, FollowsDotSettings) {
-  const DurationRow rows[] = {
-      {"30000", "120", {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50.40 Sekunde(n)"}, ""},
-      {"1", "0.5", {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)"}, ""},
-      {"-30000", "120", {"Reisezeit:", "-126,230.40 Sekunde(n)"}, ""},
-      {"1", "0,5", {"Reisezeit:"}, ""},     // not a number under "."
-      {"0,5", "1", {"Reisezeit:"}, kDivZero},
-  };
-  CheckDurationRows(rows, std::size(rows), kDot);
-}
-
 TEST(ComputeTravelDuration, ReturnsCountsAndTheExactRest) {
   struct Row {
     const char* factor;
@@ -316,72 +210,6 @@ TEST(ComputeTravelDuration, ReturnsCountsAndTheExactRest) {
 
 // --------------------------------------------------------- berechne Strecke
 
-struct DistanceRow {
-  const char* factor;
-  const char* days;
-  const char* hours;
-  const char* minutes;
-  Lines afterSpeedBlock;  // from "Zurückgelegte Strecke:" on
-  const char* error;
-  bool memoKept = false;
-};
-
-TEST(ComputeDistance, WritesTheFourDistances) {
-  const Lines zero = {"Zurückgelegte Strecke:", Col("0,00000") + " km", Col("0,00000") + " Lj.",
-                      Col("0,00000") + " Parsec", Col("0,00000") + " AE"};
-  const Lines oneDay = {"Zurückgelegte Strecke:", Col("777.062.051.136.000,00000") + " km",
-                        Col("82,13552") + " Lj.", Col("25,18284") + " Parsec",
-                        Col("5.194.265,04770") + " AE"};
-  const DistanceRow rows[] = {
-      {"30000", "1", "0", "0", oneDay, ""},
-      {"30000", "1,5", "0", "0", oneDay, ""},  // the days count 1
-      {"30000", "0", "24", "0", oneDay, ""},
-      {"30000", "0", "0", "1440", oneDay, ""},
-      // The Double light year: ",80078", not ",80000".
-      {"1", "365", "6", "0",
-       {"Zurückgelegte Strecke:", Col("9.460.730.472.580,80078") + " km", Col("1,00000") + " Lj.",
-        Col("0,30660") + " Parsec", Col("63.240,17696") + " AE"},
-       ""},
-      {"30000", "-1", "0", "0",
-       {"Zurückgelegte Strecke:", Col("-777.062.051.136.000,00000") + " km",
-        Col("-82,13552") + " Lj.", Col("-25,18284") + " Parsec", Col("-5.194.265,04770") + " AE"},
-       ""},
-      {"1", "24856", "0", "0",
-       {"Zurückgelegte Strecke:", Col("643.821.811.434.547,25000") + " km",
-        Col("68,05202") + " Lj.", Col("20,86482") + " Parsec", Col("4.303.621,73419") + " AE"},
-       ""},
-      {"30000", "", "", "", zero, ""},
-      {"0", "1", "0", "0", zero, ""},
-      {"abc", "1", "0", "0", zero, ""},
-      {"1", "1491309", "0", "0", {}, kIntOverflow, true},
-      {"abc", "0", "35791395", "0", {}, kIntOverflow, true},
-      {"2e299", "1", "0", "0", {}, kFpOverflow, true},
-      {"1e400", "1", "0", "0", {}, kFpOverflow, true},  // the factor reading itself
-      // km per hour fits, the distance in km does not.
-      {"1e299", "2", "0", "0", {"Zurückgelegte Strecke:"}, kFpOverflow},
-  };
-  for (const DistanceRow& row : rows) {
-    SCOPED_TRACE(std::string("factor '") + row.factor + "', " + row.days + " d " + row.hours +
-                 " h " + row.minutes + " min");
-    LineBuffer memo;
-    memo.lines = {kPrevious};
-    const TravelFields fields{row.factor, "120", row.days, row.hours, row.minutes};
-    EXPECT_EQ(ErrorOf([&] { ComputeDistance(fields, memo, kGerman); }), row.error);
-    ExpectMemo(memo, row.memoKept, row.afterSpeedBlock);
-  }
-}
-
-TEST(ComputeDistance, InitialFieldsGiveTheWholeMemoUnderDotSettings) {
-  LineBuffer memo;
-  ComputeDistance(TravelFields{}, memo, kDot);
-  ASSERT_EQ(memo.lines.size(), 10u);
-  EXPECT_EQ(memo.lines[1], Col("32,377,585,464,000.00000") + " km/Std");
-  EXPECT_EQ(Lines(memo.lines.begin() + 5, memo.lines.end()),
-            (Lines{"Zurückgelegte Strecke:", Col("777,062,051,136,000.00000") + " km",
-                   Col("82.13552") + " Lj.", Col("25.18284") + " Parsec",
-                   Col("5,194,265.04770") + " AE"}));
-}
-
 TEST(ComputeDistance, StoresTheDistancesAsDoubles) {
   LineBuffer memo;
   const DistanceCovered year = ComputeDistance({"1", "", "365", "6", "0"}, memo, kGerman);
@@ -404,61 +232,54 @@ TEST(ComputeDistance, StoresTheDistancesAsDoubles) {
 
 // ------------------------------------------------------- berechne ÜL-Faktor
 
-TEST(ComputeFactor, WritesTheFactor) {
-  struct Row {
-    const char* distance;
-    const char* days;
-    const char* hours;
-    const char* minutes;
-    const char* factorText;  // the number of the second line; "" on error
-    const char* error;
-  };
-  const Row rows[] = {
-      {"120", "1", "0", "0", "43.830,00000", ""},
-      {"1", "365", "6", "0", "1,00000", ""},
-      {"1", "0", "0", "1", "525.960,00000", ""},
-      {"120", "1,5", "0", "0", "43.830,00000", ""},
-      {"-120", "1", "0", "0", "-43.830,00000", ""},
-      {"120", "-1", "0", "0", "-43.830,00000", ""},
-      {"0", "1", "0", "0", "0,00000", ""},
-      {"abc", "1", "0", "0", "0,00000", ""},  // unreadable distance: 0
-      {"120", "24855", "3", "14", "1,76342", ""},
-      {"120", "24855", "3", "15", "", kIntOverflow},  // seconds beyond 32 bits
-      {"120", "24856", "0", "0", "", kIntOverflow},
-      {"120", "1491309", "0", "0", "", kIntOverflow},  // already the minutes
-      {"120", "0", "0", "0", "", kDivZero},
-      {"120", "", "", "", "", kDivZero},
-      {"0", "0", "0", "0", "", kInvalid},
-      {"abc", "0", "0", "0", "", kInvalid},
-      {"2e296", "1", "0", "0", "", kFpOverflow},
-      {"1e400", "1", "0", "0", "", kFpOverflow},  // the distance reading itself
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string("distance '") + row.distance + "', " + row.days + " d " + row.hours +
-                 " h " + row.minutes + " min");
-    LineBuffer memo;
-    memo.lines = {kPrevious};
-    const TravelFields fields{"30000", row.distance, row.days, row.hours, row.minutes};
-    EXPECT_EQ(ErrorOf([&] { ComputeFactor(fields, memo, kGerman); }), row.error);
-    if (*row.error != '\0') {
-      EXPECT_EQ(memo.lines, Lines{kPrevious});
-    } else {
-      EXPECT_EQ(memo.lines, (Lines{"ÜL-Faktor des Raumschiffs:", Col(row.factorText) + " ÜL"}));
-    }
-  }
-}
-
 TEST(ComputeFactor, ReturnsTheStoredFactor) {
   LineBuffer memo;
   EXPECT_EQ(ComputeFactor(TravelFields{}, memo, kGerman), 43830.00000000001);
   EXPECT_EQ(ComputeFactor({"", "1", "365", "6", "0"}, memo, kGerman), 1.0000000000000002);
   EXPECT_EQ(ComputeFactor({"", "1", "0", "0", "1"}, memo, kGerman), 525960.0);
   EXPECT_EQ(ComputeFactor({"", "120", "24855", "3", "14"}, memo, kGerman), 1.7634183234103706);
+}
 
-  ComputeFactor({"", "1234,5", "1", "0", "0"}, memo, kDot);  // unreadable under "."
-  EXPECT_EQ(memo.lines, (Lines{"ÜL-Faktor des Raumschiffs:", Col("0.00000") + " ÜL"}));
-  ComputeFactor({"", "120", "1", "0", "0"}, memo, kDot);
-  EXPECT_EQ(memo.lines, (Lines{"ÜL-Faktor des Raumschiffs:", Col("43,830.00000") + " ÜL"}));
+TEST(ComputeDistance, KmBeyondTheDoubleRangeFailAfterTheHeading) {
+  // The km per hour still fit.
+  LineBuffer memo;
+  EXPECT_EQ(ErrorOf([&] { ComputeDistance({"1e299", "120", "2", "0", "0"}, memo, kGerman); }), kFpOverflow);
+  ASSERT_EQ(memo.lines.size(), 6u);
+  EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
+  EXPECT_EQ(memo.lines[5], "Zurückgelegte Strecke:");
+}
+
+// ------------------------------------------------------------ the examples
+
+void Press(examples::TravelButton button, const TravelFields& fields, LineSink& memo, const RegionalSettings& rs) {
+  switch (button) {
+    case examples::TravelButton::Duration: ComputeTravelDuration(fields, memo, rs); return;
+    case examples::TravelButton::Distance: ComputeDistance(fields, memo, rs); return;
+    case examples::TravelButton::Factor: ComputeFactor(fields, memo, rs); return;
+  }
+}
+
+// Every example through the operation of its button, from the typed texts
+// and, where they are the page's initial texts, from TravelFields' defaults.
+TEST(TravelExamples, EachButtonWritesItsLinesOrKeepsTheMemo) {
+  for (const examples::TravelExample& e : examples::TravelExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    const TravelFields typed{e.texts.factor, e.texts.distance, e.texts.days, e.texts.hours, e.texts.minutes};
+    std::vector<TravelFields> inputs = {typed};
+    if (examples::IsInitial(e.texts)) inputs.push_back(TravelFields{});
+    for (const TravelFields& fields : inputs) {
+      LineBuffer memo;
+      memo.lines = {kPrevious};
+      std::string box;
+      try {
+        Press(e.button, fields, memo, examples::RegionalSettingsOf(e.settings));
+      } catch (const CalcError& error) {
+        box = MessageBoxText(error.message());
+      }
+      EXPECT_EQ(box, e.error);
+      EXPECT_EQ(memo.lines, e.lines.empty() ? Lines{kPrevious} : e.lines);
+    }
+  }
 }
 
 }  // namespace

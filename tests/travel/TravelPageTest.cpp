@@ -3,6 +3,10 @@
 // button, with and without errors, and that the fields keep what was typed.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,18 +14,11 @@
 
 #include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/TravelExamples.h"
 #include "travel/TravelPage.h"
 
 namespace orvik::ui {
 namespace {
-
-const QStringList kSpeedBlock30000 = {
-    "Geschwindigkeit pro Std:",
-    "      32.377.585.464.000,00000 km/Std",
-    "                       3,42231 Lj/Std",
-    "                       1,04929 Parsec/Std",
-    "                 216.427,71032 AE/Std",
-};
 
 // Drives one travel page through its controls.
 struct Driver {
@@ -44,57 +41,50 @@ class TravelPageTest : public ::testing::Test {
   ErrorCapture errors;
 };
 
-TEST_F(TravelPageTest, InitialValuesGiveTheExpectedMemoForEachButton) {
-  d.Click("cmd_re_berechne");
-  EXPECT_EQ(d.Memo(), (kSpeedBlock30000 + QStringList{"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)",
-                                                       "50,40 Sekunde(n)"}));
-
-  d.Click("cmd_re_berechne_tage");
-  EXPECT_EQ(d.Memo(), (kSpeedBlock30000 + QStringList{"Zurückgelegte Strecke:",
-                                                       "     777.062.051.136.000,00000 km",
-                                                       "                      82,13552 Lj.",
-                                                       "                      25,18284 Parsec",
-                                                       "               5.194.265,04770 AE"}));
-
-  d.Click("cmd_re_uelfaktor");
-  EXPECT_EQ(d.Memo(), (QStringList{"ÜL-Faktor des Raumschiffs:", "                  43.830,00000 ÜL"}));
-  EXPECT_TRUE(errors.texts.isEmpty());
+const char* ButtonName(examples::TravelButton button) {
+  switch (button) {
+    case examples::TravelButton::Duration: return "cmd_re_berechne";
+    case examples::TravelButton::Distance: return "cmd_re_berechne_tage";
+    case examples::TravelButton::Factor: break;
+  }
+  return "cmd_re_uelfaktor";
 }
 
-struct FailingClick {
-  const char* name;
-  const char* field;
-  const char* text;
-  const char* button;
-  const char* message;
-  QStringList memoAfter;  // empty: the memo keeps its previous text
-};
+QStringList Texts(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list.append(QString::fromStdString(line));
+  return list;
+}
 
-TEST_F(TravelPageTest, AnErrorKeepsWhatTheOperationWroteAndShowsOneMessage) {
-  const QStringList zeroSpeedAndReisezeit = {
-      "Geschwindigkeit pro Std:",           "                       0,00000 km/Std",
-      "                       0,00000 Lj/Std", "                       0,00000 Parsec/Std",
-      "                       0,00000 AE/Std", "Reisezeit:"};
-  const FailingClick cases[] = {
-      {"factor too large", "inp_re_uel", "2E299", "cmd_re_berechne", "Gleitkommaüberlauf.", {}},
-      {"factor not a number", "inp_re_uel", "abc", "cmd_re_berechne", "Gleitkommadivision durch Null.",
-       zeroSpeedAndReisezeit},
-      {"no duration", "inp_re_tage", "0", "cmd_re_uelfaktor", "Gleitkommadivision durch Null.", {}},
-      {"duration beyond 32 bits", "inp_re_tage", "1491309", "cmd_re_berechne_tage", "Integerüberlauf.", {}},
-      {"seconds beyond 32 bits", "inp_re_tage", "24856", "cmd_re_uelfaktor", "Integerüberlauf.", {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Driver one;
-    one.Type(c.field, QString::fromUtf8(c.text));
-    one.SetMemo(QStringLiteral("vorher"));
-    errors.texts.clear();
-    one.Click(c.button);
-    EXPECT_EQ(errors.texts, QStringList{QString::fromUtf8(c.message)});
-    EXPECT_EQ(one.Memo(), c.memoAfter.isEmpty() ? QStringList{"vorher"} : c.memoAfter);
-    EXPECT_EQ(one.Field(c.field), QString::fromUtf8(c.text));
+// Every example typed into a new page under its settings (and, where the
+// texts are the page's initial ones, clicked on a new page without typing):
+// the memo holds the lines of the button or keeps its text, at most the one
+// message shows, and every field keeps its text.
+TEST(TravelPageExamples, EachButtonShowsItsLinesAndMessage) {
+  const char* const fieldNames[] = {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"};
+  for (const examples::TravelExample& e : examples::TravelExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    const examples::TravelTexts& t = e.texts;
+    const char* const texts[] = {t.factor, t.distance, t.days, t.hours, t.minutes};
+    for (const bool type : {true, false}) {
+      if (!type && !examples::IsInitial(t)) continue;
+      SCOPED_TRACE(type ? "typed" : "initial texts");
+      Driver d(examples::RegionalSettingsOf(e.settings));
+      ErrorCapture errors;
+      for (std::size_t i = 0; i < std::size(fieldNames); ++i) {
+        if (type) d.Type(fieldNames[i], QString::fromUtf8(texts[i]));
+        ASSERT_EQ(d.Field(fieldNames[i]), QString::fromUtf8(texts[i])) << fieldNames[i];
+      }
+      d.SetMemo(QStringLiteral("vorher"));
+      d.Click(ButtonName(e.button));
+      EXPECT_EQ(errors.texts, *e.error ? QStringList{QString::fromUtf8(e.error)} : QStringList());
+      for (const QString& title : errors.titles) EXPECT_EQ(title, ApplicationTitle());
+      EXPECT_EQ(d.Memo(), e.lines.empty() ? QStringList{"vorher"} : Texts(e.lines));
+      for (std::size_t i = 0; i < std::size(fieldNames); ++i) {
+        EXPECT_EQ(d.Field(fieldNames[i]), QString::fromUtf8(texts[i])) << fieldNames[i];
+      }
+    }
   }
-  EXPECT_EQ(errors.titles.value(0), ApplicationTitle());
 }
 
 TEST_F(TravelPageTest, ThePageWorksAgainAfterAnError) {

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// orvik run on every row of the calculators' example tables: it writes the
+// texts the window shows, one a line, and an error as the error box's text on
+// standard error with exit status 1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/OrvikRunner.h"
+#include "tests/support/JebeemExamples.h"
+#include "tests/support/KridanExamples.h"
+#include "tests/support/TravelExamples.h"
+
+namespace orvik::cli_test {
+namespace {
+
+using examples::LangOf;
+using Strings = std::vector<std::string>;
+
+void ExpectSuccess(const Outcome& o, const std::string& out) {
+  EXPECT_EQ(o.out, out);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.status, 0);
+}
+
+// The lines the button writes, up to its error; nothing when it fails before
+// the memo is emptied (orvik has no earlier text to keep).
+TEST(OrvikExamples, TravelSubcommandsWriteTheMemoLinesAndTheErrorBoxText) {
+  for (const examples::TravelExample& e : examples::TravelExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    std::vector<Strings> runs = {examples::OrvikArguments(e)};
+    // Options left out take the fields' initial texts.
+    if (examples::IsInitial(e.texts)) runs.push_back({runs[0][0]});
+    for (const Strings& args : runs) {
+      const Outcome o = RunOrvik(args, "", LangOf(e.settings));
+      EXPECT_EQ(o.out, Lines(e.lines)) << args.size() << " arguments";
+      EXPECT_EQ(o.err, *e.error ? std::string(e.error) + "\n" : "");
+      EXPECT_EQ(o.status, *e.error ? 1 : 0);
+    }
+  }
+}
+
+TEST(OrvikExamples, JebeemWritesTheTextAndTheDayCount) {
+  Strings allDates = {"jebeem"};
+  std::string allTexts;
+  for (const examples::JebeemForwardExample& e : examples::JebeemForwardExamples()) {
+    SCOPED_TRACE(e.earth);
+    ExpectSuccess(RunOrvik({"jebeem", "--tage", e.earth}), std::string(e.jebeem) + "\t" + e.travelDays + "\n");
+    allDates.push_back(e.earth);
+    allTexts += std::string(e.jebeem) + "\n";
+  }
+  // Without --tage, one text a date.
+  ExpectSuccess(RunOrvik(allDates), allTexts);
+}
+
+TEST(OrvikExamples, ErdeWritesTheEarthDate) {
+  for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    ExpectSuccess(RunOrvik({"erde", e.day, e.firstName, e.secondName, e.year}, "", LangOf(e.settings)),
+                  std::string(e.earth) + "\n");
+  }
+}
+
+TEST(OrvikExamples, KridanWritesTheKridanDate) {
+  for (const examples::KridanExample& e : examples::KridanExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    ExpectSuccess(RunOrvik({"kridan", examples::DateArgument(e.earth, e.settings)}, "", LangOf(e.settings)),
+                  std::string(e.kridan) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace orvik::cli_test

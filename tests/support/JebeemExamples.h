@@ -76,7 +76,7 @@ inline const std::vector<JebeemBackExample>& JebeemBackExamples() {
       {G, "1", "Nargo", "nargo", "-", "-", "19.12.0118"},
       {G, "1", "Nargo", "nargo", "1,5", "1,5", "19.12.0118"},
       {G, "1", "Nargo", "nargo", "524,5", "524,5", "19.12.0118"},
-      {ExampleSettings::C, "6", "Vriha", "vriha", "524", "524", "4/30/72"},
+      {ExampleSettings::C, "6", "Vriha", "vriha", "524", "524", "4/30/2272"},
   };
   return examples;
 }

@@ -23,33 +23,30 @@ namespace {
 
 using namespace orvik;
 
-const std::array<std::string, 17> kEven = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
-                                           "1",  "31", "29", "31", "29", "31", "29", "31"};
-const std::array<std::string, 17> kOdd = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
-                                          "11", "31", "29", "31", "29", "31", "29", "31"};
-
 // The page's way: each length is its table line read by ReadIntegerField.
 KridanMonthLengths PageLengths() {
   return KridanMonthLengths{
-      [] { return ReadIntegerField(kEven[6]); },
+      [] { return ReadIntegerField(kKridanEvenYearLengths[6]); },
       [](std::int32_t monat, std::int32_t jahr) {
-        return ReadIntegerField((jahr % 2 != 0 ? kOdd : kEven)[static_cast<std::size_t>(monat - 1)]);
+        const auto& table = jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths;
+        return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
       }};
 }
 
 // The same lengths as numbers, to show the walk's own cost.
 KridanMonthLengths NumberLengths() {
-  static constexpr std::array<std::int32_t, 17> kLengths = {29, 31, 29, 31, 17, 31, 31, 23, 29,
-                                                            1,  31, 29, 31, 29, 31, 29, 31};
-  return KridanMonthLengths{[] { return kLengths[6]; },
+  return KridanMonthLengths{[] { return KridanPageRules().lengths.evenYears[6]; },
                             [](std::int32_t monat, std::int32_t jahr) {
-                              return monat == 10 && jahr % 2 != 0 ? 11 : kLengths[static_cast<std::size_t>(monat - 1)];
+                              const KridanLengthTables& t = KridanPageRules().lengths;
+                              return (jahr % 2 != 0 ? t.oddYears : t.evenYears)[static_cast<std::size_t>(monat - 1)];
                             }};
 }
 
 template <class Conversion>
 void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target, bool pageTexts) {
-  const KridanInputs in{target, 135673.6106570023, 24, 7, 11562, Currency::FromUnits(185000), 17, true};
+  const KridanCalendarRules& page = KridanPageRules();
+  const KridanInputs in{target,           KridanReferenceDate(), page.referenceDay,  page.referenceMonth,
+                        page.referenceYear, page.dayLength,       page.monthsPerYear, page.varyingMonthLengths};
   const KridanMonthLengths lengths = pageTexts ? PageLengths() : NumberLengths();
   for (auto _ : state) {
     KridanDate k = convert(in, lengths);

@@ -53,7 +53,9 @@ TDateTime CalendarValue(fuzz::ByteReader& in, std::int32_t firstDay, std::int32_
 
 // The page's values with month lengths read from its tables as the walk asks.
 KridanDate PageByStrides(TDateTime target) {
-  const KridanInputs in{target, KridanReferenceDate(), 24, 7, 11562, Currency::FromUnits(185000), 17, true};
+  const KridanCalendarRules& page = KridanPageRules();
+  const KridanInputs in{target,           KridanReferenceDate(), page.referenceDay,  page.referenceMonth,
+                        page.referenceYear, page.dayLength,       page.monthsPerYear, page.varyingMonthLengths};
   const auto line = [](const std::array<std::string_view, 17>& table, std::int32_t monat) {
     Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked for");
     return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);

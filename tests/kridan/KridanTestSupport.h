@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
+#include "kridan/KridanPageValues.h"
 #include "text/Dates.h"
 #include "text/Reading.h"
 
@@ -17,23 +18,26 @@ namespace orvik::kridan_test {
 
 using Table = std::array<std::string, 17>;
 
-inline const Table kEvenLengths = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
-                                   "1",  "31", "29", "31", "29", "31", "29", "31"};
-inline const Table kOddLengths = {"29", "31", "29", "31", "17", "31", "31", "23", "29",
-                                  "11", "31", "29", "31", "29", "31", "29", "31"};
-inline const Table kNames = {"Sil-Diran",   "Darkek-Lin", "Warun-Kar",   "Mar-Tiran",  "Kuran-Tir",
-                             "Tunan-Rin",   "Sampan-Dor", "Bal-Ten",     "Kartim-Nur", "Janun-Din",
-                             "Tsempir-Dan", "Selif-Anin ", "Hamask-Kir", "Karun-Hel",  "Heres-Sun",
-                             "Lanir-Dun",   "Kar-Merin"};
+// The page's tables, as texts the tests may change.
+inline Table TableOf(const std::array<std::string_view, 17>& lines) {
+  Table table;
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = std::string(lines[i]);
+  return table;
+}
+inline const Table kEvenLengths = TableOf(kKridanEvenYearLengths);
+inline const Table kOddLengths = TableOf(kKridanOddYearLengths);
+inline const Table kNames = TableOf(kKridanMonthNames);
 
 // 16.06.2271 14:39:20.765
-inline constexpr TDateTime kReference = 135673.6106570023;
+inline const TDateTime kReference = KridanReferenceDate();
 
 inline TDateTime Day(int y, int m, int d) { return DayFromCivil(y, m, d); }
 
 // The page's fixed parameters, converting `target`.
 inline KridanInputs PageInputs(TDateTime target) {
-  return KridanInputs{target, kReference, 24, 7, 11562, Currency::FromUnits(185000), 17, true};
+  const KridanCalendarRules& page = KridanPageRules();
+  return KridanInputs{target,         kReference,        page.referenceDay,  page.referenceMonth,
+                      page.referenceYear, page.dayLength, page.monthsPerYear, page.varyingMonthLengths};
 }
 
 // One question to the month-length look-ups; month 0 and year 0 stand for the
@@ -92,9 +96,6 @@ inline KridanLengthTables LengthNumbers(const Table& even, const Table& odd, con
 }
 
 // The page's calendar as numbers.
-inline KridanCalendarRules PageRules() {
-  return KridanCalendarRules{24, 7, 11562, Currency::FromUnits(185000), 17, true,
-                             LengthNumbers(kEvenLengths, kOddLengths, "30")};
-}
+inline KridanCalendarRules PageRules() { return KridanPageRules(); }
 
 }  // namespace orvik::kridan_test

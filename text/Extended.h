@@ -9,10 +9,11 @@
 //
 // Arithmetic is the x87 unit's at 64-bit precision, rounded to nearest with
 // ties to even: results are bit for bit those of long double on x86, NaN
-// payloads included. Addition, subtraction, multiplication and division run
-// on the x87 unit where long double is that format and UseX87Arithmetic() is
-// on (the default there), else in software; everything else (comparisons,
-// conversions, rounding to integers) is done in software everywhere.
+// payloads included. All of it is done in software, on every CPU (it is
+// faster than loading and storing the x87 registers). Where long double is
+// the x87 format, UseX87Arithmetic(true) has the unit do addition,
+// subtraction, multiplication and division instead: tests and benchmarks
+// compare the two forms with it.
 #pragma once
 
 #include <atomic>
@@ -236,7 +237,7 @@ constexpr Extended ParseHex(const char* s) {
 }
 
 #if ORVIK_X87
-inline std::atomic<bool> x87Arithmetic{true};
+inline std::atomic<bool> x87Arithmetic{false};
 #endif
 
 Extended Add(Extended a, Extended b);
@@ -266,9 +267,9 @@ inline Extended FromX87(long double v) {
 }
 #endif
 
-// Whether the four operations run on the x87 unit (false where there is
-// none). Switching is for tests and benchmarks that compare the two forms;
-// results are the same either way.
+// Whether the four operations run on the x87 unit (by default not; never
+// where there is none). For tests and benchmarks that compare the two forms:
+// the results are the same either way.
 inline bool UsesX87Arithmetic() {
 #if ORVIK_X87
   return extended_detail::x87Arithmetic.load(std::memory_order_relaxed);

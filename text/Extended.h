@@ -58,7 +58,7 @@ class Extended {
   // Exact. A signalling NaN becomes quiet, as the x87 load makes it.
   constexpr Extended(double d) {  // NOLINT(google-explicit-constructor)
     const auto bits = std::bit_cast<std::uint64_t>(d);
-    const std::uint16_t sign = (bits >> 63) ? kSignBit : 0;
+    const std::uint16_t sign = (bits >> 63) ? kSignBit : std::uint16_t{0};
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (exponent == 0x7ff) {
@@ -101,8 +101,7 @@ class Extended {
     const int e = BiasedExponent() - kBias;  // |x| in [2^e, 2^(e+1))
     if (e < 0) return 0;
     const std::uint64_t magnitude = significand_ >> (63 - e);
-    return (signExponent_ & kSignBit) ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int64_t>((signExponent_ & kSignBit) ? 0 - magnitude : magnitude);  // -2^63 too
   }
 
   constexpr Extended operator-() const { return FromBits(signExponent_ ^ kSignBit, significand_); }

@@ -113,7 +113,7 @@ Extended Operand(Input& in, Extended other) {
       const auto how = in.Take(1) % 4;
       if (how == 1) s ^= in.Take(1);
       if (how == 2) s = in.Take(8);
-      if (how == 3) s = s + static_cast<std::int8_t>(in.Take(1));
+      if (how == 3) s += static_cast<std::uint64_t>(static_cast<std::int8_t>(in.Take(1)));
       return Make(negative, other.BiasedExponent() + delta, s);
     }
     case 6: {  // an integer plus one half, or an integer, up to 2^64

@@ -13,11 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "TextTestSupport.h"
 #include "text/Extended.h"
 #include "text/Scaling.h"
 
-namespace orvik {
+namespace orvik::test {
 namespace {
+
+using test::PrintTo;  // rows print as their name
 
 using Limits = std::numeric_limits<Extended>;
 
@@ -128,8 +131,7 @@ TEST_P(Operations, GiveTheX87Result) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Extended, Operations, testing::ValuesIn(kOperationRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, Operations, testing::ValuesIn(kOperationRows), RowName{});
 
 // ---------------------------------------------------------------------------
 // The store into double
@@ -173,8 +175,7 @@ TEST_P(StoreIntoDouble, RoundsOnceToNearestEven) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Extended, StoreIntoDouble, testing::ValuesIn(kToDoubleRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, StoreIntoDouble, testing::ValuesIn(kToDoubleRows), RowName{});
 
 // ---------------------------------------------------------------------------
 // Exact conversions
@@ -338,4 +339,4 @@ TEST(ExtendedLiteral, ScalingConstantsAreTheX87PowersOfTen) {
 #endif
 
 }  // namespace
-}  // namespace orvik
+}  // namespace orvik::test

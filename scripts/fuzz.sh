@@ -11,11 +11,12 @@
 #   FUZZ_SECONDS=600 scripts/fuzz.sh kridan_range    at most 10 minutes
 #
 # Targets: read_integer read_decimal read_date number_text travel jebeem kridan
-# kridan_range. One process at a time, at low priority.
+# kridan_range extended (the software Extended against the x87 unit). One
+# process at a time, at low priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all=(read_integer read_decimal read_date number_text travel jebeem kridan kridan_range)
+all=(read_integer read_decimal read_date number_text travel jebeem kridan kridan_range extended)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 runs=${FUZZ_RUNS:-10000000}

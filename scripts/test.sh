@@ -4,7 +4,8 @@
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
 # report fails the run; then the fuzz targets, built with clang and libFuzzer,
 # each replaying its corpus and fuzzing for a few seconds (scripts/fuzz.sh runs
-# them longer).
+# them longer); last the cross test on 64-bit ARM under qemu-user
+# (scripts/cross-test.sh aarch64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -32,3 +33,6 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelW
   -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target orvik_fuzz -j"$jobs"
 ctest --test-dir build/fuzz -L '^fuzz$' --output-on-failure -j"$jobs"
+
+echo "== 64-bit ARM (cross build, qemu-user) =="
+scripts/cross-test.sh aarch64

@@ -24,8 +24,8 @@ namespace {
 // The checks that follow every operation: an infinity from finite operands is
 // an overflow, a NaN from non-NaN operands an invalid operation.
 Extended Checked(Extended r, Extended a, Extended b) {
-  if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) Raise(ErrorKind::InvalidOperation);
-  if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) Raise(ErrorKind::Overflow);
+  if (IsNaN(r) && !IsNaN(a) && !IsNaN(b)) Raise(ErrorKind::InvalidOperation);
+  if (IsInfinite(r) && IsFinite(a) && IsFinite(b)) Raise(ErrorKind::Overflow);
   return r;
 }
 
@@ -36,13 +36,13 @@ Extended Sub(Extended a, Extended b) { return Checked(a - b, a, b); }
 Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
 Extended Div(Extended a, Extended b) {
-  if (b == 0) Raise(a == 0 || std::isnan(a) ? ErrorKind::InvalidOperation : ErrorKind::DivisionByZero);
+  if (b == 0) Raise(a == 0 || IsNaN(a) ? ErrorKind::InvalidOperation : ErrorKind::DivisionByZero);
   return Checked(a / b, a, b);
 }
 
 Double ToDouble(Extended x) {
-  const Double d = static_cast<Double>(x);
-  if (std::isinf(d) && std::isfinite(x)) Raise(ErrorKind::Overflow);
+  const Double d = x.ToDouble();
+  if (std::isinf(d) && IsFinite(x)) Raise(ErrorKind::Overflow);
   return d;
 }
 

@@ -13,7 +13,7 @@ TDateTime ComposeDateTime(std::int32_t day, Extended timeOfDay) {
 
 Extended TimeOfDay(int hours, int minutes, int seconds, int milliseconds) {
   const Extended ms = ((static_cast<Extended>(hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;
-  return ms / 86400000.0L;
+  return ms / 86400000;
 }
 
 }  // namespace orvik

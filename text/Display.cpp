@@ -14,6 +14,8 @@ namespace orvik {
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr Extended kTenTo17 = 100000000000000000;
+constexpr Extended kTenTo18 = 1000000000000000000;
 
 std::size_t CodePoints(const std::string& s) {
   std::size_t n = 0;
@@ -32,35 +34,35 @@ constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != 
 // The decimal digits of a nonzero finite |x|: exactly 18 digits and the
 // number E of digits before the decimal point.
 void SignificantDigits(Extended a, std::string& digits, int& e10) {
-  e10 = FloorDiv(std::ilogb(a) * 19728, 65536) + 1;
-  Extended s = std::nearbyint(ScaleByPowerOfTen(a, kSignificantDigits - e10));
-  if (s >= 1e18L) {
-    s = std::nearbyint(s / 10);
+  e10 = FloorDiv(ILogB(a) * 19728, 65536) + 1;
+  Extended s = NearbyInt(ScaleByPowerOfTen(a, kSignificantDigits - e10));
+  if (s >= kTenTo18) {
+    s = NearbyInt(s / 10);
     ++e10;
   }
-  if (s >= 1e18L) {  // 19 nines rounded up: the digits are 1 followed by zeros
-    s = 1e17L;
+  if (s >= kTenTo18) {  // 19 nines rounded up: the digits are 1 followed by zeros
+    s = kTenTo17;
     ++e10;
   }
-  digits = std::to_string(static_cast<unsigned long long>(s));
+  digits = std::to_string(s.ToInt64());
   digits.insert(0, kSignificantDigits - digits.size(), '0');
 }
 
 }  // namespace
 
 std::string NumberText(Extended x, int width, int decimals, const RegionalSettings& rs) {
-  if (std::isnan(x)) return PadLeft("NAN", width);
-  if (std::isinf(x)) return PadLeft(x < 0 ? "-INF" : "INF", width);
+  if (IsNaN(x)) return PadLeft("NAN", width);
+  if (IsInfinite(x)) return PadLeft(x < 0 ? "-INF" : "INF", width);
   if (decimals > kSignificantDigits) decimals = kSignificantDigits;
   if (decimals < 0) decimals = 0;
 
-  bool negative = std::signbit(x);
+  bool negative = SignBit(x);
   std::string digits;
   int e10 = 0;
-  if (std::fpclassify(x) == FP_ZERO || std::fpclassify(x) == FP_SUBNORMAL) {
+  if (Classify(x) == FP_ZERO || Classify(x) == FP_SUBNORMAL) {
     negative = false;
   } else {
-    SignificantDigits(std::fabs(x), digits, e10);
+    SignificantDigits(Abs(x), digits, e10);
     const int keep = e10 + decimals;
     if (keep < 0) {
       digits.clear();
@@ -129,9 +131,9 @@ std::string DateText(TDateTime d, const RegionalSettings& rs) {
   constexpr Extended kMsPerDay = 86400000;
   CivilDate date{0, 0, 0};
   // Whole milliseconds, to nearest; the day is that count cut toward zero.
-  const Extended ms = std::nearbyint(static_cast<Extended>(d) * kMsPerDay);
-  if (std::isfinite(ms) && std::fabs(ms) < 1e17L) {
-    const long long day = static_cast<long long>(ms) / 86400000LL;
+  const Extended ms = NearbyInt(Extended(d) * kMsPerDay);
+  if (IsFinite(ms) && Abs(ms) < kTenTo17) {
+    const long long day = ms.ToInt64() / 86400000LL;
     if (day >= kFirstDay && day <= 2000000000LL) date = CivilFromDay(static_cast<std::int32_t>(day));
   }
 
@@ -169,10 +171,11 @@ std::string DateText(TDateTime d, const RegionalSettings& rs) {
 }
 
 std::int64_t TruncToInteger(Extended x) {
-  if (!std::isfinite(x)) Raise(ErrorKind::InvalidOperation);
-  const Extended t = std::trunc(x);
-  if (t < -0x1p63L || t >= 0x1p63L) Raise(ErrorKind::InvalidOperation);
-  return static_cast<std::int64_t>(t);
+  constexpr Extended kTwoTo63 = std::uint64_t{1} << 63;
+  if (!IsFinite(x)) Raise(ErrorKind::InvalidOperation);
+  const Extended t = Trunc(x);
+  if (t < -kTwoTo63 || t >= kTwoTo63) Raise(ErrorKind::InvalidOperation);
+  return t.ToInt64();
 }
 
 std::string TrimBlanks(std::string_view t) {

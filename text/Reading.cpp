@@ -106,7 +106,7 @@ bool ReadDecimal(std::string_view t, const RegionalSettings& rs, int extraExpone
   if (k < -5120) k = -5120;
   Extended value = ScaleByPowerOfTen(digits, static_cast<int>(k));
   if (negative) value = -value;
-  if (std::isinf(value)) return false;
+  if (IsInfinite(value)) return false;
   result = value;
   return true;
 }
@@ -232,8 +232,9 @@ bool TryReadDecimalField(std::string_view text, Double& value, const RegionalSet
 Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs) {
   Extended v;
   if (ReadDecimal(text, rs, 4, v)) {
-    const Extended r = std::nearbyint(v);  // ties to even
-    if (r >= -0x1p63L && r < 0x1p63L) return Currency::FromUnits(static_cast<std::int64_t>(r));
+    constexpr Extended kTwoTo63 = std::uint64_t{1} << 63;
+    const Extended r = NearbyInt(v);  // ties to even
+    if (r >= -kTwoTo63 && r < kTwoTo63) return Currency::FromUnits(r.ToInt64());
   }
   throw CalcError::DecimalConversion(text);
 }

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/Extended.h"
+
 namespace orvik {
 
-// Every floating-point intermediate result: the x87 80-bit format.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "Extended must be the x87 80-bit format with a 64-bit mantissa");
+// Every floating-point intermediate result is an Extended (text/Extended.h):
+// the x87 80-bit format, on every CPU.
+static_assert(std::numeric_limits<Extended>::digits == 64);
 static_assert(std::numeric_limits<Extended>::max_exponent == 16384);
 
 // Stored floating-point values.

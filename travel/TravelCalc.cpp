@@ -68,7 +68,7 @@ UnitDistances ComputeUnitDistances(Double factor) {
   d.kmPerMinute = fpu::ToDouble(fpu::Mul(d.kmPerSecond, 60));
   d.kmPerHour = fpu::ToDouble(fpu::Mul(d.kmPerMinute, 60));
   d.kmPerDay = fpu::ToDouble(fpu::Mul(d.kmPerHour, 24));
-  d.kmPerYear = fpu::ToDouble(fpu::Mul(d.kmPerDay, 365.25L));
+  d.kmPerYear = fpu::ToDouble(fpu::Mul(d.kmPerDay, 365.25));
   return d;
 }
 

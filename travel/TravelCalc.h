@@ -22,11 +22,14 @@ inline constexpr Double LightMinuteKm = 17987547.48;
 // The Julian light year, 299792.458 km/s x 86400 s x 365.25; as a Double
 // exactly 9460730472580.80078125.
 inline constexpr Double LightYearKm = 9460730472580.8;
-inline constexpr Extended LightYearsPerParsec = 3.2615668L;
-// 9460730472580.8 km / 149600000 km.
-inline constexpr Extended AstronomicalUnitsPerLightYear = 63240.176955754010695L;
-// A rest distance at or below 1 metre ends the travel-time breakdown.
-inline constexpr Extended RestThresholdKm = 0.001L;
+// The Extended constants are the 64-bit values nearest their decimal values,
+// written as bits.
+// 3.2615668
+inline constexpr Extended LightYearsPerParsec = 0x1.a17b0559dc14686cp+1_x;
+// 9460730472580.8 km / 149600000 km, written 63240.176955754010695.
+inline constexpr Extended AstronomicalUnitsPerLightYear = 0x1.ee105a99f1d0a142p+15_x;
+// A rest distance at or below 1 metre ends the travel-time breakdown: 0.001.
+inline constexpr Extended RestThresholdKm = 0x1.0624dd2f1a9fbe76p-10_x;
 
 // The four speeds of the speed block.
 struct SpeedPerHour {

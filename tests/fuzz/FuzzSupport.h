@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "text/Error.h"
+#include "text/Extended.h"
 #include "text/Regional.h"
 
 namespace orvik::fuzz {
@@ -30,6 +32,26 @@ inline void Check(bool ok, const std::string& what) {
 // The two settings every reading and display is fuzzed under: German, and
 // the fallback with "." as decimal separator, "," for thousands, "/" for dates.
 inline const RegionalSettings kSettings[] = {RegionalSettings::German(), RegionalSettings::Fallback()};
+
+// The canonical Extended of 10 bytes in the x87 layout (8 of significand,
+// then sign and exponent, little-endian): the integer bit follows the
+// exponent, as in every value the program makes.
+inline Extended CanonicalExtended(const std::uint8_t* bytes) {
+  std::uint64_t significand = 0;
+  for (int i = 7; i >= 0; --i) significand = significand << 8 | bytes[i];
+  const auto signExponent = static_cast<std::uint16_t>(bytes[8] | bytes[9] << 8);
+  if (signExponent & Extended::kMaxExponent) significand |= Extended::kIntegerBit;
+  else significand &= ~Extended::kIntegerBit;
+  return Extended::FromBits(signExponent, significand);
+}
+
+// The value of a finite x as a long double (exact where long double has at
+// least the x87 format's significand and range).
+inline long double ToLongDouble(Extended x) {
+  const int exponent = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
+  const long double magnitude = std::ldexp(static_cast<long double>(x.Significand()), exponent - Extended::kBias - 63);
+  return SignBit(x) ? -magnitude : magnitude;
+}
 
 // The message of a conversion error for `text`; "" for other kinds.
 inline std::string ConversionMessage(ErrorKind kind, std::string_view text) {

@@ -115,7 +115,7 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   const std::int32_t refLength = k.varyingMonthLengths ? p.even[k.referenceMonth - 1] : fixedLength0;
   k.referenceDay = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(refLength));
   k.referenceYear = static_cast<std::int32_t>(in.Take(4));
-  k.reference = ComposeDateTime(kReferenceDay, in.Take(4) % 86400000 / 86400000.0L);
+  k.reference = ComposeDateTime(kReferenceDay, Extended(in.Take(4) % 86400000) / 86400000);
   k.target = CalendarValue(in, kReferenceDay - 150, kReferenceDay + 150);
   std::int32_t fixedLength = fixedLength0;
   if (in.Take(1) % 4 == 0) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fuzz target: NumberText on every 80-bit pattern (subnormals, infinities,
-// NaNs and the patterns the FPU calls unsupported included) with the
+// Fuzz target: NumberText on every canonical 80-bit pattern (subnormals,
+// infinities and NaNs included) with the
 // window's two formats, width 30 with 5 decimals and width 9 with 2, under
 // German and "." settings.
 #include <cmath>
@@ -45,9 +45,8 @@ void CheckText(Extended x, int width, int decimals, const RegionalSettings& rs) 
   if (Length(text) > static_cast<std::size_t>(width)) Check(blanks == 0, "blanks beyond the width" + where);
   else Check(Length(text) == static_cast<std::size_t>(width), "not padded to the width" + where);
 
-  if (std::isnan(x) || std::isinf(x)) {
-    // The FPU's unsupported patterns count as NaN as well.
-    const char* expected = std::isnan(x) ? "NAN" : (std::signbit(x) ? "-INF" : "INF");
+  if (IsNaN(x) || IsInfinite(x)) {
+    const char* expected = IsNaN(x) ? "NAN" : (SignBit(x) ? "-INF" : "INF");
     Check(body == expected, std::string("expected ") + expected + where);
     return;
   }
@@ -117,18 +116,17 @@ void CheckText(Extended x, int width, int decimals, const RegionalSettings& rs) 
 
   // The text is x rounded to the decimals shown, within 18 significant digits.
   const long double shown = std::strtold(plain.c_str(), nullptr);
-  const long double ax = std::fabs(x);
+  const long double ax = std::fabs(fuzz::ToLongDouble(x));
   long double tolerance = ax * 1e-16L;
   if (!exponentForm) tolerance += 0.5L * std::pow(10.0L, -decimals) * (1 + 1e-15L);
-  Check(std::fabs(shown - x) <= tolerance, "value not shown" + where);
+  Check(std::fabs(shown - fuzz::ToLongDouble(x)) <= tolerance, "value not shown" + where);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 10) return 0;
-  Extended x = 0;
-  std::memcpy(&x, data, 10);  // sign, exponent and mantissa; any pattern
+  const Extended x = fuzz::CanonicalExtended(data);  // sign, exponent and significand
   for (const RegionalSettings& rs : fuzz::kSettings) {
     CheckText(x, 30, 5, rs);
     CheckText(x, 9, 2, rs);

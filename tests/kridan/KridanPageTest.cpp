@@ -98,7 +98,7 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
     SCOPED_TRACE(day.toString().toStdString());
     const std::string shown = Convert(day);
     kridan_test::TableLookup lookup;
-    const TDateTime target = ComposeDateTime(DayFromCivil(day.year(), day.month(), day.day()), 0.5L);
+    const TDateTime target = ComposeDateTime(DayFromCivil(day.year(), day.month(), day.day()), 0.5);
     const KridanDate walked =
         reference::EarthDateToKridanByHalfHours(kridan_test::PageInputs(target), lookup.Lengths(7));
     EXPECT_EQ(shown, KridanDateText(walked, kridan_test::MonthName, RegionalSettings::German()));

@@ -87,6 +87,15 @@ TEST(NarrowToInt32, KeepsInt32RangeOtherwiseRangeError) {
 // 80-bit floating point
 
 constexpr Extended kExtendedMax = std::numeric_limits<Extended>::max();
+// The Extended values nearest some powers of ten.
+constexpr Extended kTenTo300 = 0x1.7e43c8800759ba5ap+996_x;
+constexpr Extended kTenTo400 = 0x1.b4ec7f91973ff3ccp+1328_x;
+constexpr Extended kTenTo599 = 0x1.c8a516a6eb2ff080p+1989_x;
+constexpr Extended kTenTo3000 = 0x1.b8e499a888235ea6p+9965_x;
+constexpr Extended kTenTo4000 = 0x1.a3750647fcab18c2p+13287_x;
+constexpr Extended kTenToMinus310 = 0x1.2688b70e62b0fd46p-1030_x;
+constexpr Extended kTenToMinus400 = 0x1.2bfcfc0f923df5f4p-1329_x;
+constexpr Extended kTenToMinus4000 = 0x1.387ae70c9e700b80p-13288_x;
 
 TEST(FpuErrors, InvalidOperationDivisionByZeroOverflow) {
   EXPECT_TRUE(Raises([] { fpu::Div(0, 0); }, ErrorKind::InvalidOperation,
@@ -96,44 +105,44 @@ TEST(FpuErrors, InvalidOperationDivisionByZeroOverflow) {
   EXPECT_TRUE(Raises([] { fpu::Div(-1, 0); }, ErrorKind::DivisionByZero,
                      "Gleitkommadivision durch Null"));
   EXPECT_TRUE(Raises([] { fpu::Mul(kExtendedMax, 2); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Mul(1e3000L, -1e3000L); }, ErrorKind::Overflow,
+  EXPECT_TRUE(Raises([] { fpu::Mul(kTenTo3000, -kTenTo3000); }, ErrorKind::Overflow,
                      "Gleitkommaüberlauf"));
   EXPECT_TRUE(Raises([] { fpu::Add(kExtendedMax, kExtendedMax); }, ErrorKind::Overflow,
                      "Gleitkommaüberlauf"));
   EXPECT_TRUE(Raises([] { fpu::Sub(-kExtendedMax, kExtendedMax); }, ErrorKind::Overflow,
                      "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Div(1e4000L, 1e-4000L); }, ErrorKind::Overflow,
+  EXPECT_TRUE(Raises([] { fpu::Div(kTenTo4000, kTenToMinus4000); }, ErrorKind::Overflow,
                      "Gleitkommaüberlauf"));
 }
 
 TEST(FpuResults, KeepExtendedPrecisionAndUnderflowSilently) {
   // 1/3 to 64 bits differs from 1/3 to 53 bits.
   EXPECT_NE(fpu::Div(1, 3), static_cast<Extended>(1.0 / 3.0));
-  EXPECT_EQ(fpu::Div(0, 5), 0.0L);
+  EXPECT_EQ(fpu::Div(0, 5), 0);
   // A product far beyond the Double range is an ordinary Extended value.
-  EXPECT_GT(fpu::Mul(1e300L, 1e300L), 1e599L);
+  EXPECT_GT(fpu::Mul(kTenTo300, kTenTo300), kTenTo599);
   // Underflow gives zero or a subnormal number, without error.
-  EXPECT_EQ(fpu::Mul(1e-4000L, 1e-4000L), 0.0L);
-  EXPECT_EQ(std::fpclassify(fpu::Div(std::numeric_limits<Extended>::min(), 4)), FP_SUBNORMAL);
+  EXPECT_EQ(fpu::Mul(kTenToMinus4000, kTenToMinus4000), 0);
+  EXPECT_EQ(Classify(fpu::Div(std::numeric_limits<Extended>::min(), 4)), FP_SUBNORMAL);
 }
 
 TEST(FpuToDouble, OverflowRaisesUnderflowIsSilent) {
   constexpr Extended kDoubleMax = std::numeric_limits<double>::max();
   // Half a Double unit in the last place at the top of the range.
-  const Extended halfUlp = std::ldexp(1.0L, 970);
-  EXPECT_TRUE(Raises([] { fpu::ToDouble(1e400L); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::ToDouble(-1e400L); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  constexpr Extended halfUlp = 0x1p970_x;
+  EXPECT_TRUE(Raises([] { fpu::ToDouble(kTenTo400); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_TRUE(Raises([] { fpu::ToDouble(-kTenTo400); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
   // Rounding decides: below the midpoint rounds down to the largest Double,
   // the midpoint ties to even, which lies beyond the range.
   EXPECT_EQ(fpu::ToDouble(kDoubleMax + halfUlp / 2), std::numeric_limits<double>::max());
   EXPECT_TRUE(Raises([&] { fpu::ToDouble(kDoubleMax + halfUlp); }, ErrorKind::Overflow,
                      "Gleitkommaüberlauf"));
   // Below the Double range: subnormal or zero, no error.
-  const double tiny = fpu::ToDouble(1e-310L);
+  const double tiny = fpu::ToDouble(kTenToMinus310);
   EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
   EXPECT_EQ(tiny, 1e-310);
-  EXPECT_EQ(fpu::ToDouble(1e-400L), 0.0);
-  EXPECT_EQ(fpu::ToDouble(-1e-400L), 0.0);
+  EXPECT_EQ(fpu::ToDouble(kTenToMinus400), 0.0);
+  EXPECT_EQ(fpu::ToDouble(-kTenToMinus400), 0.0);
 }
 
 TEST(FpuToDouble, RoundsTheExtendedProductNotTheExactOne) {

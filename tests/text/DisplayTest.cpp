@@ -46,12 +46,12 @@ const NumberRow kNumberRows[] = {
     {"German_30_5_negative_rounds_away_from_zero", Rs::German, -0.000006, 30, 5,
      Width30("-0,00001")},
     {"German_30_5_negative_thousands", Rs::German, -1234.5, 30, 5, Width30("-1.234,50000")},
-    {"German_30_5_ten_to_18_exponent_form", Rs::German, 1e18L, 30, 5, Width30("1E18")},
+    {"German_30_5_ten_to_18_exponent_form", Rs::German, 1e18, 30, 5, Width30("1E18")},
     {"German_30_5_zeros_after_significant_digits", Rs::German, 32377585464000.0, 30, 5,
      Width30("32.377.585.464.000,00000")},
-    {"German_30_5_only_18_significant_digits", Rs::German, 123456789012345.671875L, 30, 5,
+    {"German_30_5_only_18_significant_digits", Rs::German, 123456789012345.671875, 30, 5,
      Width30("123.456.789.012.345,67200")},
-    {"German_30_5_largest_plain", Rs::German, 999999999999999999.0L, 30, 5,
+    {"German_30_5_largest_plain", Rs::German, 999999999999999999, 30, 5,
      Width30("999.999.999.999.999.999,00000")},
     {"German_30_5_first_digit_round_up_at_position_0", Rs::German, 0.000005, 30, 5,
      Width30("0,00001")},
@@ -73,19 +73,19 @@ const NumberRow kNumberRows[] = {
     {"German_9_2_stored_below_tie_1005", Rs::German, 1.005, 9, 2, "     1,00"},
     {"German_9_2_longer_than_width", Rs::German, 123456789.0, 9, 2, "123.456.789,00"},
     // Exponent form and the 18-digit string.
-    {"German_exponent_form_with_fraction", Rs::German, 2.5e18L, 0, 5, "2,5E18"},
-    {"German_exponent_form_negative", Rs::German, -2.5e18L, 0, 5, "-2,5E18"},
-    {"German_exponent_form_1e25", Rs::German, 1e25L, 0, 5, "1E25"},
+    {"German_exponent_form_with_fraction", Rs::German, 2.5e18, 0, 5, "2,5E18"},
+    {"German_exponent_form_negative", Rs::German, -2.5e18, 0, 5, "-2,5E18"},
+    {"German_exponent_form_1e25", Rs::German, 0x1.08b2a2c280290940p+83_x /* 10^25 */, 0, 5, "1E25"},
     {"German_exponent_form_18_digits_of_1e300", Rs::German, 1e300, 0, 5,
      "1,00000000000000005E300"},
-    {"German_tie_in_19th_digit_to_even_down", Rs::German, 123456789012345678.5L, 0, 5,
+    {"German_tie_in_19th_digit_to_even_down", Rs::German, 0x1.b69b4ba630f34e80p+56_x /* 123456789012345678.5 */, 0, 5,
      "123.456.789.012.345.678,00000"},
-    {"German_tie_in_19th_digit_to_even_up", Rs::German, 123456789012345677.5L, 0, 5,
+    {"German_tie_in_19th_digit_to_even_up", Rs::German, 0x1.b69b4ba630f34d80p+56_x /* 123456789012345677.5 */, 0, 5,
      "123.456.789.012.345.678,00000"},
     // E is first estimated one too low (0.12... has e = -4, giving E = -1);
     // the 19-digit integer ...785 is divided by 10 and its tie goes to even.
     // Rounding the value at the right scale directly would give ...679.
-    {"German_18_decimals_renormalised_tie_to_even", Rs::German, 0xfcd6e9ba37b2f8adp-67L, 0, 18,
+    {"German_18_decimals_renormalised_tie_to_even", Rs::German, 0xfcd6e9ba37b2f8adp-67_x, 0, 18,
      "0,123456789012345678"},
     {"German_decimals_above_18_count_as_18", Rs::German, 1.5, 0, 25, "1,500000000000000000"},
     {"German_no_decimals_half_up", Rs::German, 2.5, 0, 0, "3"},
@@ -97,7 +97,7 @@ const NumberRow kNumberRows[] = {
     {"Dot_30_5_small", Rs::Dot, 3.422313483915126, 30, 5, Width30("3.42231")},
     {"Dot_30_5_thousands", Rs::Dot, 32377585464000.0, 30, 5,
      Width30("32,377,585,464,000.00000")},
-    {"Dot_exponent_form", Rs::Dot, 2.5e18L, 0, 5, "2.5E18"},
+    {"Dot_exponent_form", Rs::Dot, 2.5e18, 0, 5, "2.5E18"},
     {"Fallback_9_2", Rs::Fallback, 1234567.891, 9, 2, "1,234,567.89"},
     // Width counts characters: "’" is one character of three bytes.
     {"Swiss_width_counts_characters", Rs::Swiss, 32377585464000.0, 30, 5,
@@ -231,16 +231,16 @@ TEST(DateDisplayTime, ComposedTimesShowTheirDay) {
 // TruncToInteger
 
 TEST(TruncToInteger, CutsTowardZeroWithin64Bits) {
-  constexpr Extended kTwo63 = 9223372036854775808.0L;
+  constexpr Extended kTwo63 = std::uint64_t{1} << 63;
   const struct {
     const char* name;
     Extended x;
     std::int64_t expected;
   } rows[] = {
-      {"positive", 2.9L, 2},
-      {"negative", -2.9L, -2},
-      {"below_one", 0.999L, 0},
-      {"above_minus_one", -0.999L, 0},
+      {"positive", 2.9, 2},
+      {"negative", -2.9, -2},
+      {"below_one", 0.999, 0},
+      {"above_minus_one", -0.999, 0},
       {"int64_max", kTwo63 - 1, std::numeric_limits<std::int64_t>::max()},
       {"int64_min", -kTwo63, std::numeric_limits<std::int64_t>::min()},
   };
@@ -251,15 +251,15 @@ TEST(TruncToInteger, CutsTowardZeroWithin64Bits) {
 }
 
 TEST(TruncToInteger, OutsideRangeRaisesInvalidOperation) {
-  constexpr Extended kTwo63 = 9223372036854775808.0L;
+  constexpr Extended kTwo63 = std::uint64_t{1} << 63;
   const struct {
     const char* name;
     Extended x;
   } rows[] = {
       {"two_to_63", kTwo63},
       {"below_minus_two_to_63", -kTwo63 - 1},
-      {"ten_to_19", 1e19L},
-      {"huge", 1e4000L},
+      {"ten_to_19", 1e19},
+      {"huge", 0x1.a3750647fcab18c2p+13287_x /* 10^4000 */},
       {"infinity", kInf},
       {"negative_infinity", -kInf},
       {"nan", kNaN},

@@ -47,14 +47,22 @@ constexpr const char* kFpOverflow = "Gleitkommaüberlauf";
 
 TEST(TravelConstants, KeepTheirStoragePrecision) {
   // The Double light year is not 9460730472580.8 but the Double next to it.
-  EXPECT_EQ(static_cast<Extended>(LightYearKm), 9460730472580.80078125L);
+  EXPECT_EQ(static_cast<Extended>(LightYearKm), Extended(2421947000980685) / 256);  // ...580.80078125
   EXPECT_EQ(LightMinuteKm, fpu::ToDouble(static_cast<Extended>(LightSpeedKmPerSecond) * 60));
   // The Extended constants carry more than a Double's 53 bits.
-  EXPECT_NE(LightYearsPerParsec, static_cast<Extended>(static_cast<Double>(LightYearsPerParsec)));
+  EXPECT_NE(LightYearsPerParsec, static_cast<Extended>(LightYearsPerParsec.ToDouble()));
   EXPECT_NE(AstronomicalUnitsPerLightYear,
-            static_cast<Extended>(static_cast<Double>(AstronomicalUnitsPerLightYear)));
-  EXPECT_NE(RestThresholdKm, static_cast<Extended>(static_cast<Double>(RestThresholdKm)));
+            static_cast<Extended>(AstronomicalUnitsPerLightYear.ToDouble()));
+  EXPECT_NE(RestThresholdKm, static_cast<Extended>(RestThresholdKm.ToDouble()));
 }
+
+#if ORVIK_X87
+TEST(TravelConstants, AreTheX87ValuesOfTheirDecimals) {
+  EXPECT_EQ(ToX87(LightYearsPerParsec), 3.2615668L);
+  EXPECT_EQ(ToX87(AstronomicalUnitsPerLightYear), 63240.176955754010695L);
+  EXPECT_EQ(ToX87(RestThresholdKm), 0.001L);
+}
+#endif
 
 // ----------------------------------------------------------- speed per hour
 

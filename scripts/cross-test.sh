@@ -67,7 +67,7 @@ fi
 
 echo "== aarch64: cross build =="
 cmake -S . -B "$out/build" --toolchain "$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DQt6_DIR="$qt/usr/lib/aarch64-linux-gnu/cmake/Qt6" \
+  -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON -DQt6_DIR="$qt/usr/lib/aarch64-linux-gnu/cmake/Qt6" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build "$out/build" -j"$jobs"
 orvik_arm64=$(find "$out/build" -type f -name orvik -perm -u+x | head -n1)
@@ -79,7 +79,7 @@ printf '#!/bin/sh\nexec %s "%s" "$@"\n' "${emulator[*]}" "$orvik_arm64" > "$wrap
 chmod +x "$wrapper"
 
 echo "== aarch64: host build of orvik's tests and of orvik for comparison =="
-cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF \
+cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON \
   -DORVIK_CLI_PROGRAM="$wrapper" >/dev/null
 cmake --build "$out/host" -j"$jobs" --target orvik_cli_tests orvik_cli_example_tests orvik
 orvik_amd64=$(find "$out/host" -type f -name orvik -perm -u+x | head -n1)

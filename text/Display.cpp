@@ -19,13 +19,13 @@ constexpr Extended kTenTo18 = 1000000000000000000;
 
 std::size_t CodePoints(const std::string& s) {
   std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
 
 std::string PadLeft(std::string s, int width) {
   const std::size_t length = CodePoints(s);
-  if (width > 0 && length < static_cast<std::size_t>(width)) s.insert(0, width - length, ' ');
+  if (width > 0 && length < static_cast<std::size_t>(width)) s.insert(0, static_cast<std::size_t>(width) - length, ' ');
   return s;
 }
 
@@ -67,13 +67,13 @@ std::string NumberText(Extended x, int width, int decimals, const RegionalSettin
     if (keep < 0) {
       digits.clear();
     } else if (keep < kSignificantDigits) {
-      const bool roundUp = digits[keep] >= '5';
-      digits.resize(keep);
+      const auto kept = static_cast<std::size_t>(keep);  // [0, 17]
+      const bool roundUp = digits[kept] >= '5';
+      digits.resize(kept);
       if (roundUp) {
-        int i = keep - 1;
-        for (; i >= 0 && digits[i] == '9'; --i) digits.pop_back();
-        if (i >= 0) {
-          ++digits[i];
+        while (!digits.empty() && digits.back() == '9') digits.pop_back();
+        if (!digits.empty()) {
+          ++digits.back();
         } else {
           digits.assign(1, '1');
           ++e10;
@@ -115,7 +115,8 @@ std::string IntegerText(std::int64_t n) { return std::to_string(n); }
 
 std::string FixedPointText(Currency c, const RegionalSettings& rs) {
   const bool negative = c.units < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(c.units) : c.units;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(c.units) : static_cast<std::uint64_t>(c.units);
   std::string out = negative ? "-" : "";
   out += std::to_string(magnitude / Currency::kScale);
   if (const auto fraction = magnitude % Currency::kScale; fraction != 0) {

@@ -40,7 +40,7 @@ bool ReadInteger(std::string_view t, std::int32_t& value) {
   const bool hex = i < n && (t[i] == '$' || t[i] == 'x' || t[i] == 'X' ||
                              (t[i] == '0' && i + 1 < n && (t[i + 1] == 'x' || t[i + 1] == 'X')));
   if (hex) {
-    i += t[i] == '0' ? 2 : 1;
+    i += t[i] == '0' ? 2u : 1u;
     if (i == n) return fail(0);
     for (; i < n; ++i) {
       const int d = HexDigit(t[i]);

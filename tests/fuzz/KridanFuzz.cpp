@@ -112,7 +112,8 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
     p.odd.push_back(1 + static_cast<std::int32_t>(in.Take(1) % 40));
   }
   k.referenceMonth = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(k.monthsPerYear));
-  const std::int32_t refLength = k.varyingMonthLengths ? p.even[k.referenceMonth - 1] : fixedLength0;
+  const std::int32_t refLength =
+      k.varyingMonthLengths ? p.even[static_cast<std::size_t>(k.referenceMonth - 1)] : fixedLength0;
   k.referenceDay = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(refLength));
   k.referenceYear = static_cast<std::int32_t>(in.Take(4));
   k.reference = ComposeDateTime(kReferenceDay, Extended(in.Take(4) % 86400000) / 86400000);
@@ -141,8 +142,9 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
     Check(monat >= 1 && monat <= k.monthsPerYear, "a month outside the year was asked for");
     return (jahr % 2 != 0 ? p.odd : p.even)[static_cast<std::size_t>(monat - 1)];
   };
-  const KridanMonthLengths lengths{[&] { return k.varyingMonthLengths ? p.even[k.referenceMonth - 1] : fixedLength; },
-                                   length};
+  const KridanMonthLengths lengths{
+      [&] { return k.varyingMonthLengths ? p.even[static_cast<std::size_t>(k.referenceMonth - 1)] : fixedLength; },
+      length};
 
   const auto run = [&](auto convert, std::optional<KridanDate>& date, std::optional<ErrorKind>& error) {
     try {

@@ -76,7 +76,7 @@ TEST(KridanCalendar, TimeOfDayNeverChangesTheDayCount) {
 std::int64_t KridanDayNumber(const KridanDate& d, bool varying) {
   const auto monthLength = [&](int monat, std::int64_t jahr) {
     if (!varying) return 30;
-    return monat == 10 ? (jahr % 2 != 0 ? 11 : 1) : std::stoi(kEvenLengths[monat - 1]);
+    return monat == 10 ? (jahr % 2 != 0 ? 11 : 1) : std::stoi(kEvenLengths[static_cast<std::size_t>(monat - 1)]);
   };
   const auto yearLength = [&](std::int64_t jahr) {
     std::int64_t n = 0;

@@ -305,7 +305,7 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, KridanConstantTime, ::testing::ValuesIn(kHolding),
-                         [](const ::testing::TestParamInfo<RulesCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RulesCase>& test) { return std::string(test.param.name); });
 
 // Every Earth day 0001..9999 at 00:00, through the Earth-date conversion with
 // the page's tables, is the day's count of half-hours and back.

@@ -158,7 +158,7 @@ const Config kConfigs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Configs, KridanStrides, ::testing::ValuesIn(kConfigs),
-                         [](const ::testing::TestParamInfo<Config>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Config>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace orvik

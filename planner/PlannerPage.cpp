@@ -32,8 +32,6 @@ namespace orvik::ui {
 
 namespace {
 
-constexpr qint64 kJulianDayZero = 2415019;  // Julian day of 30.12.1899
-
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 // The settings' short date format as a Qt display format, with four-digit
@@ -77,10 +75,6 @@ QStringList KridanMonthItems() {
   return items;
 }
 
-QDate DateOfDay(std::int64_t day) { return QDate::fromJulianDay(day + kJulianDayZero); }
-
-std::int32_t DayOfDate(QDate d) { return static_cast<std::int32_t>(d.toJulianDay() - kJulianDayZero); }
-
 }  // namespace
 
 PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
@@ -97,7 +91,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
   earthDate_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
   earthDate_->setDisplayFormat(DisplayFormat(settings_));
   earthDate_->setCalendarPopup(true);
-  earthDate_->setDate(DateOfDay(DayOfMoment(start)));
+  earthDate_->setDate(QDateOfDay(DayOfMoment(start)));
   earthTime_ = new QTimeEdit(this);
   PlaceControl(earthTime_, "dtp_rp_zeit", {206, 28, 55, 21});
   earthTime_->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -239,7 +233,7 @@ Departure PlannerPage::CurrentDeparture() const {
                : kridan_->isChecked() ? Departure::Calendar::Kridan
                                       : Departure::Calendar::Erde;
   const QTime time = earthTime_->time();
-  d.erde = MomentOf(DayOfDate(earthDate_->date()), time.hour(), time.minute());
+  d.erde = MomentOf(DayNumber(earthDate_->date()), time.hour(), time.minute());
   d.jebeem = {FieldText(jebeemDay_), FieldText(jebeemFirstName_), FieldText(jebeemSecondName_),
               FieldText(jebeemYear_)};
   d.kridan = {FieldText(kridanDay_), FieldText(kridanMonth_), FieldText(kridanYear_), FieldText(kridanHour_)};

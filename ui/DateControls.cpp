@@ -15,13 +15,13 @@ namespace orvik::ui {
 
 namespace {
 
-constexpr qint64 kJulianDayZero = 2415019;  // Julian day of 30.12.1899
-
-std::int32_t DayNumber(QDate d) { return static_cast<std::int32_t>(d.toJulianDay() - kJulianDayZero); }
-
 Extended TimeOfDayOf(QTime t) { return TimeOfDay(t.hour(), t.minute(), t.second(), t.msec()); }
 
 }  // namespace
+
+std::int32_t DayNumber(QDate d) { return static_cast<std::int32_t>(d.toJulianDay() - kJulianDayZero); }
+
+QDate QDateOfDay(std::int64_t day) { return QDate::fromJulianDay(day + kJulianDayZero); }
 
 MonthCalendar::MonthCalendar(QWidget* page, const char* name, Place place, QDate initialDay)
     : QCalendarWidget(page), timeOfDay_(TimeOfDayOf(QTime::currentTime())) {

@@ -3,6 +3,8 @@
 // their values as TDateTime.
 #pragma once
 
+#include <cstdint>
+
 #include <QCalendarWidget>
 #include <QDate>
 
@@ -43,5 +45,11 @@ TDateTime ReadCalendarDate(const MonthCalendar& calendar);
 TDateTime ReadCalendarDate(const QDateTimeEdit& picker);
 
 inline QDate QDateOf(CivilDate d) { return QDate(d.year, d.month, d.day); }
+
+inline constexpr qint64 kJulianDayZero = 2415019;  // Julian day of 30.12.1899
+
+// Day numbers (day 0 = 30.12.1899) and Qt's dates: 135492 <-> 17.12.2270.
+std::int32_t DayNumber(QDate d);
+QDate QDateOfDay(std::int64_t day);
 
 }  // namespace orvik::ui

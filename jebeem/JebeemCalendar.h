@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/Arithmetic.h"
 #include "text/Dates.h"
 
 namespace orvik {
@@ -57,12 +58,8 @@ std::int32_t ReadJebeemEpoch();
 // The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524
 constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
-  std::int32_t years = n / kJebeemDaysPerYear;  // toward zero
-  std::int32_t r = n % kJebeemDaysPerYear;      // (-1500, 1500)
-  if (r < 0) {
-    r += kJebeemDaysPerYear;  // [0, 1499]
-    --years;                  // floor(n / 1500), |years| < 1431656
-  }
+  const std::int32_t years = FloorDiv(n, kJebeemDaysPerYear);  // |years| < 1431656
+  const std::int32_t r = FloorMod(n, kJebeemDaysPerYear);       // [0, 1499]
   const std::int32_t inFirst = r % kJebeemDaysPerFirstName;  // [0, 149]
   return JebeemDate{
       .tag = inFirst % kJebeemDaysPerPeriod + 1,               // [1, 15]

@@ -34,10 +34,7 @@ int SmallNumber(std::string_view t, int limit) {
 }  // namespace
 
 CalcError NoMomentError(std::string_view text) {
-  std::string message = "'";
-  message += text;
-  message += "' ist kein gültiger Zeitpunkt";
-  return CalcError(ErrorKind::Input, std::move(message));
+  return CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein gültiger Zeitpunkt"));
 }
 
 std::string MomentText(Moment m, const RegionalSettings& rs) {

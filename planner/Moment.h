@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Regional.h"
@@ -26,9 +27,7 @@ inline constexpr Moment kFirstMoment{std::int64_t{kFirstDay} * kMinutesPerDay}; 
 inline constexpr Moment kLastMoment{std::int64_t{kLastDay} * kMinutesPerDay + 23 * 60 + 59};  // 31.12.9999 23:59
 
 // The day on which a moment falls (floor) and its minute of that day, [0, 1439].
-constexpr std::int64_t DayOfMoment(Moment m) {
-  return m.minutes >= 0 ? m.minutes / kMinutesPerDay : -((-m.minutes + kMinutesPerDay - 1) / kMinutesPerDay);
-}
+constexpr std::int64_t DayOfMoment(Moment m) { return FloorDiv(m.minutes, kMinutesPerDay); }
 constexpr std::int64_t MinuteOfDay(Moment m) { return m.minutes - DayOfMoment(m) * kMinutesPerDay; }
 
 // Day number (day 0 = 30.12.1899), hour [0, 23] and minute [0, 59].

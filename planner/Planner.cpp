@@ -26,16 +26,7 @@ constexpr std::int64_t kHalfHourUnits = Currency::kScale / 2;
 
 [[noreturn]] void Problem(std::string message) { throw CalcError(ErrorKind::Input, std::move(message)); }
 
-// "'<text>'<rest>", built by appending (GCC 12 warns falsely on "'" + text + ...).
-[[noreturn]] void QuotedProblem(std::string_view text, std::string_view rest) {
-  std::string message = "'";
-  message += text;
-  message += "'";
-  message += rest;
-  Problem(std::move(message));
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+[[noreturn]] void QuotedProblem(std::string_view text, std::string_view rest) { Problem(QuotedMessage(text, rest)); }
 
 const JebeemNames& Names() {
   static const JebeemNames names = DefaultJebeemNames();

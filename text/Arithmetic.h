@@ -37,6 +37,37 @@ inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
   return r;
 }
 
+// The same for 64-bit counts (half-hours, minutes): IntegerOverflow outside
+// the 64-bit range.
+inline std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_add_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+inline std::int64_t CheckedSub(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_sub_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+inline std::int64_t CheckedMul(std::int64_t a, std::int64_t b) {
+  std::int64_t r;
+  if (__builtin_mul_overflow(a, b, &r)) RaiseIntegerOverflow();
+  return r;
+}
+
+// a / b rounded toward minus infinity (b != 0, and not INT_MIN / -1):
+//   FloorDiv(7, 2) == 3, FloorDiv(-7, 2) == -4, FloorDiv(-8, 2) == -4
+template <typename Int>
+constexpr Int FloorDiv(Int a, Int b) {
+  return static_cast<Int>(a / b - (a % b != 0 && (a < 0) != (b < 0)));
+}
+// The remainder that goes with FloorDiv: a - FloorDiv(a, b) * b, with the sign of b.
+template <typename Int>
+constexpr Int FloorMod(Int a, Int b) {
+  return static_cast<Int>(a - FloorDiv(a, b) * b);
+}
+static_assert(FloorDiv(7, 2) == 3 && FloorDiv(-7, 2) == -4 && FloorDiv(-8, 2) == -4 && FloorMod(-7, 2) == 1);
+
 std::int32_t NarrowToInt32(std::int64_t v);  // RangeError outside int32
 
 namespace fpu {

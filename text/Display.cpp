@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Scaling.h"
@@ -28,8 +29,6 @@ std::string PadLeft(std::string s, int width) {
   if (width > 0 && length < static_cast<std::size_t>(width)) s.insert(0, static_cast<std::size_t>(width) - length, ' ');
   return s;
 }
-
-constexpr int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 // The decimal digits of a nonzero finite |x|: exactly 18 digits and the
 // number E of digits before the decimal point.

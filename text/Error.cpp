@@ -24,9 +24,12 @@ const char* FixedMessage(ErrorKind kind) {
   return "";
 }
 
-std::string Quoted(std::string_view text, const char* rest) {
+}  // namespace
+
+// Built by appending (GCC 12 warns falsely on "'" + text + ...).
+std::string QuotedMessage(std::string_view text, std::string_view rest) {
   std::string m;
-  m.reserve(text.size() + 40);
+  m.reserve(text.size() + rest.size() + 2);
   m += '\'';
   m += text;
   m += '\'';
@@ -34,22 +37,20 @@ std::string Quoted(std::string_view text, const char* rest) {
   return m;
 }
 
-}  // namespace
-
 CalcError::CalcError(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
 CalcError CalcError::Of(ErrorKind kind) { return CalcError(kind, FixedMessage(kind)); }
 
 CalcError CalcError::IntegerConversion(std::string_view text) {
-  return CalcError(ErrorKind::IntegerConversion, Quoted(text, " ist kein gültiger Integerwert"));
+  return CalcError(ErrorKind::IntegerConversion, QuotedMessage(text, " ist kein gültiger Integerwert"));
 }
 
 CalcError CalcError::DecimalConversion(std::string_view text) {
-  return CalcError(ErrorKind::DecimalConversion, Quoted(text, " ist kein gültiger Gleitkommawert"));
+  return CalcError(ErrorKind::DecimalConversion, QuotedMessage(text, " ist kein gültiger Gleitkommawert"));
 }
 
 CalcError CalcError::DateConversion(std::string_view text) {
-  return CalcError(ErrorKind::DateConversion, Quoted(text, " ist kein gültiges Datum"));
+  return CalcError(ErrorKind::DateConversion, QuotedMessage(text, " ist kein gültiges Datum"));
 }
 
 void Raise(ErrorKind kind) { throw CalcError::Of(kind); }

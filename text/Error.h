@@ -43,6 +43,10 @@ class CalcError : public std::exception {
 
 [[noreturn]] void Raise(ErrorKind kind);
 
+// "'<text>'<rest>": the message of an error that quotes what the user typed.
+//   QuotedMessage("abc", " ist kein gültiger Zeitpunkt") -> "'abc' ist kein gültiger Zeitpunkt"
+std::string QuotedMessage(std::string_view text, std::string_view rest);
+
 // The text an error box shows for a message: a "." is added unless the last
 // character's code is that of "." or lower.
 //   "Integerüberlauf"     -> "Integerüberlauf."

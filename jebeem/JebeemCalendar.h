@@ -33,10 +33,11 @@ inline constexpr std::array<std::string_view, 10> kJebeemNames = {
 // The window's name table (jb_monatsnamen): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
 
+// In the order the date is written: "<tag>. <first name>'<second name> <jahr>".
 struct JebeemDate {
   std::int32_t tag;     // day within the 15-day period, [1, 15]
-  std::int32_t monat2;  // second name, index into the name table, [0, 9]
-  std::int32_t monat1;  // first name, [0, 9]; advances every 150 days
+  std::int32_t monat1;  // first name, index into the name table, [0, 9]; advances every 150 days
+  std::int32_t monat2;  // second name, [0, 9]; advances every 15 days
   std::int32_t jahr;    // year "nach der Stummen Zeit", 524 at the epoch, unbounded
   friend constexpr bool operator==(const JebeemDate&, const JebeemDate&) = default;
 };
@@ -63,16 +64,18 @@ constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
   const std::int32_t inFirst = r % kJebeemDaysPerFirstName;  // [0, 149]
   return JebeemDate{
       .tag = inFirst % kJebeemDaysPerPeriod + 1,               // [1, 15]
-      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
       .monat1 = r / kJebeemDaysPerFirstName,                   // [0, 9]
+      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
       .jahr = kJebeemEpochYear + years,                        // cannot overflow
   };
 }
 
-static_assert(JebeemDateOfOffset(0) == JebeemDate{1, 0, 0, 524});
-static_assert(JebeemDateOfOffset(-1) == JebeemDate{15, 9, 9, 523});
-static_assert(JebeemDateOfOffset(1499) == JebeemDate{15, 9, 9, 524});
-static_assert(JebeemDateOfOffset(500) == JebeemDate{6, 3, 3, 524});
+static_assert(JebeemDateOfOffset(0) == JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524});
+static_assert(JebeemDateOfOffset(-1) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 523});
+static_assert(JebeemDateOfOffset(1499) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 524});
+static_assert(JebeemDateOfOffset(500) == JebeemDate{.tag = 6, .monat1 = 3, .monat2 = 3, .jahr = 524});
+static_assert(JebeemDateOfOffset(165) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 1, .jahr = 524});
+static_assert(JebeemDateOfOffset(150) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 0, .jahr = 524});
 
 // The date of an Earth day, its text and the step count; the cost does not
 // depend on the distance from the epoch. Epoch 135492:

@@ -144,7 +144,8 @@ Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, s
   const std::int32_t monat1 = JebeemNameIndex(firstName, false);
   const std::int32_t monat2 = JebeemNameIndex(secondName, true);
   const std::int32_t jahr = ReadIntegerField(year);
-  const std::int32_t earthDay = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, ReadJebeemEpoch());
+  const std::int32_t earthDay =
+      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, ReadJebeemEpoch());
   if (earthDay < kFirstDay || earthDay > kLastDay) {
     Problem("Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) + " und " +
             DateText(kLastDay, rs));

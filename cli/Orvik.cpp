@@ -204,30 +204,12 @@ int RunJebeem(const Arguments& a, const Environment& env, Io& io) {
       a.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
 }
 
-// The item of a list that shows `text`, letters compared in any case.
-std::int32_t ListIndex(std::string_view what, const std::string& text, const std::vector<std::string>& items) {
-  const std::string wanted = LowerCaseAscii(text);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (LowerCaseAscii(items[i]) == wanted) return static_cast<std::int32_t>(i);
-  }
-  std::string choices;
-  for (const std::string& item : items) choices += (choices.empty() ? "" : ", ") + item;
-  throw CalcError(ErrorKind::Input, std::string(what) + " '" + text + "' steht nicht in der Liste: " + choices);
-}
-
 int RunErde(const Arguments& a, const Environment& env, Io& io) {
   if (a.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
-  const JebeemNames names = DefaultJebeemNames();
-  std::vector<std::string> days, firstNames, secondNames;
-  for (std::int32_t d = 1; d <= kJebeemDaysPerPeriod; ++d) days.push_back(IntegerText(d));
-  for (const std::string& name : names) {
-    firstNames.push_back(name);
-    secondNames.push_back(LowerCaseAscii(name));
-  }
-  const std::int32_t tagItem = ListIndex("TAG", a.positional[0], days);
-  const std::int32_t monat1 = ListIndex("NAME1", a.positional[1], firstNames);
-  const std::int32_t monat2 = ListIndex("NAME2", a.positional[2], secondNames);
-  const JebeemBackFields fields{days[static_cast<std::size_t>(tagItem)], monat1, monat2, a.positional[3]};
+  const std::int32_t tag = JebeemDayOfText(a.positional[0]);
+  const std::int32_t monat1 = JebeemNameIndex(a.positional[1], JebeemNamePosition::First);
+  const std::int32_t monat2 = JebeemNameIndex(a.positional[2], JebeemNamePosition::Second);
+  const JebeemBackFields fields{IntegerText(tag), monat1, monat2, a.positional[3]};
   io.out.WriteLine(ConvertJebeemToEarth(fields, env.settings));
   return kExitOk;
 }

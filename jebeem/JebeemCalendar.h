@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
@@ -52,6 +53,33 @@ struct JebeemConversion {
 // The name table filled from kJebeemNames.
 JebeemNames DefaultJebeemNames();
 
+// Which of a date's two names: the first advances every 150 days, the second every 15.
+enum class JebeemNamePosition { First, Second };
+
+// A name as the pages' lists and the date text show it in its position: a
+// first name as the table writes it, a second one with A..Z lowered:
+//   "Vriha", First -> "Vriha"   "Vriha", Second -> "vriha"
+std::string JebeemNameItem(std::string_view name, JebeemNamePosition position);
+
+// The ten items of a name list, in table order.
+std::vector<std::string> JebeemNameItems(JebeemNamePosition position,
+                                         const JebeemNames& names = DefaultJebeemNames());
+
+// The items of a day list: "1" to "15".
+std::vector<std::string> JebeemDayItems();
+
+// The table index of a name typed as its list shows it, letters in any case:
+//   "VRIHA", First -> 3   "Lagga", Second -> 6
+// Raises Input naming the list's items for any other text:
+//   "foo", First -> 'foo' ist kein j'ebeemscher Name: Nargo, Deihu, ..., Noctro
+//   "foo", Second -> 'foo' ist kein j'ebeemscher Name: nargo, deihu, ..., noctro
+std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position);
+
+// The day of a date typed as an integer ("6", "06" -> 6). Raises the integer
+// conversion error, and Input for a day outside 1..15:
+//   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
+std::int32_t JebeemDayOfText(std::string_view text);
+
 // The epoch's day number, read from "17.12.2270" in German notation whatever
 // the user's settings: 135492.
 std::int32_t ReadJebeemEpoch();
@@ -91,7 +119,7 @@ JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, con
 // Raises IntegerOverflow when a term or partial sum leaves the 32-bit range.
 std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 
-// "<tag>. <first name>'<second name lower-cased> <jahr> nach der stummen Zeit":
+// "<tag>. <first name>'<second name> <jahr> nach der stummen Zeit", each name as its list shows it:
 //   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"
 // Raises RangeError for a name index outside [0, 9].
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);

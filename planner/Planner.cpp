@@ -67,18 +67,6 @@ Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
   return hour;
 }
 
-std::int32_t JebeemNameIndex(std::string_view text, bool lowerCase) {
-  const std::string wanted = LowerCaseAscii(text);
-  for (std::size_t i = 0; i < kJebeemNames.size(); ++i) {
-    if (LowerCaseAscii(kJebeemNames[i]) == wanted) return static_cast<std::int32_t>(i);
-  }
-  std::string choices;
-  for (const std::string_view name : kJebeemNames) {
-    choices += (choices.empty() ? "" : ", ") + (lowerCase ? LowerCaseAscii(name) : std::string(name));
-  }
-  QuotedProblem(text, " ist kein j'ebeemscher Name: " + choices);
-}
-
 // Strict decimal reading of a journey's field.
 Double ReadJourneyNumber(std::string_view text, const RegionalSettings& rs) {
   Double value = 0;
@@ -137,12 +125,9 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs) {
-  const std::int32_t tag = ReadIntegerField(day);
-  if (tag < 1 || tag > kJebeemDaysPerPeriod) {
-    Problem("Den Tag " + IntegerText(tag) + " gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15");
-  }
-  const std::int32_t monat1 = JebeemNameIndex(firstName, false);
-  const std::int32_t monat2 = JebeemNameIndex(secondName, true);
+  const std::int32_t tag = JebeemDayOfText(day);
+  const std::int32_t monat1 = JebeemNameIndex(firstName, JebeemNamePosition::First);
+  const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
   const std::int32_t jahr = ReadIntegerField(year);
   const std::int32_t earthDay =
       JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, ReadJebeemEpoch());

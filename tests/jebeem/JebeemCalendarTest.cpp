@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
@@ -162,6 +163,34 @@ TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
               [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names); });
   ExpectError(ErrorKind::RangeError,
               [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names); });
+}
+
+// Each list item looks up to its own index, typed as either list shows it or in
+// capitals; the day is read as an integer.
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return text;
+}
+
+TEST(JebeemCalendar, ListItemsLookUpToTheirIndex) {
+  const std::vector<std::string> days = JebeemDayItems();
+  ASSERT_EQ(days.size(), 15u);
+  for (std::size_t i = 0; i < days.size(); ++i) EXPECT_EQ(JebeemDayOfText(days[i]), std::int32_t(i) + 1);
+  EXPECT_EQ(JebeemDayOfText("07"), 7);
+  for (const JebeemNamePosition position : {JebeemNamePosition::First, JebeemNamePosition::Second}) {
+    const std::vector<std::string> items = JebeemNameItems(position);
+    ASSERT_EQ(items.size(), kJebeemNames.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i], position == JebeemNamePosition::First ? kJebeemNames[i] : LowerCaseAscii(kJebeemNames[i]));
+      for (const std::string& typed : {LowerCaseAscii(items[i]), std::string(kJebeemNames[i]), UpperCase(items[i])}) {
+        EXPECT_EQ(JebeemNameIndex(typed, position), std::int32_t(i)) << typed;
+      }
+    }
+  }
+  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("16"); });
+  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("0"); });
+  ExpectError(ErrorKind::IntegerConversion, [] { JebeemDayOfText("1."); });
+  ExpectError(ErrorKind::Input, [] { JebeemNameIndex("Nargo ", JebeemNamePosition::First); });
 }
 
 // ------------------------------------------------------------ the examples

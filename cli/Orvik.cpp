@@ -231,7 +231,7 @@ std::string Compact(const QJsonObject& object) {
 
 // "Erde<TAB>J'ebeem<TAB>Kridan", or the JSON object of the three.
 std::string CalendarsLine(const CalendarTexts& t, bool json) {
-  return json ? Compact(JsonOf(t)) : t.erde + '\t' + t.jebeem + '\t' + t.kridan;
+  return json ? Compact(JsonOf(t)) : CalendarsRow(t);
 }
 
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
@@ -284,11 +284,13 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
   }
   if (const auto it = a.values.find("abreise-jebeem"); it != a.values.end()) {
     departure.calendar = Departure::Calendar::Jebeem;
-    departure.jebeem = Parts("abreise-jebeem", it->second, 0);
+    const std::array<std::string, 4> p = Parts("abreise-jebeem", it->second, 0);
+    departure.jebeem = {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
   }
   if (const auto it = a.values.find("abreise-kridan"); it != a.values.end()) {
     departure.calendar = Departure::Calendar::Kridan;
-    departure.kridan = Parts("abreise-kridan", it->second, 1);
+    const std::array<std::string, 4> p = Parts("abreise-kridan", it->second, 1);
+    departure.kridan = {.day = p[0], .month = p[1], .year = p[2], .hour = p[3]};
   }
   JourneyFields fields;
   if (const auto it = a.values.find("faktor"); it != a.values.end()) fields.factor = it->second;
@@ -460,10 +462,6 @@ int ReportFailure(const std::exception_ptr& failure, const Command* command, Io&
 }
 
 }  // namespace
-
-TDateTime ReadEarthDate(std::string_view text, const Environment& env) {
-  return ReadEarthDay(text, env.settings, env.currentYear);
-}
 
 int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
   const Command* command = nullptr;

@@ -92,6 +92,10 @@ CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs) {
   return {MomentText(m, rs), JebeemTextOfMoment(m), KridanTextOfMoment(m, rs)};
 }
 
+std::string CalendarsRow(const CalendarTexts& texts) {
+  return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
+}
+
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs) {
   const std::int32_t tag = ReadIntegerField(day);
@@ -169,8 +173,14 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
 
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   switch (d.calendar) {
-    case Departure::Calendar::Jebeem: return JebeemDepartureMoment(d.jebeem[0], d.jebeem[1], d.jebeem[2], d.jebeem[3], rs);
-    case Departure::Calendar::Kridan: return KridanDepartureMoment(d.kridan[0], d.kridan[1], d.kridan[2], d.kridan[3], rs);
+    case Departure::Calendar::Jebeem: {
+      const JebeemDepartureFields& j = d.jebeem;
+      return JebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs);
+    }
+    case Departure::Calendar::Kridan: {
+      const KridanDepartureFields& k = d.kridan;
+      return KridanDepartureMoment(k.day, k.month, k.year, k.hour, rs);
+    }
     case Departure::Calendar::Erde: break;
   }
   CheckMomentRange(d.erde, rs);
@@ -184,7 +194,7 @@ Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, 
 std::vector<std::string> JourneyLines(const Journey& journey) {
   std::vector<std::string> lines = journey.travelTime;
   const auto row = [](const char* caption, const CalendarTexts& t) {
-    return std::string(caption) + '\t' + t.erde + '\t' + t.jebeem + '\t' + t.kridan;
+    return std::string(caption) + '\t' + CalendarsRow(t);
   };
   lines.push_back(row("Abreise:", journey.departureTexts));
   lines.push_back(row("Ankunft:", journey.arrivalTexts));

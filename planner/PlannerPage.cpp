@@ -228,9 +228,14 @@ Departure PlannerPage::CurrentDeparture() const {
                                       : Departure::Calendar::Erde;
   const QTime time = earthTime_->time();
   d.erde = MomentOf(DayNumber(earthDate_->date()), time.hour(), time.minute());
-  d.jebeem = {FieldText(jebeemDay_), FieldText(jebeemFirstName_), FieldText(jebeemSecondName_),
-              FieldText(jebeemYear_)};
-  d.kridan = {FieldText(kridanDay_), FieldText(kridanMonth_), FieldText(kridanYear_), FieldText(kridanHour_)};
+  d.jebeem = {.day = FieldText(jebeemDay_),
+              .firstName = FieldText(jebeemFirstName_),
+              .secondName = FieldText(jebeemSecondName_),
+              .year = FieldText(jebeemYear_)};
+  d.kridan = {.day = FieldText(kridanDay_),
+              .month = FieldText(kridanMonth_),
+              .year = FieldText(kridanYear_),
+              .hour = FieldText(kridanHour_)};
   return d;
 }
 

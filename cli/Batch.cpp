@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "cli/Commands.h"
 #include "text/Display.h"
@@ -12,7 +13,7 @@ namespace orvik::cli {
 namespace {
 
 // One text per line of standard input.
-int ConvertLines(const TextConversion& convert, Unreadable unreadable, Io& io) {
+int ConvertLines(const TextConversion& convert, Io& io) {
   io.in.SkipPrefix("\xEF\xBB\xBF");
   int status = kExitOk;
   const auto badLine = [&io, &status](std::int64_t number, const CalcError& e) {
@@ -25,10 +26,10 @@ int ConvertLines(const TextConversion& convert, Unreadable unreadable, Io& io) {
   for (std::int64_t number = 1; io.in.Next(line); ++number) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     try {
-      if (convert(line, output)) {
-        io.out.WriteLine(output);
+      if (const std::optional<CalcError> error = convert(line, output)) {
+        badLine(number, *error);
       } else {
-        badLine(number, unreadable(line));
+        io.out.WriteLine(output);
       }
     } catch (const CalcError& e) {
       badLine(number, e);
@@ -39,17 +40,17 @@ int ConvertLines(const TextConversion& convert, Unreadable unreadable, Io& io) {
 
 }  // namespace
 
-int RunInputs(const TextConversion& convert, Unreadable unreadable, const std::vector<std::string>& inputs,
+int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
               const std::function<std::string()>& initial, Io& io) {
   const bool lone = inputs.size() == 1 && inputs.front() == "-";
-  if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, unreadable, io);
+  if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, io);
   if (inputs.empty()) {
     io.out.WriteLine(initial());
     return kExitOk;
   }
   std::string output;
   for (const std::string& text : inputs) {
-    if (!convert(text, output)) throw unreadable(text);
+    if (std::optional<CalcError> error = convert(text, output)) throw std::move(*error);
     io.out.WriteLine(output);
   }
   return kExitOk;

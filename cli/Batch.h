@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,19 +14,18 @@
 
 namespace orvik::cli {
 
-// Reads one input text (a date or a moment) into its output line; false when
-// the text cannot be read at all (told without an exception, which would
-// cost a batch several good lines per bad one); other errors raise.
-using TextConversion = std::function<bool(std::string_view text, std::string& line)>;
-// The error of a text that cannot be read at all.
-using Unreadable = CalcError (*)(std::string_view text);
+// Reads one input text (a date or a moment) into its output line and returns
+// no error; or returns the error of a text it cannot read, made without
+// raising it (an exception would cost a batch several good lines per bad one).
+// Other errors raise.
+using TextConversion = std::function<std::optional<CalcError>(std::string_view text, std::string& line)>;
 
 // Texts from the arguments (the first error ends the run); else, and for a
 // lone "-", one per line from standard input; else, on a terminal, the
 // page's initial value. A bad line of standard input leaves an empty line and
 // "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
 // byte-order mark at the start and a "\r" before each "\n" are not read.
-int RunInputs(const TextConversion& convert, Unreadable unreadable, const std::vector<std::string>& inputs,
+int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
               const std::function<std::string()>& initial, Io& io);
 
 }  // namespace orvik::cli

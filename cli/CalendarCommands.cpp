@@ -3,6 +3,7 @@
 // page's one.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "cli/Batch.h"
@@ -24,13 +25,13 @@ using DayConversion = std::function<std::string(TDateTime day)>;
 int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
              const Environment& env, Io& io) {
   return RunInputs(
-      [&](std::string_view text, std::string& line) {
+      [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         std::int32_t day = 0;
-        if (!TryReadEarthDay(text, env.settings, env.currentYear, day)) return false;
+        if (!TryReadEarthDay(text, env.settings, env.currentYear, day)) return CalcError::DateConversion(text);
         line = convert(day);
-        return true;
+        return std::nullopt;
       },
-      &CalcError::DateConversion, dates, [&] { return convert(initialDay); }, io);
+      dates, [&] { return convert(initialDay); }, io);
 }
 
 int RunKridan(const Arguments& a, const Environment& env, Io& io) {

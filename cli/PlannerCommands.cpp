@@ -3,6 +3,8 @@
 // hour's moment and the planner page's journey, as text or JSON.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QJsonArray>
@@ -20,11 +22,19 @@ namespace orvik::cli {
 
 namespace {
 
-// Whether a text can be a moment: both date readings, ISO 8601 and the short
-// date format, want a digit first after the blanks ("", "morgen" cannot).
-bool MayBeDate(std::string_view text) {
+// The error ReadMomentText raises for the commonest bad lines, made without
+// raising it: a text that cannot be a moment (both date readings, ISO 8601 and
+// the short date format, want a digit first after the blanks; "", "morgen"
+// cannot), and a text without a time, read whole as the date, that is no date
+// ("2271-13-45"). None for any other text: ReadMomentText reads it or raises.
+std::optional<CalcError> MomentTextError(std::string_view text, const Environment& env) {
   const std::size_t first = text.find_first_not_of(' ');
-  return first != std::string_view::npos && text[first] >= '0' && text[first] <= '9';
+  if (first == std::string_view::npos || text[first] < '0' || text[first] > '9') return NoMomentError(text);
+  if (text.find(':') != std::string_view::npos) return std::nullopt;
+  const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(date, env.settings, env.currentYear, day)) return CalcError::DateConversion(date);
+  return std::nullopt;
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -48,12 +58,12 @@ std::string CalendarsLine(const CalendarTexts& t, bool json) {
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
   return RunInputs(
-      [&](std::string_view text, std::string& line) {
-        if (!MayBeDate(text)) return false;
+      [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
+        if (std::optional<CalcError> error = MomentTextError(text, env)) return error;
         line = CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
-        return true;
+        return std::nullopt;
       },
-      &NoMomentError, a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
+      a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
 }
 
 // A departure option's value split at blanks into `count` parts, the last

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
              "\n\n",
              "Zeile 2: '15.08.2271 24:00' ist kein gültiger Zeitpunkt.\nZeile 3: '' ist kein gültiger Zeitpunkt.\n", 1,
              "de_DE.UTF-8", "2271-08-15\n15.08.2271 24:00\n\n"},
+        // A date alone that is no date is quoted without the blanks around it, with or without a time.
+        Case{"AlleLinesWithDatesThatAreNoDates", {"alle"}, "\n\n\n",
+             "Zeile 1: '2271-13-45' ist kein gültiges Datum.\nZeile 2: '31.02.2271' ist kein gültiges Datum.\n"
+             "Zeile 3: '2271-02-30' ist kein gültiges Datum.\n",
+             1, "de_DE.UTF-8", "  2271-13-45  \n31.02.2271\r\n 2271-02-30 11:00\n"},
         Case{"AlleStopsAtTheFirstBadArgument", {"alle", "2271-08-15", "2271-02-30", "2271-08-16"},
              "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n",
              "'2271-02-30' ist kein gültiges Datum.\n", 1},

@@ -29,11 +29,6 @@ struct Environment {
   int currentYear;  // for dates typed without a year or with two digits
 };
 
-// An Earth date as typed: ISO 8601 "2271-08-15" (exactly yyyy-mm-dd), else in
-// the short date format of the settings. German: "15.08.2271" -> 135733.
-// Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
-TDateTime ReadEarthDate(std::string_view text, const Environment& env);
-
 // Runs `orvik args...` (args without the program name), flushes both outputs
 // and returns its exit status.
 int Run(const std::vector<std::string>& args, const Environment& env, Io io);

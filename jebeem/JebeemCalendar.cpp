@@ -27,6 +27,44 @@ JebeemNames DefaultJebeemNames() {
   return names;
 }
 
+std::string JebeemNameItem(std::string_view name, JebeemNamePosition position) {
+  return position == JebeemNamePosition::Second ? LowerCaseAscii(name) : std::string(name);
+}
+
+std::vector<std::string> JebeemNameItems(JebeemNamePosition position, const JebeemNames& names) {
+  std::vector<std::string> items;
+  for (const std::string& name : names) items.push_back(JebeemNameItem(name, position));
+  return items;
+}
+
+std::vector<std::string> JebeemDayItems() {
+  std::vector<std::string> items;
+  for (std::int32_t day = 1; day <= kJebeemDaysPerPeriod; ++day) items.push_back(IntegerText(day));
+  return items;
+}
+
+std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position) {
+  const std::string wanted = LowerCaseAscii(text);
+  for (std::size_t i = 0; i < kJebeemNames.size(); ++i) {
+    if (LowerCaseAscii(kJebeemNames[i]) == wanted) return static_cast<std::int32_t>(i);
+  }
+  std::string choices;
+  for (const std::string_view name : kJebeemNames) {
+    choices += (choices.empty() ? "" : ", ") + JebeemNameItem(name, position);
+  }
+  throw CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein j'ebeemscher Name: " + choices));
+}
+
+std::int32_t JebeemDayOfText(std::string_view text) {
+  const std::int32_t tag = ReadIntegerField(text);
+  if (tag < 1 || tag > kJebeemDaysPerPeriod) {
+    throw CalcError(ErrorKind::Input, "Den Tag " + IntegerText(tag) +
+                                          " gibt es im j'ebeemschen Kalender nicht, nur 1 bis " +
+                                          IntegerText(kJebeemDaysPerPeriod));
+  }
+  return tag;
+}
+
 std::int32_t ReadJebeemEpoch() {
   // The program's own text, so it is read in the notation it is written in;
   // with its four-digit year the current year plays no part.
@@ -66,7 +104,7 @@ std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
   text += ". ";
   text += NameAt(names, date.monat1);
   text += '\'';
-  text += LowerCaseAscii(NameAt(names, date.monat2));
+  text += JebeemNameItem(NameAt(names, date.monat2), JebeemNamePosition::Second);
   text += ' ';
   text += IntegerText(date.jahr);
   text += " nach der stummen Zeit";

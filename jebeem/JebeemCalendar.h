@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
@@ -33,10 +34,11 @@ inline constexpr std::array<std::string_view, 10> kJebeemNames = {
 // The window's name table (jb_monatsnamen): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
 
+// In the order the date is written: "<tag>. <first name>'<second name> <jahr>".
 struct JebeemDate {
   std::int32_t tag;     // day within the 15-day period, [1, 15]
-  std::int32_t monat2;  // second name, index into the name table, [0, 9]
-  std::int32_t monat1;  // first name, [0, 9]; advances every 150 days
+  std::int32_t monat1;  // first name, index into the name table, [0, 9]; advances every 150 days
+  std::int32_t monat2;  // second name, [0, 9]; advances every 15 days
   std::int32_t jahr;    // year "nach der Stummen Zeit", 524 at the epoch, unbounded
   friend constexpr bool operator==(const JebeemDate&, const JebeemDate&) = default;
 };
@@ -51,6 +53,33 @@ struct JebeemConversion {
 // The name table filled from kJebeemNames.
 JebeemNames DefaultJebeemNames();
 
+// Which of a date's two names: the first advances every 150 days, the second every 15.
+enum class JebeemNamePosition { First, Second };
+
+// A name as the pages' lists and the date text show it in its position: a
+// first name as the table writes it, a second one with A..Z lowered:
+//   "Vriha", First -> "Vriha"   "Vriha", Second -> "vriha"
+std::string JebeemNameItem(std::string_view name, JebeemNamePosition position);
+
+// The ten items of a name list, in table order.
+std::vector<std::string> JebeemNameItems(JebeemNamePosition position,
+                                         const JebeemNames& names = DefaultJebeemNames());
+
+// The items of a day list: "1" to "15".
+std::vector<std::string> JebeemDayItems();
+
+// The table index of a name typed as its list shows it, letters in any case:
+//   "VRIHA", First -> 3   "Lagga", Second -> 6
+// Raises Input naming the list's items for any other text:
+//   "foo", First -> 'foo' ist kein j'ebeemscher Name: Nargo, Deihu, ..., Noctro
+//   "foo", Second -> 'foo' ist kein j'ebeemscher Name: nargo, deihu, ..., noctro
+std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position);
+
+// The day of a date typed as an integer ("6", "06" -> 6). Raises the integer
+// conversion error, and Input for a day outside 1..15:
+//   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
+std::int32_t JebeemDayOfText(std::string_view text);
+
 // The epoch's day number, read from "17.12.2270" in German notation whatever
 // the user's settings: 135492.
 std::int32_t ReadJebeemEpoch();
@@ -63,16 +92,18 @@ constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
   const std::int32_t inFirst = r % kJebeemDaysPerFirstName;  // [0, 149]
   return JebeemDate{
       .tag = inFirst % kJebeemDaysPerPeriod + 1,               // [1, 15]
-      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
       .monat1 = r / kJebeemDaysPerFirstName,                   // [0, 9]
+      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
       .jahr = kJebeemEpochYear + years,                        // cannot overflow
   };
 }
 
-static_assert(JebeemDateOfOffset(0) == JebeemDate{1, 0, 0, 524});
-static_assert(JebeemDateOfOffset(-1) == JebeemDate{15, 9, 9, 523});
-static_assert(JebeemDateOfOffset(1499) == JebeemDate{15, 9, 9, 524});
-static_assert(JebeemDateOfOffset(500) == JebeemDate{6, 3, 3, 524});
+static_assert(JebeemDateOfOffset(0) == JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524});
+static_assert(JebeemDateOfOffset(-1) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 523});
+static_assert(JebeemDateOfOffset(1499) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 524});
+static_assert(JebeemDateOfOffset(500) == JebeemDate{.tag = 6, .monat1 = 3, .monat2 = 3, .jahr = 524});
+static_assert(JebeemDateOfOffset(165) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 1, .jahr = 524});
+static_assert(JebeemDateOfOffset(150) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 0, .jahr = 524});
 
 // The date of an Earth day, its text and the step count; the cost does not
 // depend on the distance from the epoch. Epoch 135492:
@@ -88,7 +119,7 @@ JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, con
 // Raises IntegerOverflow when a term or partial sum leaves the 32-bit range.
 std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 
-// "<tag>. <first name>'<second name lower-cased> <jahr> nach der stummen Zeit":
+// "<tag>. <first name>'<second name> <jahr> nach der stummen Zeit", each name as its list shows it:
 //   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"
 // Raises RangeError for a name index outside [0, 9].
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);

@@ -13,8 +13,12 @@ JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& n
   const std::int32_t epoch = ReadJebeemEpoch();
   const std::int32_t day = NarrowToInt32(TruncToInteger(calendarValue));
   const JebeemConversion result = EarthDayToJebeem(day, epoch, names);
-  JebeemForward forward{result.text, std::nullopt, CheckedSub(result.date.tag, 1), result.date.monat1,
-                        result.date.monat2, result.date.jahr};
+  JebeemForward forward{.jebeemText = result.text,
+                        .travelDays = std::nullopt,
+                        .dayIndex = CheckedSub(result.date.tag, 1),
+                        .firstName = result.date.monat1,
+                        .secondName = result.date.monat2,
+                        .year = result.date.jahr};
   if (result.steps) forward.travelDays = IntegerText(*result.steps);
   return forward;
 }
@@ -24,7 +28,8 @@ std::string ConvertJebeemToEarth(const JebeemBackFields& fields, const RegionalS
   const std::int32_t tag = ReadIntegerField(fields.dayText);
   const std::int32_t epoch = ReadJebeemEpoch();
   const std::int32_t jahr = JebeemYearOfFieldText(fields.yearText);
-  const std::int32_t day = JebeemToEarthDay(JebeemDate{tag, fields.secondName, fields.firstName, jahr}, epoch);
+  const std::int32_t day = JebeemToEarthDay(
+      JebeemDate{.tag = tag, .monat1 = fields.firstName, .monat2 = fields.secondName, .jahr = jahr}, epoch);
   return DateText(day, rs);
 }
 

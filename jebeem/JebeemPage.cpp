@@ -24,10 +24,10 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList DayItems() {
-  QStringList items;
-  for (int day = 1; day <= kJebeemDaysPerPeriod; ++day) items << QString::number(day);
-  return items;
+QStringList ListItems(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << Text(item);
+  return list;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
                                       {QStringLiteral("J'ebeemsches Datum "),
                                        QStringLiteral("einstellen und \"umrechnen\" "), QStringLiteral("klicken. "),
                                        QStringLiteral("Rückwärtsgenauigkeit "), QStringLiteral("unbekannt.")});
-  dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, DayItems());
+  dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, ListItems(JebeemDayItems()));
   dayList_->setCurrentIndex(0);
   firstNameList_ = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});
   secondNameList_ = AddDropDownList(this, "cmb_jb_monat2", {303, 273, 89, 21}, {});
@@ -102,10 +102,8 @@ void JebeemPage::InitJebeemNames() {
   names_ = DefaultJebeemNames();
   firstNameList_->clear();
   secondNameList_->clear();
-  for (const std::string& name : names_) {
-    firstNameList_->addItem(Text(name));
-    secondNameList_->addItem(Text(LowerCaseAscii(name)));
-  }
+  firstNameList_->addItems(ListItems(JebeemNameItems(JebeemNamePosition::First, names_)));
+  secondNameList_->addItems(ListItems(JebeemNameItems(JebeemNamePosition::Second, names_)));
   // A list takes its first item as current when it is filled; it must show none.
   firstNameList_->setCurrentIndex(-1);
   secondNameList_->setCurrentIndex(-1);

@@ -67,18 +67,6 @@ Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
   return hour;
 }
 
-std::int32_t JebeemNameIndex(std::string_view text, bool lowerCase) {
-  const std::string wanted = LowerCaseAscii(text);
-  for (std::size_t i = 0; i < kJebeemNames.size(); ++i) {
-    if (LowerCaseAscii(kJebeemNames[i]) == wanted) return static_cast<std::int32_t>(i);
-  }
-  std::string choices;
-  for (const std::string_view name : kJebeemNames) {
-    choices += (choices.empty() ? "" : ", ") + (lowerCase ? LowerCaseAscii(name) : std::string(name));
-  }
-  QuotedProblem(text, " ist kein j'ebeemscher Name: " + choices);
-}
-
 // Strict decimal reading of a journey's field.
 Double ReadJourneyNumber(std::string_view text, const RegionalSettings& rs) {
   Double value = 0;
@@ -102,6 +90,10 @@ std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs) {
 
 CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs) {
   return {MomentText(m, rs), JebeemTextOfMoment(m), KridanTextOfMoment(m, rs)};
+}
+
+std::string CalendarsRow(const CalendarTexts& texts) {
+  return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
 }
 
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
@@ -137,14 +129,12 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs) {
-  const std::int32_t tag = ReadIntegerField(day);
-  if (tag < 1 || tag > kJebeemDaysPerPeriod) {
-    Problem("Den Tag " + IntegerText(tag) + " gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15");
-  }
-  const std::int32_t monat1 = JebeemNameIndex(firstName, false);
-  const std::int32_t monat2 = JebeemNameIndex(secondName, true);
+  const std::int32_t tag = JebeemDayOfText(day);
+  const std::int32_t monat1 = JebeemNameIndex(firstName, JebeemNamePosition::First);
+  const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
   const std::int32_t jahr = ReadIntegerField(year);
-  const std::int32_t earthDay = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, ReadJebeemEpoch());
+  const std::int32_t earthDay =
+      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, ReadJebeemEpoch());
   if (earthDay < kFirstDay || earthDay > kLastDay) {
     Problem("Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) + " und " +
             DateText(kLastDay, rs));
@@ -183,8 +173,14 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
 
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   switch (d.calendar) {
-    case Departure::Calendar::Jebeem: return JebeemDepartureMoment(d.jebeem[0], d.jebeem[1], d.jebeem[2], d.jebeem[3], rs);
-    case Departure::Calendar::Kridan: return KridanDepartureMoment(d.kridan[0], d.kridan[1], d.kridan[2], d.kridan[3], rs);
+    case Departure::Calendar::Jebeem: {
+      const JebeemDepartureFields& j = d.jebeem;
+      return JebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs);
+    }
+    case Departure::Calendar::Kridan: {
+      const KridanDepartureFields& k = d.kridan;
+      return KridanDepartureMoment(k.day, k.month, k.year, k.hour, rs);
+    }
     case Departure::Calendar::Erde: break;
   }
   CheckMomentRange(d.erde, rs);
@@ -198,7 +194,7 @@ Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, 
 std::vector<std::string> JourneyLines(const Journey& journey) {
   std::vector<std::string> lines = journey.travelTime;
   const auto row = [](const char* caption, const CalendarTexts& t) {
-    return std::string(caption) + '\t' + t.erde + '\t' + t.jebeem + '\t' + t.kridan;
+    return std::string(caption) + '\t' + CalendarsRow(t);
   };
   lines.push_back(row("Abreise:", journey.departureTexts));
   lines.push_back(row("Ankunft:", journey.arrivalTexts));

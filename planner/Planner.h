@@ -3,7 +3,6 @@
 // any of them, and the arrival of a journey at an FTL factor over a distance.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +37,10 @@ std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs);
 KridanDate KridanDateOfMoment(Moment m);
 
 CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs);
+
+// The three texts in one row, "Erde<TAB>J'ebeem<TAB>Kridan":
+//   "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min."
+std::string CalendarsRow(const CalendarTexts& texts);
 
 // The moment at which a Kridan hour begins, from what the user typed: day
 // (integer), month (1..17 or its name in any case, "Selif-Anin" with or
@@ -86,16 +89,30 @@ struct Journey {
 // breakdown's own errors, and Input for an arrival after 31.12.9999 23:59.
 Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs);
 
+// A J'ebeem departure's inputs as typed or picked (JebeemDepartureMoment).
+struct JebeemDepartureFields {
+  std::string day;
+  std::string firstName;
+  std::string secondName;
+  std::string year;
+};
+
+// A Kridan departure's inputs as typed or picked (KridanDepartureMoment).
+struct KridanDepartureFields {
+  std::string day;
+  std::string month;
+  std::string year;
+  std::string hour;
+};
+
 // A departure as the planner page and `orvik plan` hold it: the calendar
-// chosen, and each calendar's inputs as typed or picked.
+// chosen, and each calendar's inputs.
 struct Departure {
   enum class Calendar { Erde, Jebeem, Kridan };
   Calendar calendar = Calendar::Erde;
   Moment erde = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
-  // Day, first name, second name, year (JebeemDepartureMoment).
-  std::array<std::string, 4> jebeem;
-  // Day, month, year, hour (KridanDepartureMoment).
-  std::array<std::string, 4> kridan;
+  JebeemDepartureFields jebeem;
+  KridanDepartureFields kridan;
 };
 
 // The moment of the chosen calendar's inputs.

@@ -55,18 +55,10 @@ QString DisplayFormat(const RegionalSettings& rs) {
   return format;
 }
 
-QStringList Numbers(int first, int last) {
-  QStringList items;
-  for (int n = first; n <= last; ++n) items << QString::number(n);
-  return items;
-}
-
-QStringList JebeemNameItems(bool lowerCase) {
-  QStringList items;
-  for (const std::string_view name : kJebeemNames) {
-    items << Text(lowerCase ? LowerCaseAscii(name) : std::string(name));
-  }
-  return items;
+QStringList ListItems(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << Text(item);
+  return list;
 }
 
 QStringList KridanMonthItems() {
@@ -103,11 +95,13 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
                                                DefaultJebeemNames());
   jebeem_ = new QRadioButton(QStringLiteral("J'ebeem"), this);
   PlaceControl(jebeem_, "rdb_rp_jebeem", {16, 57, 75, 17});
-  jebeemDay_ = AddDropDownList(this, "cmb_rp_jb_tag", {100, 55, 37, 21}, Numbers(1, kJebeemDaysPerPeriod));
+  jebeemDay_ = AddDropDownList(this, "cmb_rp_jb_tag", {100, 55, 37, 21}, ListItems(JebeemDayItems()));
   jebeemDay_->setCurrentIndex(jb.date.tag - 1);
-  jebeemFirstName_ = AddDropDownList(this, "cmb_rp_jb_monat1", {143, 55, 89, 21}, JebeemNameItems(false));
+  jebeemFirstName_ = AddDropDownList(this, "cmb_rp_jb_monat1", {143, 55, 89, 21}, 
+                                     ListItems(JebeemNameItems(JebeemNamePosition::First)));
   jebeemFirstName_->setCurrentIndex(jb.date.monat1);
-  jebeemSecondName_ = AddDropDownList(this, "cmb_rp_jb_monat2", {238, 55, 89, 21}, JebeemNameItems(true));
+  jebeemSecondName_ = AddDropDownList(this, "cmb_rp_jb_monat2", {238, 55, 89, 21}, 
+                                      ListItems(JebeemNameItems(JebeemNamePosition::Second)));
   jebeemSecondName_->setCurrentIndex(jb.date.monat2);
   jebeemYear_ = AddEdit(this, "inp_rp_jb_jahr", {333, 55, 47, 21}, Text(IntegerText(jb.date.jahr)));
 
@@ -234,9 +228,14 @@ Departure PlannerPage::CurrentDeparture() const {
                                       : Departure::Calendar::Erde;
   const QTime time = earthTime_->time();
   d.erde = MomentOf(DayNumber(earthDate_->date()), time.hour(), time.minute());
-  d.jebeem = {FieldText(jebeemDay_), FieldText(jebeemFirstName_), FieldText(jebeemSecondName_),
-              FieldText(jebeemYear_)};
-  d.kridan = {FieldText(kridanDay_), FieldText(kridanMonth_), FieldText(kridanYear_), FieldText(kridanHour_)};
+  d.jebeem = {.day = FieldText(jebeemDay_),
+              .firstName = FieldText(jebeemFirstName_),
+              .secondName = FieldText(jebeemSecondName_),
+              .year = FieldText(jebeemYear_)};
+  d.kridan = {.day = FieldText(kridanDay_),
+              .month = FieldText(kridanMonth_),
+              .year = FieldText(kridanYear_),
+              .hour = FieldText(kridanHour_)};
   return d;
 }
 

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
              "\n\n",
              "Zeile 2: '15.08.2271 24:00' ist kein gültiger Zeitpunkt.\nZeile 3: '' ist kein gültiger Zeitpunkt.\n", 1,
              "de_DE.UTF-8", "2271-08-15\n15.08.2271 24:00\n\n"},
+        // A date alone that is no date is quoted without the blanks around it, with or without a time.
+        Case{"AlleLinesWithDatesThatAreNoDates", {"alle"}, "\n\n\n",
+             "Zeile 1: '2271-13-45' ist kein gültiges Datum.\nZeile 2: '31.02.2271' ist kein gültiges Datum.\n"
+             "Zeile 3: '2271-02-30' ist kein gültiges Datum.\n",
+             1, "de_DE.UTF-8", "  2271-13-45  \n31.02.2271\r\n 2271-02-30 11:00\n"},
         Case{"AlleStopsAtTheFirstBadArgument", {"alle", "2271-08-15", "2271-02-30", "2271-08-16"},
              "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n",
              "'2271-02-30' ist kein gültiges Datum.\n", 1},
@@ -120,17 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
              "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5.\n", 1},
         Case{"KridanErdeOutsideTheEarthCalendar", {"kridan-erde", "1", "1", "30000"}, "",
              "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59.\n", 1},
-        // erde: a day or name outside the lists is a wrong value too.
-        Case{"ErdeDayOutsideTheList", {"erde", "16", "Nargo", "nargo", "524"}, "",
-             "TAG '16' steht nicht in der Liste: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15.\n", 1},
-        Case{"ErdeDayWithAZero", {"erde", "01", "Nargo", "nargo", "524"}, "",
-             "TAG '01' steht nicht in der Liste: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15.\n", 1},
+        // erde: its day and names are read as plan --abreise-jebeem reads them, and a wrong one is told in
+        // the same words.
+        Case{"ErdeDayOutsideThePeriod", {"erde", "16", "Nargo", "nargo", "524"}, "",
+             "Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15.\n", 1},
+        Case{"ErdeDayWithAZero", {"erde", "01", "Nargo", "nargo", "524"}, "17.12.2270\n"},
+        Case{"ErdeDayNoInteger", {"erde", "1.", "Nargo", "nargo", "524"}, "",
+             "'1.' ist kein gültiger Integerwert.\n", 1},
         Case{"ErdeUnknownName", {"erde", "1", "Nargoo", "nargo", "524"}, "",
-             "NAME1 'Nargoo' steht nicht in der Liste: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, "
+             "'Nargoo' ist kein j'ebeemscher Name: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, "
              "Thalar, Noctro.\n",
              1},
         Case{"ErdeNameWithControls", {"erde", "1", "Nargo", "nargo\r", "524"}, "",
-             "NAME2 'nargo\\x0d' steht nicht in der Liste: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, "
+             "'nargo\\x0d' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, "
              "haerth, thalar, noctro.\n",
              1}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -67,8 +67,9 @@ void ForwardOnThePage(TDateTime value, std::int32_t day) {
   Check(shown.jebeemText == core.text, "the page's J'ebeem text");
   Check(shown.travelDays == (core.steps ? std::optional(IntegerText(*core.steps)) : std::nullopt),
         "the page's day count");
-  Check(JebeemDate{shown.dayIndex + 1, shown.secondName, shown.firstName, shown.year} == core.date,
-        "the page's list choices");
+  const JebeemDate shownDate{
+      .tag = shown.dayIndex + 1, .monat1 = shown.firstName, .monat2 = shown.secondName, .jahr = shown.year};
+  Check(shownDate == core.date, "the page's list choices");
 }
 
 void Forward(std::int32_t day, bool anyDay) {
@@ -99,13 +100,13 @@ void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagTex
     const std::int32_t epoch = ReadJebeemEpoch();
     const std::int32_t jahr = JebeemYearOfFieldText(yearText);
     Check(InRange(jahr, 0, 1000), "year field outside its limits");
-    day = JebeemToEarthDay(JebeemDate{tag, monat2, monat1, jahr}, epoch);
+    const JebeemDate chosen{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr};
+    day = JebeemToEarthDay(chosen, epoch);
     Check(written == DateText(day, rs), "the page's Earth date text");
     // A day of the list gives a calendar day whose J'ebeem date is the one chosen.
     if (InRange(tag, 1, 15)) {
       Check(InRange(day, kFirstDay, kLastDay), "a listed J'ebeem date outside the calendar");
-      Check(EarthDayToJebeem(day, epoch, Names()).date == (JebeemDate{tag, monat2, monat1, jahr}),
-            "J'ebeem to Earth and back gives another date");
+      Check(EarthDayToJebeem(day, epoch, Names()).date == chosen, "J'ebeem to Earth and back gives another date");
     }
   } catch (const CalcError& e) {
     if (e.kind() == ErrorKind::JebeemNameMissing) {

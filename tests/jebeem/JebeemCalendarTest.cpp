@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
@@ -20,14 +21,9 @@ namespace {
 
 constexpr std::int32_t kEpoch = 135492;  // 17.12.2270
 
-// Dates in the order they are written: day, first name, second name, year.
-JebeemDate Written(std::int32_t tag, std::int32_t monat1, std::int32_t monat2, std::int32_t jahr) {
-  return JebeemDate{tag, monat2, monat1, jahr};
-}
-
 // The calendar walked one day at a time, as its definition reads.
 struct Stepper {
-  JebeemDate date{1, 0, 0, 524};
+  JebeemDate date{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524};
 
   void Forward() {
     if (++date.tag == 16) {
@@ -101,7 +97,7 @@ TEST(JebeemCalendar, ClosedFormMatchesSteppingOnEveryDay) {
 TEST(JebeemCalendar, EpochIsAParameter) {
   const JebeemNames names = DefaultJebeemNames();
   const JebeemConversion c = EarthDayToJebeem(-2, 3, names);
-  EXPECT_EQ(c.date, Written(11, 9, 9, 523));
+  EXPECT_EQ(c.date, (JebeemDate{.tag = 11, .monat1 = 9, .monat2 = 9, .jahr = 523}));
   EXPECT_EQ(c.steps, 5);
   EXPECT_EQ(JebeemToEarthDay(c.date, 3), -2);
   EXPECT_EQ(EarthDayToJebeem(3, 3, names).text, kJebeemEpochText);
@@ -130,37 +126,71 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
 
 TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   // A field out of its range enters the sum as it is.
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{1, 0, -1, 524}, kEpoch), kEpoch - 150);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{16, -1, 0, 524}, kEpoch), kEpoch);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{1, 0, 0, -2000}, kEpoch), kEpoch - 2524 * 1500);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = -1, .monat2 = 0, .jahr = 524}, kEpoch), kEpoch - 150);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 16, .monat1 = 0, .monat2 = -1, .jahr = 524}, kEpoch), kEpoch);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = -2000}, kEpoch),
+            kEpoch - 2524 * 1500);
 
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   const JebeemDate overflowing[] = {
-      {kMin, 0, 0, 524},                  // tag - 1
-      {1, kMax / 10, 0, 524},             // monat2 x 15
-      {1, 0, kMax / 100, 524},            // monat1 x 150
-      {1, 0, 0, kMin + 100},              // jahr - 524
-      {1, 0, 0, 524 + kMax / 1000},       // (jahr - 524) x 1500
-      {kMax - 10, 0, 10, 524},            // partial sum
-      {1, 0, 0, 524 + kMax / 1500},       // + epoch
+      {.tag = kMin, .monat1 = 0, .monat2 = 0, .jahr = 524},              // tag - 1
+      {.tag = 1, .monat1 = 0, .monat2 = kMax / 10, .jahr = 524},         // monat2 x 15
+      {.tag = 1, .monat1 = kMax / 100, .monat2 = 0, .jahr = 524},        // monat1 x 150
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = kMin + 100},          // jahr - 524
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1000},   // (jahr - 524) x 1500
+      {.tag = kMax - 10, .monat1 = 10, .monat2 = 0, .jahr = 524},        // partial sum
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1500},   // + epoch
   };
   for (const JebeemDate& d : overflowing) {
-    SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat2 << " " << d.monat1 << " " << d.jahr);
+    SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat1 << " " << d.monat2 << " " << d.jahr);
     ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(d, kEpoch); });
   }
 }
 
 TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
   JebeemNames names = DefaultJebeemNames();
-  EXPECT_EQ(JebeemDateText(Written(1, 0, 0, 524), names), "1. Nargo'nargo 524 nach der stummen Zeit");
-  EXPECT_EQ(JebeemDateText(Written(9, 2, 5, 0), names), "9. Menkha'kahleh 0 nach der stummen Zeit");
+  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524}, names),
+            "1. Nargo'nargo 524 nach der stummen Zeit");
+  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 9, .monat1 = 2, .monat2 = 5, .jahr = 0}, names),
+            "9. Menkha'kahleh 0 nach der stummen Zeit");
   // Only A..Z are lowered in the second name.
   names[4] = "ÄUETHN";
-  EXPECT_EQ(JebeemDateText(Written(12, 4, 4, -7), names), "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
+  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 12, .monat1 = 4, .monat2 = 4, .jahr = -7}, names),
+            "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
 
-  ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 10, 0, 524), names); });
-  ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 0, -1, 524), names); });
+  ExpectError(ErrorKind::RangeError,
+              [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names); });
+  ExpectError(ErrorKind::RangeError,
+              [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names); });
+}
+
+// Each list item looks up to its own index, typed as either list shows it or in
+// capitals; the day is read as an integer.
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return text;
+}
+
+TEST(JebeemCalendar, ListItemsLookUpToTheirIndex) {
+  const std::vector<std::string> days = JebeemDayItems();
+  ASSERT_EQ(days.size(), 15u);
+  for (std::size_t i = 0; i < days.size(); ++i) EXPECT_EQ(JebeemDayOfText(days[i]), std::int32_t(i) + 1);
+  EXPECT_EQ(JebeemDayOfText("07"), 7);
+  for (const JebeemNamePosition position : {JebeemNamePosition::First, JebeemNamePosition::Second}) {
+    const std::vector<std::string> items = JebeemNameItems(position);
+    ASSERT_EQ(items.size(), kJebeemNames.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i], position == JebeemNamePosition::First ? kJebeemNames[i] : LowerCaseAscii(kJebeemNames[i]));
+      for (const std::string& typed : {LowerCaseAscii(items[i]), std::string(kJebeemNames[i]), UpperCase(items[i])}) {
+        EXPECT_EQ(JebeemNameIndex(typed, position), std::int32_t(i)) << typed;
+      }
+    }
+  }
+  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("16"); });
+  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("0"); });
+  ExpectError(ErrorKind::IntegerConversion, [] { JebeemDayOfText("1."); });
+  ExpectError(ErrorKind::Input, [] { JebeemNameIndex("Nargo ", JebeemNamePosition::First); });
 }
 
 // ------------------------------------------------------------ the examples
@@ -181,7 +211,8 @@ TEST(JebeemExamples, EarthDaysGiveTheirTextsDaysAndLowerHalf) {
     EXPECT_EQ(LowerCaseAscii(names[static_cast<std::size_t>(r.secondName)]), e.secondName);
 
     const JebeemDate walked = SteppedFromEpoch(day, kEpoch);
-    EXPECT_EQ(Written(r.dayIndex + 1, r.firstName, r.secondName, r.year), walked);
+    EXPECT_EQ((JebeemDate{.tag = r.dayIndex + 1, .monat1 = r.firstName, .monat2 = r.secondName, .jahr = r.year}),
+              walked);
     EXPECT_EQ(JebeemToEarthDay(walked, kEpoch), day);
   }
 }

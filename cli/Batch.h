@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// orvik's batch driver: the inputs of a calendar subcommand from its arguments
+// or, a line each, from standard input.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Orvik.h"
+#include "text/Error.h"
+
+namespace orvik::cli {
+
+// Reads one input text (a date or a moment) into its output line and returns
+// no error; or returns the error of a text it cannot read, made without
+// raising it (an exception would cost a batch several good lines per bad one).
+// Other errors raise.
+using TextConversion = std::function<std::optional<CalcError>(std::string_view text, std::string& line)>;
+
+// Texts from the arguments (the first error ends the run); else, and for a
+// lone "-", one per line from standard input; else, on a terminal, the
+// page's initial value. A bad line of standard input leaves an empty line and
+// "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
+// byte-order mark at the start and a "\r" before each "\n" are not read.
+int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
+              const std::function<std::string()>& initial, Io& io);
+
+}  // namespace orvik::cli

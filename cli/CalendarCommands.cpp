@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// orvik's calendar commands: the J'ebeem page's two buttons and the Kridan
+// page's one.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cli/Batch.h"
+#include "cli/Commands.h"
+#include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
+#include "kridan/KridanPageValues.h"
+#include "planner/Moment.h"
+#include "text/Dates.h"
+#include "text/Display.h"
+
+namespace orvik::cli {
+
+namespace {
+
+using DayConversion = std::function<std::string(TDateTime day)>;
+
+// RunInputs for Earth dates.
+int RunDates(const DayConversion& convert, const std::vector<std::string>& dates, std::int32_t initialDay,
+             const Environment& env, Io& io) {
+  return RunInputs(
+      [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
+        std::int32_t day = 0;
+        if (!TryReadEarthDay(text, env.settings, env.currentYear, day)) return CalcError::DateConversion(text);
+        line = convert(day);
+        return std::nullopt;
+      },
+      dates, [&] { return convert(initialDay); }, io);
+}
+
+int RunKridan(const Arguments& a, const Environment& env, Io& io) {
+  const RegionalSettings& rs = env.settings;
+  const TDateTime reference = KridanReferenceDate();
+  const KridanPageState page;
+  return RunDates([&](TDateTime day) { return KridanPageText(day, reference, page, rs); }, a.positional,
+                  DayFromCivil(kKridanCalendarInitialDay), env, io);
+}
+
+int RunJebeem(const Arguments& a, const Environment& env, Io& io) {
+  const JebeemNames names = DefaultJebeemNames();
+  const bool withDays = a.Has("tage");
+  return RunDates(
+      [&names, withDays](TDateTime date) {
+        const JebeemForward result = ConvertEarthToJebeem(date, names);
+        if (!withDays) return result.jebeemText;
+        // The day count the page writes into the travel page; none for the epoch.
+        return result.jebeemText + '\t' + result.travelDays.value_or(std::string());
+      },
+      a.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
+}
+
+int RunErde(const Arguments& a, const Environment& env, Io& io) {
+  if (a.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
+  const std::int32_t tag = JebeemDayOfText(a.positional[0]);
+  const std::int32_t monat1 = JebeemNameIndex(a.positional[1], JebeemNamePosition::First);
+  const std::int32_t monat2 = JebeemNameIndex(a.positional[2], JebeemNamePosition::Second);
+  const JebeemBackFields fields{IntegerText(tag), monat1, monat2, a.positional[3]};
+  io.out.WriteLine(ConvertJebeemToEarth(fields, env.settings));
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Command> CalendarCommands() {
+  return {
+      {"jebeem", "jebeem [--tage] [DATUM ...]",
+       "j'ebeemsches Datum je Erddatum; --tage hängt nach einem Tabulator die Tageszahl an,\n"
+       "      die die Seite ins Feld \"Tage\" schreibt",
+       "jebeem --tage 2272-04-30",
+       {{"tage", false}},
+       RunJebeem},
+      {"erde", "erde TAG NAME1 NAME2 JAHR",
+       "Erddatum eines j'ebeemschen Datums; Namen wie in den Listen, in beliebiger Schreibung",
+       "erde 6 Vriha vriha 524",
+       {},
+       RunErde},
+      {"kridan", "kridan [DATUM ...]", "kridansches Datum und Stunde je Erddatum",
+       "kridan 2271-08-15",
+       {},
+       RunKridan},
+  };
+}
+
+}  // namespace orvik::cli

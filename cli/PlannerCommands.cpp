@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// orvik's journey planner commands: a moment in all three calendars, a Kridan
+// hour's moment and the planner page's journey, as text or JSON.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include "cli/Batch.h"
+#include "cli/Commands.h"
+#include "planner/Moment.h"
+#include "planner/Planner.h"
+#include "travel/TravelCalc.h"
+
+namespace orvik::cli {
+
+namespace {
+
+// The error ReadMomentText raises for the commonest bad lines, made without
+// raising it: a text that cannot be a moment (both date readings, ISO 8601 and
+// the short date format, want a digit first after the blanks; "", "morgen"
+// cannot), and a text without a time, read whole as the date, that is no date
+// ("2271-13-45"). None for any other text: ReadMomentText reads it or raises.
+std::optional<CalcError> MomentTextError(std::string_view text, const Environment& env) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos || text[first] < '0' || text[first] > '9') return NoMomentError(text);
+  if (text.find(':') != std::string_view::npos) return std::nullopt;
+  const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(date, env.settings, env.currentYear, day)) return CalcError::DateConversion(date);
+  return std::nullopt;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QJsonObject JsonOf(const CalendarTexts& t) {
+  return QJsonObject{{QStringLiteral("erde"), Q(t.erde)},
+                     {QStringLiteral("jebeem"), Q(t.jebeem)},
+                     {QStringLiteral("kridan"), Q(t.kridan)}};
+}
+
+// One JSON object on one line (Qt writes its keys in alphabetical order).
+std::string Compact(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// "Erde<TAB>J'ebeem<TAB>Kridan", or the JSON object of the three.
+std::string CalendarsLine(const CalendarTexts& t, bool json) {
+  return json ? Compact(JsonOf(t)) : CalendarsRow(t);
+}
+
+int RunAlle(const Arguments& a, const Environment& env, Io& io) {
+  const bool json = a.Has("json");
+  return RunInputs(
+      [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
+        if (std::optional<CalcError> error = MomentTextError(text, env)) return error;
+        line = CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
+        return std::nullopt;
+      },
+      a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
+}
+
+// A departure option's value split at blanks into `count` parts, the last
+// `optional` of them may be left out.
+std::array<std::string, 4> Parts(std::string_view option, std::string_view value, std::size_t optional) {
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at < value.size();) {
+    const std::size_t start = value.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(value.find(' ', start), value.size());
+    parts.emplace_back(value.substr(start, end - start));
+    at = end;
+  }
+  if (parts.size() + optional < 4 || parts.size() > 4) {
+    throw UsageError{"--" + std::string(option) + " braucht " + (optional ? "drei oder vier" : "vier") +
+                     " durch Leerzeichen getrennte Werte"};
+  }
+  std::array<std::string, 4> result;
+  std::copy(parts.begin(), parts.end(), result.begin());
+  return result;
+}
+
+int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
+  const auto& p = a.positional;
+  if (p.size() < 3 || p.size() > 4) throw UsageError{"kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE"};
+  const Moment m = KridanDepartureMoment(p[0], p[1], p[2], p.size() == 4 ? p[3] : std::string(), env.settings);
+  io.out.WriteLine(a.Has("json") ? CalendarsLine(TextsOfMoment(m, env.settings), true) : MomentText(m, env.settings));
+  return kExitOk;
+}
+
+int RunPlan(const Arguments& a, const Environment& env, Io& io) {
+  RequireNoPositional(a);
+  if (a.Has("abreise") + a.Has("abreise-jebeem") + a.Has("abreise-kridan") > 1) {
+    throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
+  }
+  Departure departure;
+  if (const auto it = a.values.find("abreise"); it != a.values.end()) {
+    departure.erde = ReadMomentText(it->second, env.settings, env.currentYear);
+  }
+  if (const auto it = a.values.find("abreise-jebeem"); it != a.values.end()) {
+    departure.calendar = Departure::Calendar::Jebeem;
+    const std::array<std::string, 4> p = Parts("abreise-jebeem", it->second, 0);
+    departure.jebeem = {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
+  }
+  if (const auto it = a.values.find("abreise-kridan"); it != a.values.end()) {
+    departure.calendar = Departure::Calendar::Kridan;
+    const std::array<std::string, 4> p = Parts("abreise-kridan", it->second, 1);
+    departure.kridan = {.day = p[0], .month = p[1], .year = p[2], .hour = p[3]};
+  }
+  // --faktor and --strecke as the travel commands read them, over the planner's initial texts.
+  const JourneyFields initial;
+  TravelFields travel{.factor = initial.factor, .distance = initial.distance};
+  ReadTravelOptions(a, travel);
+  const JourneyFields fields{.factor = travel.factor, .distance = travel.distance};
+  // Computed whole before anything is written: an error leaves no lines.
+  const Journey journey = ComputeArrival(departure, fields, env.settings);
+  if (!a.Has("json")) {
+    WriteLines(io.out, JourneyLines(journey));
+    return kExitOk;
+  }
+  QJsonArray travelTime;
+  for (const std::string& line : journey.travelTime) travelTime.append(Q(line));
+  io.out.WriteLine(Compact(QJsonObject{{QStringLiteral("reisezeit"), travelTime},
+                                       {QStringLiteral("abreise"), JsonOf(journey.departureTexts)},
+                                       {QStringLiteral("ankunft"), JsonOf(journey.arrivalTexts)}}));
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Command> PlannerCommands() {
+  return {
+      {"alle", "alle [--json] [ZEITPUNKT ...]",
+       "ein Zeitpunkt in allen drei Kalendern: Erde, J'ebeem und Kridan, durch Tabulatoren getrennt;\n"
+       "      --json schreibt je Zeitpunkt ein JSON-Objekt mit \"erde\", \"jebeem\" und \"kridan\"",
+       "alle 2271-08-16T11:03",
+       {{"json", false}},
+       RunAlle},
+      {"kridan-erde", "kridan-erde [--json] TAG MONAT JAHR [STUNDE]",
+       "der Zeitpunkt, an dem eine kridansche Stunde beginnt; MONAT als Zahl 1 bis 17 oder Name,\n"
+       "      STUNDE 0 bis 18 in Schritten von 0,5 (fehlt sie: 0)",
+       "kridan-erde 17 Tsempir-Dan 11562 15,5",
+       {{"json", false}},
+       RunKridanErde},
+      {"plan", "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
+               "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]",
+       "Reisezeit und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"); ohne Abreise\n"
+       "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
+       "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
+       {{"json", false}, {"abreise", true}, {"abreise-jebeem", true}, {"abreise-kridan", true},
+        {"faktor", true}, {"strecke", true}},
+       RunPlan},
+  };
+}
+
+}  // namespace orvik::cli

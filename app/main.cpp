@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up of the window program.
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,17 +16,133 @@
 #include <QSocketNotifier>
 
 #include "app/MainWindow.h"
+#include "cli/ShownText.h"
 #include "settings/LocaleSettings.h"
 #include "ui/Look.h"
 
 namespace {
 
+// What the command line asks for, in order of precedence: of two options
+// given, the later one here wins.
+enum class Request { Window, Version, Help };
+
+// The program's own options, one line each; the help lists them in this order.
+struct OwnOption {
+  std::string_view name;
+  std::string_view alias;  // a second spelling, or empty
+  Request request;
+  std::string_view purpose;
+};
+constexpr OwnOption kOwnOptions[] = {
+    {"--help", "-h", Request::Help, "zeigt diese Hilfe"},
+    {"--version", "", Request::Version, "zeigt die Version"},
+};
+
+// Qt's own options, which QApplication takes from the command line, with one
+// dash or two (as documented for QGuiApplication and QApplication, and those
+// of the X11 platform): those followed by a value, and those that stand alone.
+struct QtOption {
+  std::string_view name;
+  bool glued;  // the value may also follow a "=" ("-style=Fusion")
+};
+constexpr QtOption kQtOptionsWithValue[] = {
+    {"platform", false},     {"platformpluginpath", false}, {"platformtheme", false}, {"plugin", false},
+    {"qwindowgeometry", false}, {"qwindowicon", false},     {"qwindowtitle", false},  {"session", false},
+    {"style", true},         {"stylesheet", true},          {"qmljsdebugger", true},
+    // X11 only
+    {"display", false},      {"geometry", false},           {"title", false},         {"icon", false},
+    {"name", false},         {"visual", false},
+};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount"};
+
+constexpr char kUsage[] = "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n";
+
+struct CommandLine {
+  Request request = Request::Window;
+  std::string mistake;   // what is wrong with it, empty when nothing is
+  std::string platform;  // the value of -platform, empty without one
+  bool display = false;  // -display names the X display
+};
+
+// Reads the arguments before Qt does, so --help, --version and mistakes need
+// no display; Qt's options and their values are left for QApplication.
+//   {"-platform", "offscreen", "--version"}  -> Version
+//   {"-style=Fusion", "--help"}              -> Help
+//   {"--fenster"}                            -> "unbekannte Option '--fenster'"
+//   {"-platform"}                            -> "-platform braucht einen Wert"
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc && line.mistake.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      line.mistake = "unerwartetes Argument '" + orvik::cli::ShownText(arg) + "'";
+      continue;
+    }
+    const auto own = std::find_if(std::begin(kOwnOptions), std::end(kOwnOptions),
+                                  [arg](const OwnOption& o) { return arg == o.name || arg == o.alias; });
+    if (own != std::end(kOwnOptions)) {
+      line.request = std::max(line.request, own->request);
+      continue;
+    }
+    const std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
+    const std::string_view key = name.substr(0, name.find('='));
+    const auto withValue = std::find_if(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue),
+                                        [key](const QtOption& o) { return o.name == key; });
+    if (withValue != std::end(kQtOptionsWithValue) && key.size() < name.size() && withValue->glued) continue;
+    if (withValue != std::end(kQtOptionsWithValue) && key.size() == name.size()) {
+      if (i + 1 == argc) {
+        line.mistake = orvik::cli::ShownText(arg) + " braucht einen Wert";
+        continue;
+      }
+      if (key == "platform") line.platform = argv[i + 1];
+      if (key == "display") line.display = true;
+      ++i;
+      continue;
+    }
+    if (std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags)) continue;
+    line.mistake = "unbekannte Option '" + orvik::cli::ShownText(arg) + "'";
+  }
+  return line;
+}
+
+std::string HelpText() {
+  std::string help = "orvik-messer – Raumfahrt- und Kalenderrechner mit deutschem Fenster\n\n";
+  help += kUsage;
+  help +=
+      "\n"
+      "Ohne OPTION öffnet orvik-messer das Fenster mit den drei Rechnern und dem\n"
+      "Reiseplaner. Qts eigene Optionen gelten wie gewohnt, etwa -platform NAME,\n"
+      "-style NAME, -geometry BxH+X+Y oder -reverse.\n"
+      "\n"
+      "Optionen:\n";
+  for (const OwnOption& o : kOwnOptions) {
+    std::string names = "  ";
+    if (!o.alias.empty()) names.append(o.alias).append(", ");
+    names.append(o.name);
+    names.resize(std::max<std::size_t>(names.size() + 2, 16), ' ');
+    help.append(names).append(o.purpose).append("\n");
+  }
+  help +=
+      "\n"
+      "Die Rechner ohne Fenster: orvik --help.\n"
+      "Exit-Status: 0 fehlerfrei, 1 keine grafische Anzeige, 2 Aufruffehler.\n";
+  return help;
+}
+
+// Writes `text` to standard output; 0, or 1 with a message when it fails.
+int WriteOut(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "orvik-messer: Schreibfehler auf der Standardausgabe: %s\n", std::strerror(errno));
+  return 1;
+}
+
 // Qt ends the process when no display can be opened; say so in one clear line
-// before it tries.
-bool DisplayAvailable() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+// before it tries. A platform or X display on the command line counts as Qt
+// counts it.
+bool DisplayAvailable(const CommandLine& line) {
+  const QByteArray platform = line.platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray(line.platform.c_str());
   if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) return true;
-  return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+  return line.display || !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
 // Read end and write end of the pipe through which SIGTERM reaches the event
@@ -55,7 +176,18 @@ void CloseWindowsOnTerminate(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!DisplayAvailable()) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (!line.mistake.empty()) {
+    std::fprintf(stderr, "orvik-messer: %s\n%s'orvik-messer --help' zeigt die Optionen.\n", line.mistake.c_str(),
+                 kUsage);
+    return 2;
+  }
+  switch (line.request) {
+    case Request::Help: return WriteOut(HelpText());
+    case Request::Version: return WriteOut("orvik-messer " ORVIK_VERSION "\n");
+    case Request::Window: break;
+  }
+  if (!DisplayAvailable(line)) {
     std::fprintf(stderr, "orvik-messer: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
     return 1;
   }

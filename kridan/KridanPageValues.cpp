@@ -3,6 +3,8 @@
 #include "kridan/KridanPageValues.h"
 
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 #include "kridan/KridanCalendar.h"
 #include "text/Reading.h"
@@ -38,75 +40,81 @@ std::uint32_t ReadLengthLines(const KridanTableLine& table, std::array<std::int3
   return unread;
 }
 
+// The parameters as numbers, read in the page's order; each reading may raise.
+KridanCalendarRules ReadParameters(const KridanParameterTexts& p) {
+  return KridanCalendarRules{.referenceDay = ReadIntegerField(p.referenceDay),
+                             .referenceMonth = ReadIntegerField(p.referenceMonth),
+                             .referenceYear = ReadIntegerField(p.referenceYear),
+                             .dayLength = ReadFixedPointField(p.dayLength, RegionalSettings::German()),
+                             .monthsPerYear = ReadIntegerField(p.monthsPerYear),
+                             .varyingMonthLengths = p.varyingMonthLengths};
+}
+
+// The tables are fixed, so they are read once, in this order: lines 1..17 of
+// the even-year table, lines 1..17 of the odd-year table, then the fixed
+// length, each by ReadIntegerField's reading, into rules.lengths. A line that
+// does not read is no error here. Returns whether every line the calendar
+// uses (lines 1..months per year of both tables, or the fixed length) reads.
+bool ReadTables(const KridanPageState& page, KridanCalendarRules& rules) {
+  std::uint32_t unread = ReadLengthLines(page.evenYearLengths, rules.lengths.evenYears);  // bit n - 1: line n
+  unread |= ReadLengthLines(page.oddYearLengths, rules.lengths.oddYears);
+  const bool fixedReads = TryReadIntegerField(page.parameters.fixedMonthLength, rules.lengths.fixed);
+  if (!rules.varyingMonthLengths) return fixedReads;
+  return rules.monthsPerYear >= 1 && rules.monthsPerYear <= 17 && (unread & ((1u << rules.monthsPerYear) - 1)) == 0;
+}
+
 }  // namespace
+
+KridanMonthLengths KridanPageMonthLengths(const KridanPageState& page, std::int32_t referenceMonth) {
+  // Line monat of `table`, or the fixed length.
+  const auto read = [&page](const KridanTableLine& table, std::int32_t monat) {
+    return ReadIntegerField(page.parameters.varyingMonthLengths ? table(monat) : page.parameters.fixedMonthLength);
+  };
+  return KridanMonthLengths{[read, &page, referenceMonth] { return read(page.evenYearLengths, referenceMonth); },
+                            [read, &page](std::int32_t monat, std::int32_t jahr) {
+                              return read(jahr % 2 != 0 ? page.oddYearLengths : page.evenYearLengths, monat);
+                            }};
+}
+
+KridanPageConverter::KridanPageConverter(KridanPageState page, TDateTime reference, const RegionalSettings& rs)
+    : page_(std::move(page)), reference_(reference), rs_(rs) {
+  try {
+    rules_ = ReadParameters(page_.parameters);
+  } catch (...) {
+    parameterError_ = std::current_exception();
+    return;
+  }
+  if (ReadTables(page_, rules_)) {
+    prepared_.emplace(rules_);
+    if (!prepared_->Hold()) prepared_.reset();
+  }
+}
+
+std::string KridanPageConverter::Text(TDateTime target) const {
+  if (parameterError_) std::rethrow_exception(parameterError_);
+  const KridanDate date = prepared_ ? prepared_->EarthDateToKridan(target, reference_)
+                                    : EarthDateToKridan({target, reference_, rules_},
+                                                        KridanPageMonthLengths(page_, rules_.referenceMonth));
+  return KridanDateText(date, page_.monthNames, rs_);
+}
 
 std::string KridanPageText(TDateTime target, TDateTime reference, const KridanPageState& page,
                            const RegionalSettings& rs) {
-  const KridanParameterTexts& p = page.parameters;
-  KridanInputs in{};
-  in.reference = reference;
-  in.target = target;
-  in.referenceDay = ReadIntegerField(p.referenceDay);
-  in.referenceMonth = ReadIntegerField(p.referenceMonth);
-  in.referenceYear = ReadIntegerField(p.referenceYear);
-  in.dayLength = ReadFixedPointField(p.dayLength, RegionalSettings::German());
-  in.monthsPerYear = ReadIntegerField(p.monthsPerYear);
-  in.varyingMonthLengths = p.varyingMonthLengths;
-
-  // The walk asks for month lengths when it changes month: line monat of the
-  // even-year or odd-year table, each read by ReadIntegerField, or the fixed
-  // length. These callables keep that reading, for calendars that break the
-  // invariants and for tables with a line that does not read.
-  KridanMonthLengths lengths{
-      // Before the first step forward: the reference month's line of the
-      // even-year table, whatever the reference year.
-      [&page, &in] {
-        return in.varyingMonthLengths ? ReadIntegerField(page.evenYearLengths(in.referenceMonth))
-                                      : ReadIntegerField(page.parameters.fixedMonthLength);
-      },
-      [&page, &in](std::int32_t monat, std::int32_t jahr) {
-        if (!in.varyingMonthLengths) return ReadIntegerField(page.parameters.fixedMonthLength);
-        return ReadIntegerField((jahr % 2 != 0 ? page.oddYearLengths : page.evenYearLengths)(monat));
-      }};
-
-  // The tables are fixed, so they are read once, before the conversion, in
-  // this order: lines 1..17 of the even-year table, lines 1..17 of the
-  // odd-year table, then the fixed length, each by ReadIntegerField's reading.
-  // A line that does not read is no error here. When every line the calendar
-  // uses (lines 1..months per year of both tables, or the fixed length) reads,
-  // the conversion takes the numbers: in constant time when the invariants
-  // hold. Otherwise the walk reads its lines as it goes, with its errors (a
-  // line it never asks for raises nothing).
-  KridanLengthTables tables;
-  std::uint32_t unread = ReadLengthLines(page.evenYearLengths, tables.evenYears);  // bit n - 1: line n
-  unread |= ReadLengthLines(page.oddYearLengths, tables.oddYears);
-  const bool fixedReads = TryReadIntegerField(p.fixedMonthLength, tables.fixed);
-  const bool usable = in.varyingMonthLengths
-                          ? in.monthsPerYear >= 1 && in.monthsPerYear <= 17 &&
-                                (unread & ((1u << in.monthsPerYear) - 1)) == 0
-                          : fixedReads;
-  if (usable) lengths.tables = tables;
-  return KridanDateText(EarthDateToKridan(in, lengths), page.monthNames, rs);
+  return KridanPageConverter(page, reference, rs).Text(target);
 }
 
 const KridanCalendarRules& KridanPageRules() {
   static const KridanCalendarRules rules = [] {
-    const KridanParameterTexts p = KridanInitialParameters();
-    KridanCalendarRules r{};
-    r.referenceDay = ReadIntegerField(p.referenceDay);
-    r.referenceMonth = ReadIntegerField(p.referenceMonth);
-    r.referenceYear = ReadIntegerField(p.referenceYear);
-    r.dayLength = ReadFixedPointField(p.dayLength, RegionalSettings::German());
-    r.monthsPerYear = ReadIntegerField(p.monthsPerYear);
-    r.varyingMonthLengths = p.varyingMonthLengths;
-    for (std::size_t i = 0; i < 17; ++i) {
-      r.lengths.evenYears[i] = ReadIntegerField(kKridanEvenYearLengths[i]);
-      r.lengths.oddYears[i] = ReadIntegerField(kKridanOddYearLengths[i]);
-    }
-    r.lengths.fixed = ReadIntegerField(p.fixedMonthLength);
+    KridanCalendarRules r = ReadParameters(KridanInitialParameters());
+    ReadTables(KridanPageState{}, r);
     return r;
   }();
   return rules;
+}
+
+const KridanPreparedRules& KridanPagePreparedRules() {
+  static const KridanPreparedRules prepared(KridanPageRules());
+  return prepared;
 }
 
 }  // namespace orvik

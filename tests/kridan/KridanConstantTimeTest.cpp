@@ -97,16 +97,11 @@ KridanLengthTables Fixed(std::int32_t length) {
   return t;
 }
 
-KridanCalendarRules Rules(std::int32_t day, std::int32_t month, std::int32_t year, std::int64_t dayLengthUnits,
-                          std::int32_t monthsPerYear, bool varying, KridanLengthTables tables = PageTables()) {
-  return KridanCalendarRules{day, month, year, Currency::FromUnits(dayLengthUnits), monthsPerYear, varying, tables};
-}
-
-// A month's days as the calendar counts them, found here from the tables.
+// A month's days as the calendar counts them: the reference month of the
+// reference year at its walked length.
 std::int32_t DayCount(const KridanCalendarRules& r, std::int32_t monat, std::int32_t jahr) {
-  if (!r.varyingMonthLengths) return r.lengths.fixed;
-  const bool odd = jahr % 2 != 0 && !(monat == r.referenceMonth && jahr == r.referenceYear);
-  return (odd ? r.lengths.oddYears : r.lengths.evenYears)[static_cast<std::size_t>(monat - 1)];
+  if (monat == r.referenceMonth && jahr == r.referenceYear) return r.ReferenceMonthLength();
+  return r.MonthLength(monat, jahr);
 }
 
 bool HasLongestMonth(const KridanCalendarRules& r) {
@@ -128,26 +123,75 @@ void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.name; }
 
 // Calendars that keep the invariants.
 const RulesCase kHolding[] = {
-    {"page", Rules(24, 7, 11562, 185000, 17, true), 24},
-    {"page_fixed_30", Rules(24, 7, 11562, 185000, 17, false)},
-    {"half_hour_days", Rules(24, 7, 11562, 5000, 17, true), 2},
-    {"one_hour_days_fixed", Rules(24, 7, 11562, 10000, 17, false)},
-    {"earth_days", Rules(24, 7, 11562, 240000, 17, true)},
-    {"long_days", Rules(24, 7, 11562, 375000, 17, true)},
-    {"odd_reference_year", Rules(5, 3, 11563, 185000, 17, true)},
+    {"page",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()},
+     24},
+    {"page_fixed_30",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = false,
+      .lengths = PageTables()}},
+    {"half_hour_days",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562, .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = PageTables()},
+     2},
+    {"one_hour_days_fixed",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(10000), .monthsPerYear = 17, .varyingMonthLengths = false,
+      .lengths = PageTables()}},
+    {"earth_days",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(240000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
+    {"long_days",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(375000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
+    {"odd_reference_year",
+     {.referenceDay = 5, .referenceMonth = 3, .referenceYear = 11563,
+      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
     // The forward walk gives the reference month its even-year line whatever
     // the year: month 10 of this odd year has 1 day, not 11 ...
-    {"reference_month_10_of_an_odd_year", Rules(1, 10, 11563, 185000, 17, true)},
+    {"reference_month_10_of_an_odd_year",
+     {.referenceDay = 1, .referenceMonth = 10, .referenceYear = 11563,
+      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
     // ... or 31 days, past the odd year's 11.
-    {"reference_month_longer_than_its_year", Rules(20, 10, -3, 10000, 17, true, LongMonth10InEvenYears())},
-    {"short_months", Rules(1, 2, 11562, 185000, 17, true, ShortTables())},
-    {"five_months", Rules(3, 4, -7, 240000, 5, true)},
-    {"one_day_years", Rules(1, 1, 0, 185000, 1, false, Fixed(1))},
-    {"around_year_zero", Rules(10, 1, 0, 5000, 17, true), 2},
-    {"year_near_the_top", Rules(24, 7, kTop - 1, 5000, 17, true)},
-    {"year_near_the_bottom", Rules(24, 7, kBottom + 1, 5000, 17, true)},
-    {"near_the_end_of_the_longest_month", Rules(kTop - 100, 8, 11562, 5000, 17, true, LongestMonth(7, false))},
-    {"fixed_longest_months", Rules(kTop - 3000, 2, 11562, 5000, 3, false, Fixed(kTop))},
+    {"reference_month_longer_than_its_year",
+     {.referenceDay = 20, .referenceMonth = 10, .referenceYear = -3, .dayLength = Currency::FromUnits(10000),
+      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = LongMonth10InEvenYears()}},
+    {"short_months",
+     {.referenceDay = 1, .referenceMonth = 2, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = ShortTables()}},
+    {"five_months",
+     {.referenceDay = 3, .referenceMonth = 4, .referenceYear = -7, .dayLength = Currency::FromUnits(240000),
+      .monthsPerYear = 5, .varyingMonthLengths = true, .lengths = PageTables()}},
+    {"one_day_years",
+     {.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0, .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 1, .varyingMonthLengths = false, .lengths = Fixed(1)}},
+    {"around_year_zero",
+     {.referenceDay = 10, .referenceMonth = 1, .referenceYear = 0, .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = PageTables()},
+     2},
+    {"year_near_the_top",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = kTop - 1,
+      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
+    {"year_near_the_bottom",
+     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = kBottom + 1,
+      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = PageTables()}},
+    {"near_the_end_of_the_longest_month",
+     {.referenceDay = kTop - 100, .referenceMonth = 8, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+      .lengths = LongestMonth(7, false)}},
+    {"fixed_longest_months",
+     {.referenceDay = kTop - 3000, .referenceMonth = 2, .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 3, .varyingMonthLengths = false,
+      .lengths = Fixed(kTop)}},
 };
 
 // Month lengths answered from numbers, counting the questions.
@@ -155,27 +199,23 @@ struct NumberLookup {
   const KridanCalendarRules& rules;
   int calls = 0;
 
-  std::int32_t Line(const std::array<std::int32_t, 17>& table, std::int32_t monat) const {
-    if (!rules.varyingMonthLengths) return rules.lengths.fixed;
-    return table.at(static_cast<std::size_t>(monat - 1));
-  }
   KridanMonthLengths Lengths(bool withTables) {
-    KridanMonthLengths l{[this] {
-                           ++calls;
-                           return Line(rules.lengths.evenYears, rules.referenceMonth);
-                         },
-                         [this](std::int32_t monat, std::int32_t jahr) {
-                           ++calls;
-                           return Line(jahr % 2 != 0 ? rules.lengths.oddYears : rules.lengths.evenYears, monat);
-                         }};
-    if (withTables) l.tables = rules.lengths;
-    return l;
+    return KridanMonthLengths{.referenceMonth =
+                                  [this] {
+                                    ++calls;
+                                    return rules.ReferenceMonthLength();
+                                  },
+                              .ofMonth =
+                                  [this](std::int32_t monat, std::int32_t jahr) {
+                                    ++calls;
+                                    return rules.MonthLength(monat, jahr);
+                                  },
+                              .tablesKnown = withTables};
   }
 };
 
 KridanInputs InputsOf(const KridanCalendarRules& r, TDateTime target) {
-  return KridanInputs{target,          kReference,       r.referenceDay,  r.referenceMonth,
-                      r.referenceYear, r.dayLength,      r.monthsPerYear, r.varyingMonthLengths};
+  return KridanInputs{.target = target, .reference = kReference, .rules = r};
 }
 
 // Seeded random numbers, the same on every platform.
@@ -442,17 +482,49 @@ TEST(KridanRules, HoldOnlyForTheCalendarsInvariants) {
 // length, so the counts stay small.)
 TEST(KridanRules, BrokenRulesGiveTheWalksDate) {
   const std::pair<const char*, KridanCalendarRules> broken[] = {
-      {"day length 0", Rules(24, 7, 11562, 0, 17, true)},
-      {"day length off the half-hours", Rules(24, 7, 11562, 183000, 17, true)},
-      {"negative day length", Rules(24, 7, 11562, -20000, 17, true)},
-      {"day length near the lowest Currency", Rules(24, 7, 11562, kLeast + 7000, 17, true)},
-      {"18 months: line 18 is outside the table", Rules(24, 7, 11562, 5000, 18, true)},
-      {"no months per year", Rules(24, 1, 11562, 10000, 0, false)},
-      {"months of 0 days", Rules(24, 7, 11562, 185000, 17, false, Fixed(0))},
-      {"reference day past its month", Rules(40, 7, 11562, 20000, 17, true)},
-      {"reference day 0", Rules(0, 7, 11562, 20000, 17, true)},
-      {"reference month past the year", Rules(24, 20, 11562, 185000, 17, false)},
-      {"reference month outside the table", Rules(24, 20, 11562, 185000, 17, true)},
+      {"day length 0",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562, .dayLength = Currency::FromUnits(0),
+        .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = PageTables()}},
+      {"day length off the half-hours",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(183000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"negative day length",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(-20000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"day length near the lowest Currency",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(kLeast + 7000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"18 months: line 18 is outside the table",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(5000), .monthsPerYear = 18, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"no months per year",
+       {.referenceDay = 24, .referenceMonth = 1, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(10000), .monthsPerYear = 0, .varyingMonthLengths = false,
+        .lengths = PageTables()}},
+      {"months of 0 days",
+       {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = false,
+        .lengths = Fixed(0)}},
+      {"reference day past its month",
+       {.referenceDay = 40, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(20000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"reference day 0",
+       {.referenceDay = 0, .referenceMonth = 7, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(20000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
+      {"reference month past the year",
+       {.referenceDay = 24, .referenceMonth = 20, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = false,
+        .lengths = PageTables()}},
+      {"reference month outside the table",
+       {.referenceDay = 24, .referenceMonth = 20, .referenceYear = 11562,
+        .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+        .lengths = PageTables()}},
   };
   Random random(463);
   for (const auto& entry : broken) {
@@ -522,7 +594,9 @@ TEST(KridanDates, AreDatesOfTheCalendarOrRaiseRangeError) {
 // The reference month of an odd reference year has its even-year length:
 // month 10 of 11563 has one day, every other month 10 of an odd year eleven.
 TEST(KridanDates, ReferenceMonthHasItsWalkedLength) {
-  const KridanCalendarRules r = Rules(1, 10, 11563, 185000, 17, true);
+  const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 10, .referenceYear = 11563,
+                              .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17,
+                              .varyingMonthLengths = true, .lengths = PageTables()};
   EXPECT_TRUE(IsKridanDateOf({1, 10, 11563, Hours(0)}, r));
   EXPECT_FALSE(IsKridanDateOf({2, 10, 11563, Hours(0)}, r));
   EXPECT_TRUE(IsKridanDateOf({11, 10, 11561, Hours(0)}, r));
@@ -539,7 +613,9 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
   {
     SCOPED_TRACE("highest year");
     // An odd year: month 10 has 11 days, the year's end is 282 days on.
-    const KridanCalendarRules r = Rules(24, 7, kTop, 185000, 17, true);
+    const KridanCalendarRules r{.referenceDay = 24, .referenceMonth = 7, .referenceYear = kTop,
+                                .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17,
+                                .varyingMonthLengths = true, .lengths = PageTables()};
     const KridanDate last{31, 17, kTop, Hours(18)};
     const std::int64_t k = HalfHoursOfKridanDate(last, r);
     EXPECT_EQ(k, 282 * perDay - 1);
@@ -550,7 +626,9 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
   }
   {
     SCOPED_TRACE("lowest year");
-    const KridanCalendarRules r = Rules(24, 7, kBottom, 185000, 17, true);
+    const KridanCalendarRules r{.referenceDay = 24, .referenceMonth = 7, .referenceYear = kBottom,
+                                .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17,
+                                .varyingMonthLengths = true, .lengths = PageTables()};
     const KridanDate first{1, 1, kBottom, Hours(0)};
     const std::int64_t k = HalfHoursOfKridanDate(first, r);
     EXPECT_EQ(k, -191 * perDay);
@@ -567,7 +645,9 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
 TEST(KridanEdges, MonthsOfTheLargestLength) {
   {
     SCOPED_TRACE("the reference month");
-    const KridanCalendarRules r = Rules(kTop - 1, 8, 11562, 5000, 17, true, LongestMonth(7, false));
+    const KridanCalendarRules r{.referenceDay = kTop - 1, .referenceMonth = 8, .referenceYear = 11562,
+                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
+                                .varyingMonthLengths = true, .lengths = LongestMonth(7, false)};
     EXPECT_EQ(KridanAfterHalfHours(1, r), (KridanDate{kTop, 8, 11562, Hours(0)}));
     for (const std::int64_t k : {1, 2, 3}) {
       EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k, r); }),
@@ -579,7 +659,9 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
   {
     SCOPED_TRACE("a month after the reference");
     // Month 9 of odd years; the reference day is the last of month 8 of 11563.
-    const KridanCalendarRules r = Rules(23, 8, 11563, 5000, 17, true, LongestMonth(8, true));
+    const KridanCalendarRules r{.referenceDay = 23, .referenceMonth = 8, .referenceYear = 11563,
+                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
+                                .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
     const KridanDate last{kTop, 9, 11563, Hours(0)};
     const std::int64_t k = HalfHoursOfKridanDate(last, r);
     EXPECT_EQ(k, kTop);
@@ -591,12 +673,16 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
       EXPECT_THROW(HalfHoursOfKridanDate(later, r), CalcError);
     }
     // Even years' month 9 has 29 days: passed without harm.
-    const KridanCalendarRules even = Rules(23, 8, 11562, 5000, 17, true, LongestMonth(8, true));
+    const KridanCalendarRules even{.referenceDay = 23, .referenceMonth = 8, .referenceYear = 11562,
+                                   .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
+                                   .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
     EXPECT_EQ(KridanAfterHalfHours(30, even), (KridanDate{1, 10, 11562, Hours(0)}));
   }
   {
     SCOPED_TRACE("backward into it");
-    const KridanCalendarRules r = Rules(1, 10, 11563, 10000, 17, true, LongestMonth(8, true));
+    const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 10, .referenceYear = 11563,
+                                .dayLength = Currency::FromUnits(10000), .monthsPerYear = 17,
+                                .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
     for (const std::int64_t k : {-1, -2, -3, -4}) {
       EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k, r); }),
                 OutcomeOf([&] { return reference::KridanAfterHalfHoursByWalk(k, r); }));
@@ -610,13 +696,17 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
     // 2^63 - 1 = (2^31 - 1)(2^32 + 2) + 1 days back from the last day of
     // year -1: 2^32 + 2 whole months (252645135 years and 4 months before
     // month 17 of year -1) and one day.
-    const KridanCalendarRules r = Rules(1, 1, 0, 5000, 17, false, Fixed(kTop));
+    const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
+                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
+                                .varyingMonthLengths = false, .lengths = Fixed(kTop)};
     const KridanDate d = KridanAfterHalfHours(kLeast, r);
     EXPECT_EQ(d, (KridanDate{kTop - 1, 14, -252645136, Hours(0)}));
     EXPECT_EQ(HalfHoursOfKridanDate(d, r), kLeast);
     // With days of 3 half-hours it begins at the day's second half-hour: the
     // day's first lies below the 64-bit range.
-    const KridanCalendarRules three = Rules(1, 1, 0, 15000, 17, false, Fixed(kTop));
+    const KridanCalendarRules three{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
+                                    .dayLength = Currency::FromUnits(15000), .monthsPerYear = 17,
+                                    .varyingMonthLengths = false, .lengths = Fixed(kTop)};
     const KridanDate second = KridanAfterHalfHours(kLeast, three);
     EXPECT_EQ(second.stunden, Hours(0.5));
     EXPECT_EQ(HalfHoursOfKridanDate(second, three), kLeast);
@@ -632,7 +722,9 @@ TEST(KridanEdges, HalfHourCountsOutside64Bits) {
   // Days of 2^50 half-hours: 2^63 half-hours are 8192 days, 8 two-year
   // cycles of 936 days and 704 more.
   constexpr std::int64_t kPerDay = std::int64_t{1} << 50;
-  const KridanCalendarRules r = Rules(1, 1, 0, 5000 * kPerDay, 17, true);
+  const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
+                              .dayLength = Currency::FromUnits(5000 * kPerDay), .monthsPerYear = 17,
+                              .varyingMonthLengths = true, .lengths = PageTables()};
   const auto overflow = [&r](const KridanDate& d) {
     try {
       HalfHoursOfKridanDate(d, r);
@@ -681,20 +773,20 @@ struct PageCase {
 // them, the month lengths read by ReadIntegerField as the walk asks.
 Outcome PageByWalk(TDateTime target, const KridanParameterTexts& p, const Table& even, const Table& odd) {
   return OutcomeOf([&] {
-    KridanInputs in{target,
-                    kReference,
-                    ReadIntegerField(p.referenceDay),
-                    ReadIntegerField(p.referenceMonth),
-                    ReadIntegerField(p.referenceYear),
-                    ReadFixedPointField(p.dayLength, RegionalSettings::German()),
-                    ReadIntegerField(p.monthsPerYear),
-                    p.varyingMonthLengths};
+    const KridanInputs in{.target = target,
+                          .reference = kReference,
+                          .rules = {.referenceDay = ReadIntegerField(p.referenceDay),
+                                    .referenceMonth = ReadIntegerField(p.referenceMonth),
+                                    .referenceYear = ReadIntegerField(p.referenceYear),
+                                    .dayLength = ReadFixedPointField(p.dayLength, RegionalSettings::German()),
+                                    .monthsPerYear = ReadIntegerField(p.monthsPerYear),
+                                    .varyingMonthLengths = p.varyingMonthLengths}};
     TableLookup lookup;
     lookup.even = even;
     lookup.odd = odd;
     lookup.varying = p.varyingMonthLengths;
     lookup.fixedLength = p.fixedMonthLength;
-    return reference::EarthDateToKridanByHalfHours(in, lookup.Lengths(in.referenceMonth));
+    return reference::EarthDateToKridanByHalfHours(in, lookup.Lengths(in.rules.referenceMonth));
   });
 }
 

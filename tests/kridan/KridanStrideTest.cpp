@@ -57,9 +57,14 @@ void PrintTo(const Config& c, std::ostream* os) { *os << c.name; }
 
 template <class Conversion>
 Outcome Convert(Conversion convert, const Config& c, TDateTime target) {
-  KridanInputs in{target,           kReference,       c.referenceDay,
-                  c.referenceMonth, c.referenceYear,  Currency::FromUnits(c.dayLengthUnits),
-                  c.monthsPerYear,  c.varying};
+  const KridanInputs in{.target = target,
+                        .reference = kReference,
+                        .rules = {.referenceDay = c.referenceDay,
+                                  .referenceMonth = c.referenceMonth,
+                                  .referenceYear = c.referenceYear,
+                                  .dayLength = Currency::FromUnits(c.dayLengthUnits),
+                                  .monthsPerYear = c.monthsPerYear,
+                                  .varyingMonthLengths = c.varying}};
   TableLookup lookup;
   lookup.varying = c.varying;
   lookup.keepCalls = false;

@@ -8,7 +8,7 @@
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "text/Arithmetic.h"
 #include "text/Display.h"
 #include "text/Error.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "text/Dates.h"
 #include "text/Reading.h"

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanReference.h"
 #include "tests/fuzz/FuzzSupport.h"

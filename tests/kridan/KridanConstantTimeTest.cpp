@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "text/Error.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "planner/Moment.h"
 #include "planner/Planner.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Kridan page's fixed values and its conversion.
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 
 #include <cstdint>
 #include <exception>

@@ -11,6 +11,7 @@
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/Exhaustive.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -95,7 +96,8 @@ TEST_P(KridanStrides, EqualTheHalfHourWalk) {
     targets.push_back(kLastDay + 0.5);
   }
   std::uint32_t seed = 20271;
-  for (int i = 0; i < c.farDates; ++i) {
+  // Each far date costs the walk up to 135 million half-hours.
+  for (int i = 0; i < exhaustive::CostlyCount(c.farDates); ++i) {
     seed = seed * 1664525u + 1013904223u;
     targets.push_back(kFirstDay + static_cast<std::int32_t>(seed % static_cast<std::uint32_t>(kLastDay - kFirstDay)));
   }

@@ -10,7 +10,7 @@
 #include "cli/Commands.h"
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "planner/Moment.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -35,10 +35,8 @@ int RunDates(const DayConversion& convert, const std::vector<std::string>& dates
 }
 
 int RunKridan(const Arguments& a, const Environment& env, Io& io) {
-  const RegionalSettings& rs = env.settings;
-  const TDateTime reference = KridanReferenceDate();
-  const KridanPageState page;
-  return RunDates([&](TDateTime day) { return KridanPageText(day, reference, page, rs); }, a.positional,
+  const KridanPageConverter page(KridanPageState{}, KridanReferenceDate(), env.settings);
+  return RunDates([&page](TDateTime day) { return page.Text(day); }, a.positional,
                   DayFromCivil(kKridanCalendarInitialDay), env, io);
 }
 

@@ -20,9 +20,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
+#include "text/Error.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
@@ -37,22 +38,45 @@ struct KridanDate {
   friend constexpr bool operator==(const KridanDate&, const KridanDate&) = default;
 };
 
-// The fixed inputs of one conversion, with the page's values.
-struct KridanInputs {
-  TDateTime target;             // the Earth date picked, with its time of day
-  TDateTime reference;          // 16.06.2271 14:39:20.765; only its day counts
-  std::int32_t referenceDay;    // 24
-  std::int32_t referenceMonth;  // 7
-  std::int32_t referenceYear;   // 11562
-  Currency dayLength;           // 18,5 Earth hours
-  std::int32_t monthsPerYear;   // 17
-  bool varyingMonthLengths;     // true: months change length between years
+// Month lengths as numbers: month n's line at index n - 1.
+struct KridanLengthTables {
+  std::array<std::int32_t, 17> evenYears{};
+  std::array<std::int32_t, 17> oddYears{};
+  std::int32_t fixed = 0;  // every month's length without varying lengths
+  friend constexpr bool operator==(const KridanLengthTables&, const KridanLengthTables&) = default;
+};
+
+// A calendar given as numbers. The page's: 24, 7, 11562, 18,5 hours, 17,
+// varying lengths, its two tables as numbers and 30.
+struct KridanCalendarRules {
+  std::int32_t referenceDay = 0;     // 24
+  std::int32_t referenceMonth = 0;   // 7
+  std::int32_t referenceYear = 0;    // 11562
+  Currency dayLength{};              // 18,5 Earth hours
+  std::int32_t monthsPerYear = 0;    // 17
+  bool varyingMonthLengths = false;  // true: months change length between years
+  KridanLengthTables lengths{};      // unused where callables answer (KridanMonthLengths)
+
+  // Length of month `monat` in year `jahr`: without varying lengths the fixed
+  // length; else line monat of the odd-year table in odd years, of the
+  // even-year table in even ones. Raises RangeError for a line outside 1..17.
+  std::int32_t MonthLength(std::int32_t monat, std::int32_t jahr) const;
+  // The reference month's length as the forward walk asks it before its first
+  // step: its even-year line whatever the reference year, or the fixed length.
+  std::int32_t ReferenceMonthLength() const { return MonthLength(referenceMonth, 0); }
 };
 // The invariants the calendar relies on (the page's values keep them): the day
 // length is a positive whole multiple of 0,5 hours; months per year lie in
 // [1, 17]; every month length is at least 1; the reference day and month lie
-// within their month and year. Inputs that break them give the results of the
+// within their month and year. Rules that break them give the results of the
 // half-hour walk all the same (no error of their own).
+
+// The fixed inputs of one conversion, with the page's values.
+struct KridanInputs {
+  TDateTime target;           // the Earth date picked, with its time of day
+  TDateTime reference;        // 16.06.2271 14:39:20.765; only its day counts
+  KridanCalendarRules rules;  // its tables only where KridanMonthLengths says so
+};
 
 // Length of month `monat` of year `jahr`. The page answers: with varying
 // lengths, line monat of the even-year or odd-year table (-1 is odd, 0 even),
@@ -65,24 +89,25 @@ using KridanMonthLength = std::function<std::int32_t(std::int32_t monat, std::in
 // once, before any stepping, and only when the walk goes forward.
 using KridanReferenceMonthLength = std::function<std::int32_t()>;
 
-// Month lengths as numbers: month n's line at index n - 1.
-struct KridanLengthTables {
-  std::array<std::int32_t, 17> evenYears{};
-  std::array<std::int32_t, 17> oddYears{};
-  std::int32_t fixed = 0;  // every month's length without varying lengths
-  friend constexpr bool operator==(const KridanLengthTables&, const KridanLengthTables&) = default;
-};
-
 struct KridanMonthLengths {
   KridanReferenceMonthLength referenceMonth;
   KridanMonthLength ofMonth;
-  // Optional: the callables' answers, known before the conversion. When set,
-  // referenceMonth() and ofMonth(monat, jahr) for every monat in [1, months per
-  // year] must answer, without error, the even-year line (referenceMonth(), and
-  // ofMonth of an even year), the odd-year line (odd year), or, without varying
-  // lengths, the fixed length.
-  std::optional<KridanLengthTables> tables = std::nullopt;
+  // Whether the inputs' rules.lengths hold the callables' answers, known
+  // before the conversion: then referenceMonth() must answer
+  // rules.ReferenceMonthLength(), and ofMonth(monat, jahr) for every monat in
+  // [1, months per year] rules.MonthLength(monat, jahr), without error.
+  bool tablesKnown = false;
 };
+
+// The walk's hour counter moved by `halfHours` (|halfHours| <= 2^40) half
+// an hour at a time, as the FPU adds Currency values: exact, and
+// InvalidOperation outside the 64-bit range.
+// (Inline: the reference walk calls it at every half-hour.)
+inline Currency KridanHoursPlus(Currency hours, std::int64_t halfHours) {
+  std::int64_t units;
+  if (__builtin_add_overflow(hours.units, halfHours * 5000, &units)) Raise(ErrorKind::InvalidOperation);
+  return Currency::FromUnits(units);
+}
 
 // Direction and length of the walk.
 struct KridanDistance {
@@ -112,22 +137,10 @@ KridanDistance KridanDistanceOf(TDateTime target, TDateTime reference);
 //   12.01.2272 -> 1, 1, 11563, 8
 //   19.01.2271 -> 31, 17, 11561, 0
 // An error of a month-length callable ends the conversion with that error.
-// With lengths.tables and inputs that keep the invariants the conversion asks
-// nothing and takes constant time (KridanAfterHalfHours), with the same result
-// and errors.
+// With lengths.tablesKnown and rules that keep the invariants the conversion
+// asks nothing and takes constant time (KridanAfterHalfHours), with the same
+// result and errors.
 KridanDate EarthDateToKridan(const KridanInputs& inputs, const KridanMonthLengths& lengths);
-
-// A calendar given as numbers. The page's: 24, 7, 11562, 18,5 hours, 17,
-// varying lengths, its two tables as numbers and 30.
-struct KridanCalendarRules {
-  std::int32_t referenceDay;
-  std::int32_t referenceMonth;
-  std::int32_t referenceYear;
-  Currency dayLength;
-  std::int32_t monthsPerYear;
-  bool varyingMonthLengths;
-  KridanLengthTables lengths;
-};
 
 // Whether the rules keep the calendar's invariants: the day length is a
 // positive multiple of 0,5 hours; months per year lie in [1, 17]; every month
@@ -141,9 +154,9 @@ bool KridanRulesHold(const KridanCalendarRules& rules);
 // before (below 0) hour 0 of the reference day: the result of the half-hour
 // walk of |halfHours| steps forward or backward. N Earth days from the
 // reference day are 48 N half-hours. Constant time when the rules hold;
-// otherwise the walk in strides, asking the tables in its order (a line
-// outside 1..17 raises RangeError), which may take time in proportion to the
-// distance. With the rules held, the Kridan day moves by floor(halfHours / D)
+// otherwise the walk in strides, asking the tables in its order (MonthLength:
+// a line outside 1..17 raises RangeError), which may take time in proportion
+// to the distance. With the rules held, the Kridan day moves by floor(halfHours / D)
 // and the hour is the rest, D the day length in half-hours:
 //   page rules, 48    -> 25, 7, 11562, 5,5
 //   page rules, -48   -> 22, 7, 11562, 13
@@ -167,6 +180,32 @@ bool IsKridanDateOf(const KridanDate& date, const KridanCalendarRules& rules);
 // any other date, and IntegerOverflow when the count lies outside 64 bits or
 // past the end of a month of 2147483647 days, where the forward walk fails.
 std::int64_t HalfHoursOfKridanDate(const KridanDate& date, const KridanCalendarRules& rules);
+
+namespace kridan_internal {
+struct Cycle;
+}  // namespace kridan_internal
+
+// Rules prepared once for many conversions (the cycle of an even and an odd
+// year laid out when the rules hold): each member gives the result and error
+// of the free function of the same name with these rules, without preparing
+// them again.
+class KridanPreparedRules {
+ public:
+  explicit KridanPreparedRules(const KridanCalendarRules& rules);
+
+  const KridanCalendarRules& Rules() const { return rules_; }
+  bool Hold() const { return cycle_ != nullptr; }                   // KridanRulesHold
+  KridanDate AfterHalfHours(std::int64_t halfHours) const;          // KridanAfterHalfHours
+  bool IsDate(const KridanDate& date) const;                        // IsKridanDateOf
+  std::int64_t HalfHoursOf(const KridanDate& date) const;           // HalfHoursOfKridanDate
+  // EarthDateToKridan with the rules' tables known up front (lengths that
+  // answer MonthLength, tablesKnown): constant time when the rules hold.
+  KridanDate EarthDateToKridan(TDateTime target, TDateTime reference) const;
+
+ private:
+  KridanCalendarRules rules_;
+  std::shared_ptr<const kridan_internal::Cycle> cycle_;  // null when the rules break the invariants
+};
 
 // Name of month `monat`: line monat of the name table, kept exactly.
 using KridanMonthName = std::function<std::string(std::int32_t monat)>;

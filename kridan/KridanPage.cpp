@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Builders.h"
 #include "ui/DateControls.h"

@@ -13,35 +13,27 @@
 
 namespace orvik::reference {
 
-// A Currency plus or minus half an hour, as the FPU computes it: exact, and
-// invalid outside the 64-bit range.
-inline Currency AddHalfHours(Currency c, std::int64_t halfHours) {
-  std::int64_t units;
-  if (__builtin_add_overflow(c.units, halfHours * 5000, &units)) Raise(ErrorKind::InvalidOperation);
-  return Currency::FromUnits(units);
-}
-
 // `steps` half-hours forward from hour 0 of the reference day; `length` is
 // the reference month's length, asked before the first step.
-inline KridanDate WalkForward(const KridanInputs& in, std::int64_t steps, std::int32_t length,
+inline KridanDate WalkForward(const KridanCalendarRules& r, std::int64_t steps, std::int32_t length,
                               const KridanMonthLength& ofMonth) {
-  std::int32_t tag = in.referenceDay;
-  std::int32_t monat = in.referenceMonth;
-  std::int32_t jahr = in.referenceYear;
+  std::int32_t tag = r.referenceDay;
+  std::int32_t monat = r.referenceMonth;
+  std::int32_t jahr = r.referenceYear;
   Currency stunden{};
   for (std::int64_t i = 1; i <= steps; ++i) {
-    stunden = AddHalfHours(stunden, 1);
-    if (stunden == in.dayLength) {
+    stunden = KridanHoursPlus(stunden, 1);
+    if (stunden == r.dayLength) {
       stunden = Currency{};
       tag = CheckedAdd(tag, 1);
       if (tag > length) {
         tag = 1;
         monat = CheckedAdd(monat, 1);
-        if (monat > in.monthsPerYear) {
+        if (monat > r.monthsPerYear) {
           monat = 1;
           jahr = CheckedAdd(jahr, 1);
         }
-        if (in.varyingMonthLengths) length = ofMonth(monat, jahr);
+        if (r.varyingMonthLengths) length = ofMonth(monat, jahr);
       }
     }
   }
@@ -49,20 +41,21 @@ inline KridanDate WalkForward(const KridanInputs& in, std::int64_t steps, std::i
 }
 
 // `steps` half-hours backward from hour 0 of the reference day.
-inline KridanDate WalkBackward(const KridanInputs& in, std::int64_t steps, const KridanMonthLength& ofMonth) {
-  std::int32_t tag = in.referenceDay;
-  std::int32_t monat = in.referenceMonth;
-  std::int32_t jahr = in.referenceYear;
+inline KridanDate WalkBackward(const KridanCalendarRules& r, std::int64_t steps,
+                               const KridanMonthLength& ofMonth) {
+  std::int32_t tag = r.referenceDay;
+  std::int32_t monat = r.referenceMonth;
+  std::int32_t jahr = r.referenceYear;
   Currency stunden{};
   for (std::int64_t i = 1; i <= steps; ++i) {
-    stunden = AddHalfHours(stunden, -1);
+    stunden = KridanHoursPlus(stunden, -1);
     if (stunden.units >= 0) continue;
-    stunden = AddHalfHours(in.dayLength, -1);
+    stunden = KridanHoursPlus(r.dayLength, -1);
     tag = CheckedSub(tag, 1);
     if (tag == 0) {
       monat = CheckedSub(monat, 1);
       if (monat == 0) {
-        monat = in.monthsPerYear;
+        monat = r.monthsPerYear;
         jahr = CheckedSub(jahr, 1);
       }
       tag = ofMonth(monat, jahr);
@@ -77,22 +70,16 @@ inline KridanDate EarthDateToKridanByHalfHours(const KridanInputs& in, const Kri
   const KridanDistance distance = KridanDistanceOf(in.target, in.reference);
   if (distance.forward) {
     const std::int32_t length = lengths.referenceMonth();
-    return WalkForward(in, CheckedMul(distance.days, 48), length, lengths.ofMonth);
+    return WalkForward(in.rules, CheckedMul(distance.days, 48), length, lengths.ofMonth);
   }
-  return WalkBackward(in, CheckedMul(distance.days, 48), lengths.ofMonth);
+  return WalkBackward(in.rules, CheckedMul(distance.days, 48), lengths.ofMonth);
 }
 
 // KridanAfterHalfHours as the walk of |halfHours| steps (halfHours above the
 // lowest 64-bit value), the tables answering for lines 1..17 and raising
-// RangeError for any other line.
+// RangeError for any other line: its own look-up, apart from
+// KridanCalendarRules::MonthLength, which the fast forms use.
 inline KridanDate KridanAfterHalfHoursByWalk(std::int64_t halfHours, const KridanCalendarRules& rules) {
-  KridanInputs in{};
-  in.referenceDay = rules.referenceDay;
-  in.referenceMonth = rules.referenceMonth;
-  in.referenceYear = rules.referenceYear;
-  in.dayLength = rules.dayLength;
-  in.monthsPerYear = rules.monthsPerYear;
-  in.varyingMonthLengths = rules.varyingMonthLengths;
   const KridanLengthTables& t = rules.lengths;
   const auto line = [&](const std::array<std::int32_t, 17>& table, std::int32_t monat) {
     if (!rules.varyingMonthLengths) return t.fixed;
@@ -102,8 +89,8 @@ inline KridanDate KridanAfterHalfHoursByWalk(std::int64_t halfHours, const Krida
   const KridanMonthLength ofMonth = [&](std::int32_t monat, std::int32_t jahr) {
     return line(jahr % 2 != 0 ? t.oddYears : t.evenYears, monat);
   };
-  if (halfHours >= 0) return WalkForward(in, halfHours, line(t.evenYears, rules.referenceMonth), ofMonth);
-  return WalkBackward(in, -halfHours, ofMonth);
+  if (halfHours >= 0) return WalkForward(rules, halfHours, line(t.evenYears, rules.referenceMonth), ofMonth);
+  return WalkBackward(rules, -halfHours, ofMonth);
 }
 
 }  // namespace orvik::reference

@@ -8,7 +8,7 @@
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "text/Arithmetic.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -81,7 +81,7 @@ std::string JebeemTextOfMoment(Moment m) {
 
 KridanDate KridanDateOfMoment(Moment m) {
   const std::int64_t halfHours = FloorDiv(m.minutes - KridanReferenceMoment().minutes, kMinutesPerHalfHour);
-  return KridanAfterHalfHours(halfHours, KridanPageRules());
+  return KridanPagePreparedRules().AfterHalfHours(halfHours);
 }
 
 std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs) {
@@ -102,29 +102,27 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
   const std::int32_t monat = KridanMonthOf(month);
   const std::int32_t jahr = ReadIntegerField(year);
   const Currency stunden = KridanHourOf(hour, rs);
-  const KridanCalendarRules& rules = KridanPageRules();
+  const KridanPreparedRules& calendar = KridanPagePreparedRules();
   const KridanDate date{tag, monat, jahr, stunden};
-  if (!IsKridanDateOf(date, rules)) {
-    const auto& table = jahr % 2 != 0 ? rules.lengths.oddYears : rules.lengths.evenYears;
-    const std::int32_t length = table[static_cast<std::size_t>(monat - 1)];
+  if (!calendar.IsDate(date)) {
     Problem("Den Tag " + IntegerText(tag) + " gibt es im Monat " + TrimmedMonthName(monat) +
-            " des kridanschen Jahres " + IntegerText(jahr) + " nicht, nur 1 bis " + IntegerText(length));
+            " des kridanschen Jahres " + IntegerText(jahr) + " nicht, nur 1 bis " +
+            IntegerText(calendar.Rules().MonthLength(monat, jahr)));
   }
-  // A year far from the reference lies beyond every Earth moment.
-  std::int64_t halfHours = 0;
+  // A year far from the reference lies beyond every Earth moment: a count
+  // outside 64 bits, in half-hours or in minutes, stands for the farthest
+  // moment on its side.
+  Moment moment{};
   try {
-    halfHours = HalfHoursOfKridanDate(date, rules);
+    moment = Moment{CheckedAdd(CheckedMul(calendar.HalfHoursOf(date), kMinutesPerHalfHour),
+                               KridanReferenceMoment().minutes)};
   } catch (const CalcError& e) {
     if (e.kind() != ErrorKind::IntegerOverflow) throw;
-    CheckMomentRange(jahr < rules.referenceYear ? Moment{std::numeric_limits<std::int64_t>::min()} : Moment{std::numeric_limits<std::int64_t>::max()}, rs);
+    moment = Moment{jahr < calendar.Rules().referenceYear ? std::numeric_limits<std::int64_t>::min()
+                                                         : std::numeric_limits<std::int64_t>::max()};
   }
-  std::int64_t minutes = 0;
-  if (__builtin_mul_overflow(halfHours, kMinutesPerHalfHour, &minutes) ||
-      __builtin_add_overflow(minutes, KridanReferenceMoment().minutes, &minutes)) {
-    minutes = halfHours < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-  }
-  CheckMomentRange(Moment{minutes}, rs);
-  return Moment{minutes};
+  CheckMomentRange(moment, rs);
+  return moment;
 }
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,

@@ -19,7 +19,7 @@
 #include <QTimeEdit>
 
 #include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "text/Display.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Builders.h"

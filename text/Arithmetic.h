@@ -61,12 +61,15 @@ template <typename Int>
 constexpr Int FloorDiv(Int a, Int b) {
   return static_cast<Int>(a / b - (a % b != 0 && (a < 0) != (b < 0)));
 }
-// The remainder that goes with FloorDiv: a - FloorDiv(a, b) * b, with the sign of b.
+// The remainder that goes with FloorDiv: a - FloorDiv(a, b) * b, with the sign
+// of b; computed without that product, which can leave the type near its ends.
 template <typename Int>
 constexpr Int FloorMod(Int a, Int b) {
-  return static_cast<Int>(a - FloorDiv(a, b) * b);
+  const Int r = static_cast<Int>(a % b);
+  return r != 0 && (r < 0) != (b < 0) ? static_cast<Int>(r + b) : r;
 }
 static_assert(FloorDiv(7, 2) == 3 && FloorDiv(-7, 2) == -4 && FloorDiv(-8, 2) == -4 && FloorMod(-7, 2) == 1);
+static_assert(FloorMod(std::int32_t{-2147483647} - 1, std::int32_t{1500}) == 352 && FloorMod(7, -2) == -1);
 
 std::int32_t NarrowToInt32(std::int64_t v);  // RangeError outside int32
 

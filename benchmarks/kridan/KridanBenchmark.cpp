@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "text/Dates.h"
 #include "text/Reading.h"
@@ -25,28 +25,21 @@ using namespace orvik;
 
 // The page's way: each length is its table line read by ReadIntegerField.
 KridanMonthLengths PageLengths() {
-  return KridanMonthLengths{
-      [] { return ReadIntegerField(kKridanEvenYearLengths[6]); },
-      [](std::int32_t monat, std::int32_t jahr) {
-        const auto& table = jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths;
-        return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
-      }};
+  static const KridanPageState page;
+  return KridanPageMonthLengths(page, KridanPageRules().referenceMonth);
 }
 
 // The same lengths as numbers, to show the walk's own cost.
 KridanMonthLengths NumberLengths() {
-  return KridanMonthLengths{[] { return KridanPageRules().lengths.evenYears[6]; },
+  return KridanMonthLengths{[] { return KridanPageRules().ReferenceMonthLength(); },
                             [](std::int32_t monat, std::int32_t jahr) {
-                              const KridanLengthTables& t = KridanPageRules().lengths;
-                              return (jahr % 2 != 0 ? t.oddYears : t.evenYears)[static_cast<std::size_t>(monat - 1)];
+                              return KridanPageRules().MonthLength(monat, jahr);
                             }};
 }
 
 template <class Conversion>
 void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target, bool pageTexts) {
-  const KridanCalendarRules& page = KridanPageRules();
-  const KridanInputs in{target,           KridanReferenceDate(), page.referenceDay,  page.referenceMonth,
-                        page.referenceYear, page.dayLength,       page.monthsPerYear, page.varyingMonthLengths};
+  const KridanInputs in{.target = target, .reference = KridanReferenceDate(), .rules = KridanPageRules()};
   const KridanMonthLengths lengths = pageTexts ? PageLengths() : NumberLengths();
   for (auto _ : state) {
     KridanDate k = convert(in, lengths);

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanReference.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -53,17 +53,12 @@ TDateTime CalendarValue(fuzz::ByteReader& in, std::int32_t firstDay, std::int32_
 
 // The page's values with month lengths read from its tables as the walk asks.
 KridanDate PageByStrides(TDateTime target) {
-  const KridanCalendarRules& page = KridanPageRules();
-  const KridanInputs in{target,           KridanReferenceDate(), page.referenceDay,  page.referenceMonth,
-                        page.referenceYear, page.dayLength,       page.monthsPerYear, page.varyingMonthLengths};
-  const auto line = [](const std::array<std::string_view, 17>& table, std::int32_t monat) {
-    Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked for");
-    return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
-  };
-  const KridanMonthLengths lengths{[&] { return line(kKridanEvenYearLengths, 7); },
-                                   [&](std::int32_t monat, std::int32_t jahr) {
-                                     return line(jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths,
-                                                 monat);
+  const KridanInputs in{.target = target, .reference = KridanReferenceDate(), .rules = KridanPageRules()};
+  static const KridanPageState page;
+  const KridanMonthLengths pageLengths = KridanPageMonthLengths(page, in.rules.referenceMonth);
+  const KridanMonthLengths lengths{pageLengths.referenceMonth, [&](std::int32_t monat, std::int32_t jahr) {
+                                     Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked");
+                                     return pageLengths.ofMonth(monat, jahr);
                                    }};
   return EarthDateToKridan(in, lengths);
 }
@@ -95,56 +90,48 @@ void PageConversion(fuzz::ByteReader& in) {
 }
 
 #ifndef ORVIK_FUZZ_WHOLE_CALENDAR
-struct Parameters {
-  KridanInputs inputs;
-  std::vector<std::int32_t> even, odd;  // month lengths, index monat - 1
-};
-
 void CoreAgainstWalk(fuzz::ByteReader& in) {
-  Parameters p;
-  KridanInputs& k = p.inputs;
-  k.dayLength = Currency::FromUnits(5000 * (1 + static_cast<std::int64_t>(in.Take(1) % 96)));
-  k.monthsPerYear = 1 + static_cast<std::int32_t>(in.Take(1) % 17);
-  k.varyingMonthLengths = in.Take(1) % 2 != 0;
-  const std::int32_t fixedLength0 = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
-  for (std::int32_t m = 0; m < k.monthsPerYear; ++m) {
-    p.even.push_back(1 + static_cast<std::int32_t>(in.Take(1) % 40));
-    p.odd.push_back(1 + static_cast<std::int32_t>(in.Take(1) % 40));
+  KridanInputs k{};
+  KridanCalendarRules& rules = k.rules;
+  rules.dayLength = Currency::FromUnits(5000 * (1 + static_cast<std::int64_t>(in.Take(1) % 96)));
+  rules.monthsPerYear = 1 + static_cast<std::int32_t>(in.Take(1) % 17);
+  rules.varyingMonthLengths = in.Take(1) % 2 != 0;
+  rules.lengths.fixed = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
+  for (std::size_t m = 0; m < static_cast<std::size_t>(rules.monthsPerYear); ++m) {
+    rules.lengths.evenYears[m] = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
+    rules.lengths.oddYears[m] = 1 + static_cast<std::int32_t>(in.Take(1) % 40);
   }
-  k.referenceMonth = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(k.monthsPerYear));
-  const std::int32_t refLength =
-      k.varyingMonthLengths ? p.even[static_cast<std::size_t>(k.referenceMonth - 1)] : fixedLength0;
-  k.referenceDay = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(refLength));
-  k.referenceYear = static_cast<std::int32_t>(in.Take(4));
+  rules.referenceMonth = 1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(rules.monthsPerYear));
+  rules.referenceDay =
+      1 + static_cast<std::int32_t>(in.Take(1) % static_cast<std::uint32_t>(rules.ReferenceMonthLength()));
+  rules.referenceYear = static_cast<std::int32_t>(in.Take(4));
   k.reference = ComposeDateTime(kReferenceDay, Extended(in.Take(4) % 86400000) / 86400000);
   k.target = CalendarValue(in, kReferenceDay - 150, kReferenceDay + 150);
-  std::int32_t fixedLength = fixedLength0;
   if (in.Take(1) % 4 == 0) {
     // One month of the largest length, which the forward walk cannot pass;
     // when it is the reference month's, maybe the reference day near its end.
     const std::uint32_t which = in.Take(1);
-    const auto month = static_cast<std::size_t>(which % static_cast<std::uint32_t>(k.monthsPerYear));
+    const auto month = static_cast<std::size_t>(which % static_cast<std::uint32_t>(rules.monthsPerYear));
     const bool evenYears = which & 0x20;
-    if (k.varyingMonthLengths) {
-      (evenYears ? p.even : p.odd)[month] = kTop;
+    if (rules.varyingMonthLengths) {
+      (evenYears ? rules.lengths.evenYears : rules.lengths.oddYears)[month] = kTop;
     } else {
-      fixedLength = kTop;
+      rules.lengths.fixed = kTop;
     }
     const bool referenceMonth =
-        !k.varyingMonthLengths || (evenYears && month + 1 == static_cast<std::size_t>(k.referenceMonth));
-    if (referenceMonth && (which & 0x40)) k.referenceDay = kTop - static_cast<std::int32_t>(in.Take(1) % 64);
+        !rules.varyingMonthLengths || (evenYears && month + 1 == static_cast<std::size_t>(rules.referenceMonth));
+    if (referenceMonth && (which & 0x40)) rules.referenceDay = kTop - static_cast<std::int32_t>(in.Take(1) % 64);
   }
 
   std::vector<std::pair<std::int32_t, std::int32_t>> calls;
   const auto length = [&](std::int32_t monat, std::int32_t jahr) {
     calls.emplace_back(monat, jahr);
-    if (!k.varyingMonthLengths) return fixedLength;
-    Check(monat >= 1 && monat <= k.monthsPerYear, "a month outside the year was asked for");
-    return (jahr % 2 != 0 ? p.odd : p.even)[static_cast<std::size_t>(monat - 1)];
+    if (rules.varyingMonthLengths) {
+      Check(monat >= 1 && monat <= rules.monthsPerYear, "a month outside the year was asked for");
+    }
+    return rules.MonthLength(monat, jahr);
   };
-  const KridanMonthLengths lengths{
-      [&] { return k.varyingMonthLengths ? p.even[static_cast<std::size_t>(k.referenceMonth - 1)] : fixedLength; },
-      length};
+  const KridanMonthLengths lengths{[&] { return rules.ReferenceMonthLength(); }, length};
 
   const auto run = [&](auto convert, std::optional<KridanDate>& date, std::optional<ErrorKind>& error) {
     try {
@@ -165,27 +152,20 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   Check(strided == walked && stridedError == walkedError, "strided conversion differs from the half-hour walk");
   // Month lengths are asked for in the walk's order (the strides may skip
   // fixed-length questions, whose answer never changes).
-  if (k.varyingMonthLengths) Check(stridedCalls == calls, "month lengths asked for in another order");
+  if (rules.varyingMonthLengths) Check(stridedCalls == calls, "month lengths asked for in another order");
   if (strided) {
     const KridanDate& d = *strided;
-    Check(d.monat >= 1 && d.monat <= k.monthsPerYear, "month outside the year");
-    Check(d.stunden.units >= 0 && d.stunden.units < k.dayLength.units && d.stunden.units % 5000 == 0,
+    Check(d.monat >= 1 && d.monat <= rules.monthsPerYear, "month outside the year");
+    Check(d.stunden.units >= 0 && d.stunden.units < rules.dayLength.units && d.stunden.units % 5000 == 0,
           "hour outside the day");
     Check(d.tag >= 1, "day below 1");
   }
 
   // The same conversion with the tables known up front: constant time, and
   // nothing asked.
-  KridanCalendarRules rules{k.referenceDay, k.referenceMonth, k.referenceYear, k.dayLength, k.monthsPerYear,
-                            k.varyingMonthLengths, {}};
-  for (std::size_t m = 0; m < p.even.size(); ++m) {
-    rules.lengths.evenYears[m] = p.even[m];
-    rules.lengths.oddYears[m] = p.odd[m];
-  }
-  rules.lengths.fixed = fixedLength;
   Check(KridanRulesHold(rules), "the parameters break the calendar's invariants");
   KridanMonthLengths known = lengths;
-  known.tables = rules.lengths;
+  known.tablesKnown = true;
   std::optional<KridanDate> fast;
   std::optional<ErrorKind> fastError;
   calls.clear();
@@ -228,7 +208,7 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   const std::int32_t tag = tagByte < 128 ? static_cast<std::int32_t>(tagByte % 48)
                                          : kTop - static_cast<std::int32_t>(tagByte % 64);
   const std::int32_t monat = static_cast<std::int32_t>(in.Take(1) % 19);
-  const std::int64_t nearYear = std::int64_t{k.referenceYear} + static_cast<std::int64_t>(in.Take(1)) - 128;
+  const std::int64_t nearYear = std::int64_t{rules.referenceYear} + static_cast<std::int64_t>(in.Take(1)) - 128;
   const std::uint32_t anyYear = in.Take(4);
   const std::int32_t jahr = anyYear % 2 == 0 && nearYear >= std::numeric_limits<std::int32_t>::min() &&
                                     nearYear <= kTop

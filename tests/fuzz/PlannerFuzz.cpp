@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "planner/Moment.h"
 #include "planner/Planner.h"
 #include "tests/fuzz/FuzzSupport.h"

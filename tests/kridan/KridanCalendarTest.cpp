@@ -103,7 +103,7 @@ TEST(KridanCalendar, DayAndHourFollowTheHalfHourCount) {
       TableLookup lookup;
       lookup.varying = varying;
       KridanInputs in = PageInputs(Day(2271, 6, 16) + n);
-      in.varyingMonthLengths = varying;
+      in.rules.varyingMonthLengths = varying;
       const KridanDate k = EarthDateToKridan(in, lookup.Lengths(7));
       const std::int64_t halfHours = 48 * std::int64_t{n};
       const std::int64_t days = halfHours >= 0 ? halfHours / 37 : -((-halfHours + 36) / 37);
@@ -139,7 +139,7 @@ TEST(KridanCalendar, MonthLengthsAreAskedAtEveryChangeOfMonth) {
     TableLookup lookup;
     lookup.varying = false;
     KridanInputs in = PageInputs(Day(2290, 1, 1));
-    in.varyingMonthLengths = false;
+    in.rules.varyingMonthLengths = false;
     EarthDateToKridan(in, lookup.Lengths(7));
     EXPECT_EQ(lookup.calls, std::vector<Call>{Call(0, 0)});
   }
@@ -149,7 +149,7 @@ TEST(KridanCalendar, ThirtyDayMonthsIncludeMonth10) {
   TableLookup lookup;
   lookup.varying = false;
   KridanInputs in = PageInputs(Day(2271, 6, 16) + 3 * 37);
-  in.varyingMonthLengths = false;
+  in.rules.varyingMonthLengths = false;
   // 3 x 37 Earth days are 144 Kridan days: 24.7. + 4 months of 30 days + 24 days.
   EXPECT_EQ(EarthDateToKridan(in, lookup.Lengths(7)), (KridanDate{18, 12, 11562, Hours(0)}));
   // 7 x 37 Earth days back are 336 Kridan days: 11 months of 30 days + 6 days.
@@ -219,13 +219,13 @@ const ErrorCase kErrors[] = {
      "'3,1' ist kein gültiger Integerwert"},
     {"fixed length", Day(2271, 6, 10),
      [](KridanInputs& in, TableLookup& t) {
-       in.varyingMonthLengths = t.varying = false;
-       in.referenceDay = 3;
+       in.rules.varyingMonthLengths = t.varying = false;
+       in.rules.referenceDay = 3;
        t.fixedLength = "dreißig";
      },
      ErrorKind::IntegerConversion, "'dreißig' ist kein gültiger Integerwert"},
     {"year past the 32-bit range", Day(2272, 2, 1),
-     [](KridanInputs& in, TableLookup&) { in.referenceYear = std::numeric_limits<std::int32_t>::max(); },
+     [](KridanInputs& in, TableLookup&) { in.rules.referenceYear = std::numeric_limits<std::int32_t>::max(); },
      ErrorKind::IntegerOverflow, "Integerüberlauf"},
     {"step count past 32 bits", 135673.0 + 44739243,  // 44739243 x 48 > 2^31
      [](KridanInputs&, TableLookup&) {}, ErrorKind::IntegerOverflow, "Integerüberlauf"},
@@ -254,7 +254,7 @@ TEST(KridanCalendar, ErrorsEndTheConversion) {
     TableLookup lookup;
     c.arrange(in, lookup);
     try {
-      EarthDateToKridan(in, lookup.Lengths(in.referenceMonth));
+      EarthDateToKridan(in, lookup.Lengths(in.rules.referenceMonth));
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.kind(), c.kind);

@@ -18,7 +18,7 @@
 #include <QTextLayout>
 
 #include "kridan/KridanPage.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "tests/support/ControlPlaces.h"

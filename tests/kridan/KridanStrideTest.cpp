@@ -11,6 +11,7 @@
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/Exhaustive.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -57,9 +58,14 @@ void PrintTo(const Config& c, std::ostream* os) { *os << c.name; }
 
 template <class Conversion>
 Outcome Convert(Conversion convert, const Config& c, TDateTime target) {
-  KridanInputs in{target,           kReference,       c.referenceDay,
-                  c.referenceMonth, c.referenceYear,  Currency::FromUnits(c.dayLengthUnits),
-                  c.monthsPerYear,  c.varying};
+  const KridanInputs in{.target = target,
+                        .reference = kReference,
+                        .rules = {.referenceDay = c.referenceDay,
+                                  .referenceMonth = c.referenceMonth,
+                                  .referenceYear = c.referenceYear,
+                                  .dayLength = Currency::FromUnits(c.dayLengthUnits),
+                                  .monthsPerYear = c.monthsPerYear,
+                                  .varyingMonthLengths = c.varying}};
   TableLookup lookup;
   lookup.varying = c.varying;
   lookup.keepCalls = false;
@@ -90,7 +96,8 @@ TEST_P(KridanStrides, EqualTheHalfHourWalk) {
     targets.push_back(kLastDay + 0.5);
   }
   std::uint32_t seed = 20271;
-  for (int i = 0; i < c.farDates; ++i) {
+  // Each far date costs the walk up to 135 million half-hours.
+  for (int i = 0; i < exhaustive::CostlyCount(c.farDates); ++i) {
     seed = seed * 1664525u + 1013904223u;
     targets.push_back(kFirstDay + static_cast<std::int32_t>(seed % static_cast<std::uint32_t>(kLastDay - kFirstDay)));
   }

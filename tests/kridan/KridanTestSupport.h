@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "text/Dates.h"
 #include "text/Reading.h"
 
@@ -35,9 +35,7 @@ inline TDateTime Day(int y, int m, int d) { return DayFromCivil(y, m, d); }
 
 // The page's fixed parameters, converting `target`.
 inline KridanInputs PageInputs(TDateTime target) {
-  const KridanCalendarRules& page = KridanPageRules();
-  return KridanInputs{target,         kReference,        page.referenceDay,  page.referenceMonth,
-                      page.referenceYear, page.dayLength, page.monthsPerYear, page.varyingMonthLengths};
+  return KridanInputs{.target = target, .reference = kReference, .rules = KridanPageRules()};
 }
 
 // One question to the month-length look-ups; month 0 and year 0 stand for the

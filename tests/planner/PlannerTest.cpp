@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "planner/Moment.h"
 #include "planner/Planner.h"
 #include "text/Display.h"
+#include "tests/support/Exhaustive.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -195,7 +196,8 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
   }
 }
 
-// Earth -> Kridan -> Earth for every day of 0001..9999 at 00:00 and at a
+// Earth -> Kridan -> Earth for every day of 0001..9999 (or a sample:
+// tests/support/Exhaustive.h) at 00:00 and at a
 // seeded random minute of it: the way back lands on the start of the same
 // Kridan hour, at most 29 minutes before the moment.
 TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
@@ -211,7 +213,8 @@ TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
     }
     return true;
   };
-  for (std::int32_t day = kFirstDay; day <= kLastDay; ++day) {
+  for (const std::int64_t c : exhaustive::Cases(kFirstDay, kLastDay)) {
+    const auto day = static_cast<std::int32_t>(c);
     if (!check(MomentOf(day, 0, 0))) return;
     const int minute = minuteOfDay(rng);
     if (!check(MomentOf(day, minute / 60, minute % 60))) return;

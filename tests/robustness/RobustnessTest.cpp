@@ -37,7 +37,7 @@
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
 #include "kridan/KridanPage.h"
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/PageControls.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kridan/KridanPageValues.h"
+#include "kridan/KridanOperations.h"
 #include "tests/support/KridanExamples.h"
 #include "text/Dates.h"
 

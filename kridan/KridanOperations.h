@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,20 +77,49 @@ struct KridanPageState {
 // The page's calendar as numbers: its initial parameters and its tables, read
 // once. Its rules hold, so conversions with it take constant time.
 const KridanCalendarRules& KridanPageRules();
+// The same, prepared once for the many conversions of a run.
+const KridanPreparedRules& KridanPagePreparedRules();
 
-// The text "umrechnen" writes for the Earth date `target`: the parameters are
-// read in the page's order (reference day, month, year, day length, months per
-// year), the day length in German notation under any settings (it is the
-// program's own text); then the month-length tables and the fixed length, once,
-// as integer fields: lines 1..17 of the even-year table, lines 1..17 of the
-// odd-year table, the fixed length. With every line in use read, and the
-// calendar's invariants kept, the conversion takes constant time; otherwise
-// lines are read again as the walk asks for them. Either way the result and
-// the error are the half-hour walk's: a line the walk never asks for raises
-// nothing.
-//   15.08.2271 -> "17. Tsempir-Dan 11562   15 Uhr 30 Min."
-//   26.08.2271 -> "1. Selif-Anin  11562   2 Uhr"
-// Raises the conversion errors of those readings.
+// The page's way of answering the walk's month-length questions: with varying
+// lengths, line monat of the odd-year table in odd years, else of the
+// even-year table (before the first step forward: line referenceMonth of the
+// even-year table), else the fixed length; each read by ReadIntegerField as it
+// is asked for, so it may raise the integer conversion error. The callables
+// refer to `page`.
+KridanMonthLengths KridanPageMonthLengths(const KridanPageState& page, std::int32_t referenceMonth);
+
+// The page's "umrechnen" prepared once for many Earth dates of one page state,
+// reference date and settings: the parameters are read in the page's order
+// (reference day, month, year, day length, months per year), the day length
+// in German notation under any settings (it is the program's own text); then
+// the month-length tables and the fixed length, once, as integer fields:
+// lines 1..17 of the even-year table, lines 1..17 of the odd-year table, the
+// fixed length. With every line in use read, and the calendar's invariants
+// kept, each conversion takes constant time; otherwise lines are read again
+// as the walk asks for them. Either way the result and the error are the
+// half-hour walk's: a line the walk never asks for raises nothing. A
+// parameter that does not read raises its error at every conversion, as the
+// page's button would.
+class KridanPageConverter {
+ public:
+  KridanPageConverter(KridanPageState page, TDateTime reference, const RegionalSettings& rs);
+
+  // The text "umrechnen" writes for the Earth date `target`:
+  //   15.08.2271 -> "17. Tsempir-Dan 11562   15 Uhr 30 Min."
+  //   26.08.2271 -> "1. Selif-Anin  11562   2 Uhr"
+  // Raises the conversion errors of the readings.
+  std::string Text(TDateTime target) const;
+
+ private:
+  KridanPageState page_;
+  TDateTime reference_;
+  RegionalSettings rs_;
+  std::exception_ptr parameterError_;  // the first parameter that does not read
+  KridanCalendarRules rules_;          // the parameters, and the table lines that read
+  std::optional<KridanPreparedRules> prepared_;  // every line in use reads, and the rules hold
+};
+
+// One conversion: KridanPageConverter(page, reference, rs).Text(target).
 std::string KridanPageText(TDateTime target, TDateTime reference, const KridanPageState& page,
                            const RegionalSettings& rs);
 

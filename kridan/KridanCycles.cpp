@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+// The Kridan calendar in constant time, for rules that keep its invariants:
+// whole cycles of an even and an odd year, then at most the months of two
+// years. Rules that break them go to the walk in strides.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "kridan/KridanCalendar.h"
+#include "kridan/KridanCalendarInternal.h"
+#include "text/Arithmetic.h"
+#include "text/Error.h"
+
+namespace orvik {
+
+namespace kridan_internal {
+
+// A calendar whose rules hold, prepared for constant-time conversions. Years
+// pair into cycles of an even and an odd year; a day's place is its cycle's
+// even year and its offset into the cycle.
+struct Cycle {
+  std::int64_t perDay;         // the day length in half-hours, [1, ...]
+  std::int32_t monthsPerYear;  // [1, 17]
+  std::int32_t referenceDay, referenceMonth, referenceYear;
+  std::int32_t referenceLength;  // the reference month's, as the forward walk asks it
+  std::array<std::array<std::int32_t, 17>, 2> length{};  // [odd year][monat - 1]
+  // Days of the year before month monat, [odd year][monat - 1]; at
+  // [odd year][monthsPerYear] the year's days.
+  std::array<std::array<std::int64_t, 18>, 2> before{};
+  std::int64_t days;  // of the two years, [2, 34 (2^31 - 1)]
+  bool longestMonth;  // some month has 2147483647 days
+};
+
+}  // namespace kridan_internal
+
+namespace {
+
+using kridan_internal::Cycle;
+using kridan_internal::kHalfHour;
+using kridan_internal::kInt32Max;
+using kridan_internal::kInt32Min;
+
+int OddYear(std::int64_t jahr) { return jahr % 2 != 0 ? 1 : 0; }
+
+std::optional<Cycle> Prepare(const KridanCalendarRules& r) {
+  if (r.dayLength.units <= 0 || r.dayLength.units % kHalfHour != 0) return std::nullopt;
+  if (r.monthsPerYear < 1 || r.monthsPerYear > 17) return std::nullopt;
+  if (r.referenceMonth < 1 || r.referenceMonth > r.monthsPerYear) return std::nullopt;
+  Cycle c{};
+  c.perDay = r.dayLength.units / kHalfHour;
+  c.monthsPerYear = r.monthsPerYear;
+  c.referenceDay = r.referenceDay;
+  c.referenceMonth = r.referenceMonth;
+  c.referenceYear = r.referenceYear;
+  c.referenceLength = r.ReferenceMonthLength();
+  if (r.referenceDay < 1 || r.referenceDay > c.referenceLength) return std::nullopt;
+  for (std::size_t odd = 0; odd < 2; ++odd) {
+    std::int64_t days = 0;  // of the months so far
+    for (std::size_t m = 0; m < static_cast<std::size_t>(r.monthsPerYear); ++m) {
+      const std::int32_t length = r.MonthLength(static_cast<std::int32_t>(m + 1), static_cast<std::int32_t>(odd));
+      if (length < 1) return std::nullopt;
+      c.length[odd][m] = length;
+      days += length;
+      c.before[odd][m + 1] = days;
+      c.longestMonth = c.longestMonth || length == kInt32Max;
+    }
+  }
+  c.days =
+      c.before[0][static_cast<std::size_t>(r.monthsPerYear)] + c.before[1][static_cast<std::size_t>(r.monthsPerYear)];
+  return c;
+}
+
+std::int32_t LengthOf(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
+  return c.length[static_cast<std::size_t>(OddYear(jahr))][static_cast<std::size_t>(monat - 1)];
+}
+
+// The month after and the month before (monat, jahr), in 64-bit years.
+struct Month {
+  std::int32_t monat;
+  std::int64_t jahr;
+};
+Month NextMonth(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
+  return monat == c.monthsPerYear ? Month{1, jahr + 1} : Month{monat + 1, jahr};
+}
+Month PreviousMonth(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
+  return monat == 1 ? Month{c.monthsPerYear, jahr - 1} : Month{monat - 1, jahr};
+}
+
+struct Place {
+  std::int64_t cycleYear;  // the even year that begins the cycle
+  std::int64_t offset;     // days into the cycle, [0, days)
+};
+
+Place PlaceOf(const Cycle& c, std::int64_t tag, std::int32_t monat, std::int64_t jahr) {
+  const int odd = OddYear(jahr);
+  const std::size_t perYear = static_cast<std::size_t>(c.monthsPerYear);
+  return {jahr - odd, (odd != 0 ? c.before[0][perYear] : 0) +
+                          c.before[static_cast<std::size_t>(odd)][static_cast<std::size_t>(monat - 1)] + tag - 1};
+}
+
+// The day at `offset` into the cycle `cycles` cycles after the one that begins
+// with `cycleYear`. A year outside 32 bits is the walk's overflow.
+KridanDate DateAt(const Cycle& c, std::int64_t cycleYear, std::int64_t cycles, std::int64_t offset) {
+  constexpr std::int64_t kCycleBound = std::int64_t{1} << 32;  // beyond it every year leaves 32 bits
+  if (cycles > kCycleBound || cycles < -kCycleBound) Raise(ErrorKind::IntegerOverflow);
+  const std::size_t perYear = static_cast<std::size_t>(c.monthsPerYear);
+  const int odd = offset >= c.before[0][perYear] ? 1 : 0;
+  if (odd != 0) offset -= c.before[0][perYear];
+  const std::array<std::int64_t, 18>& before = c.before[static_cast<std::size_t>(odd)];
+  std::size_t m = 1;  // month m + 1 begins after the offset
+  while (m < perYear && before[m] <= offset) ++m;
+  const std::int64_t jahr = cycleYear + 2 * cycles + odd;
+  if (jahr > kInt32Max || jahr < kInt32Min) Raise(ErrorKind::IntegerOverflow);
+  return KridanDate{static_cast<std::int32_t>(offset - before[m - 1] + 1), static_cast<std::int32_t>(m),
+                    static_cast<std::int32_t>(jahr), Currency{}};
+}
+
+// The forward walk counts the day past the end of every month it leaves; from
+// a month of 2147483647 days that overflows. Checks the months from `from`
+// up to (without) monat of jahr.
+void CheckMonthsPassed(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
+  if (!c.longestMonth) return;
+  const std::int64_t count = (jahr - from.jahr) * c.monthsPerYear + (monat - from.monat);  // [0, 2^37)
+  // Two years' months hold every month of both tables.
+  if (count >= 2 * c.monthsPerYear) Raise(ErrorKind::IntegerOverflow);
+  for (std::int64_t i = 0; i < count; ++i, from = NextMonth(c, from.monat, from.jahr)) {
+    if (LengthOf(c, from.monat, from.jahr) == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+  }
+}
+
+// `dayChanges` days on from the reference day.
+KridanDate DaysOn(const Cycle& c, std::int64_t dayChanges) {
+  const std::int64_t stay = c.referenceLength - c.referenceDay;  // [0, 2^31)
+  if (dayChanges <= stay) {
+    return KridanDate{static_cast<std::int32_t>(c.referenceDay + dayChanges), c.referenceMonth, c.referenceYear,
+                      Currency{}};
+  }
+  if (c.referenceLength == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+  const std::int64_t rest = dayChanges - (stay + 1);  // days on from day 1 of the next month
+  const Month next = NextMonth(c, c.referenceMonth, c.referenceYear);
+  const Place start = PlaceOf(c, 1, next.monat, next.jahr);
+  std::int64_t cycles = rest / c.days;
+  std::int64_t offset = start.offset + rest % c.days;
+  if (offset >= c.days) {
+    offset -= c.days;
+    ++cycles;
+  }
+  const KridanDate date = DateAt(c, start.cycleYear, cycles, offset);
+  CheckMonthsPassed(c, next, date.monat, date.jahr);
+  return date;
+}
+
+// `dayChanges` + 1 days back from the reference day.
+KridanDate DaysBackAfterOne(const Cycle& c, std::int64_t dayChanges) {
+  if (dayChanges < c.referenceDay - 1) {
+    return KridanDate{static_cast<std::int32_t>(c.referenceDay - 1 - dayChanges), c.referenceMonth,
+                      c.referenceYear, Currency{}};
+  }
+  const std::int64_t rest = dayChanges - (c.referenceDay - 1);  // days back from the previous month's last day
+  const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);
+  const Place last = PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr);
+  std::int64_t cycles = rest / c.days;
+  std::int64_t offset = last.offset - rest % c.days;
+  if (offset < 0) {
+    offset += c.days;
+    ++cycles;
+  }
+  return DateAt(c, last.cycleYear, -cycles, offset);
+}
+
+KridanDate CycleAfterHalfHours(const Cycle& c, std::int64_t halfHours) {
+  KridanDate date;
+  std::int64_t hour;  // in half-hours, [0, perDay)
+  if (halfHours >= 0) {
+    date = DaysOn(c, halfHours / c.perDay);
+    hour = halfHours % c.perDay;
+  } else {
+    // The first step back begins the day before at its last half-hour.
+    const std::int64_t afterFirst = -(halfHours + 1);  // [0, 2^63)
+    date = DaysBackAfterOne(c, afterFirst / c.perDay);
+    hour = c.perDay - 1 - afterFirst % c.perDay;
+  }
+  date.stunden = Currency::FromUnits(hour * kHalfHour);
+  return date;
+}
+
+std::int32_t DayCountOf(const Cycle& c, std::int32_t monat, std::int32_t jahr) {
+  if (monat == c.referenceMonth && jahr == c.referenceYear) return c.referenceLength;
+  return LengthOf(c, monat, jahr);
+}
+
+bool IsDateOf(const Cycle& c, const KridanDate& d) {
+  return d.monat >= 1 && d.monat <= c.monthsPerYear && d.tag >= 1 && d.tag <= DayCountOf(c, d.monat, d.jahr) &&
+         d.stunden.units >= 0 && d.stunden.units % kHalfHour == 0 && d.stunden.units / kHalfHour < c.perDay;
+}
+
+// Days from place a to place b (a not after b), in 64 bits.
+std::int64_t DaysBetween(const Cycle& c, Place a, Place b) {
+  return CheckedAdd(CheckedMul((b.cycleYear - a.cycleYear) / 2, c.days), b.offset - a.offset);
+}
+
+// A null cycle stands for rules that break the invariants, with no dates.
+std::int64_t HalfHoursOfDate(const Cycle* cycle, const KridanDate& d) {
+  if (cycle == nullptr || !IsDateOf(*cycle, d)) Raise(ErrorKind::RangeError);
+  const Cycle& c = *cycle;
+  // Kridan days from the reference day: as the walk goes, forward through the
+  // reference month at its walked length, backward from the month before.
+  const std::int64_t month = std::int64_t{d.jahr} * c.monthsPerYear + d.monat;
+  const std::int64_t referenceMonth = std::int64_t{c.referenceYear} * c.monthsPerYear + c.referenceMonth;
+  std::int64_t days;
+  if (month == referenceMonth) {
+    days = d.tag - c.referenceDay;
+  } else if (month > referenceMonth) {
+    if (c.referenceLength == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+    const Month next = NextMonth(c, c.referenceMonth, c.referenceYear);
+    CheckMonthsPassed(c, next, d.monat, d.jahr);
+    const std::int64_t between =
+        DaysBetween(c, PlaceOf(c, 1, next.monat, next.jahr), PlaceOf(c, d.tag, d.monat, d.jahr));
+    days = CheckedAdd(std::int64_t{c.referenceLength} - c.referenceDay + 1, between);
+  } else {
+    const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);
+    const std::int64_t between =
+        DaysBetween(c, PlaceOf(c, d.tag, d.monat, d.jahr),
+                    PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr));
+    days = CheckedSub(-std::int64_t{c.referenceDay}, between);
+  }
+  const std::int64_t hour = d.stunden.units / kHalfHour;  // [0, perDay)
+  if (days >= 0) return CheckedAdd(CheckedMul(days, c.perDay), hour);
+  // Below 0 as (days + 1) perDay - (perDay - hour), so that no step leaves
+  // 64 bits where the count itself does not.
+  return CheckedSub(CheckedMul(days + 1, c.perDay), c.perDay - hour);
+}
+
+KridanDate AfterHalfHoursWith(const Cycle* cycle, std::int64_t halfHours, const KridanCalendarRules& rules) {
+  return cycle != nullptr ? CycleAfterHalfHours(*cycle, halfHours) : kridan_internal::StepWithRules(halfHours, rules);
+}
+
+KridanDate EarthDateWith(const Cycle& c, TDateTime target, TDateTime reference) {
+  const KridanDistance distance = KridanDistanceOf(target, reference);
+  const std::int64_t steps = kridan_internal::StepsOf(distance);
+  return CycleAfterHalfHours(c, distance.forward ? steps : -steps);
+}
+
+// The rules' cycle, on the stack, for one call of the free functions.
+struct OneCall {
+  explicit OneCall(const KridanCalendarRules& rules) : prepared(Prepare(rules)) {}
+  const Cycle* cycle() const { return prepared ? &*prepared : nullptr; }
+  std::optional<Cycle> prepared;
+};
+
+}  // namespace
+
+namespace kridan_internal {
+
+std::optional<KridanDate> EarthDateInCycles(const KridanInputs& in) {
+  const OneCall call(in.rules);
+  if (call.cycle() == nullptr) return std::nullopt;
+  return EarthDateWith(*call.cycle(), in.target, in.reference);
+}
+
+}  // namespace kridan_internal
+
+KridanPreparedRules::KridanPreparedRules(const KridanCalendarRules& rules) : rules_(rules) {
+  if (std::optional<Cycle> cycle = Prepare(rules)) cycle_ = std::make_shared<const Cycle>(*cycle);
+}
+
+KridanDate KridanPreparedRules::AfterHalfHours(std::int64_t halfHours) const {
+  return AfterHalfHoursWith(cycle_.get(), halfHours, rules_);
+}
+
+bool KridanPreparedRules::IsDate(const KridanDate& date) const { return cycle_ && IsDateOf(*cycle_, date); }
+
+std::int64_t KridanPreparedRules::HalfHoursOf(const KridanDate& date) const {
+  return HalfHoursOfDate(cycle_.get(), date);
+}
+
+KridanDate KridanPreparedRules::EarthDateToKridan(TDateTime target, TDateTime reference) const {
+  if (!cycle_) return orvik::EarthDateToKridan({target, reference, rules_}, kridan_internal::LengthsOf(rules_));
+  return EarthDateWith(*cycle_, target, reference);
+}
+
+bool KridanRulesHold(const KridanCalendarRules& rules) { return Prepare(rules).has_value(); }
+
+KridanDate KridanAfterHalfHours(std::int64_t halfHours, const KridanCalendarRules& rules) {
+  return AfterHalfHoursWith(OneCall(rules).cycle(), halfHours, rules);
+}
+
+bool IsKridanDateOf(const KridanDate& date, const KridanCalendarRules& rules) {
+  const OneCall call(rules);
+  return call.cycle() != nullptr && IsDateOf(*call.cycle(), date);
+}
+
+std::int64_t HalfHoursOfKridanDate(const KridanDate& date, const KridanCalendarRules& rules) {
+  return HalfHoursOfDate(OneCall(rules).cycle(), date);
+}
+
+}  // namespace orvik

@@ -19,10 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvikmesser.de/")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Orvik-Messer is a small calculator for readers and players of a space-opera
-setting. Its German window has three pages: travel times, distances and
-faster-than-light factors with speeds in kilometres, light years, parsecs and
-astronomical units; Earth dates to J'ebeem dates and back; Earth dates to
-Kridan dates and hours.
+setting. Its German window has four pages, three calculators and a journey
+planner: travel times, distances and faster-than-light factors with speeds in
+kilometres, light years, parsecs and astronomical units; Earth dates to
+J'ebeem dates and back; Earth dates to Kridan dates and hours; and from a
+departure in any of the three calendars, a factor and a distance, the travel
+time and the arrival by Earth, J'ebeem and Kridan reckoning.
 
 The command-line program orvik runs the same calculators for scripts.")
 # The shared libraries the programs link (Qt 6, the C++ run-time) come from

@@ -1,27 +1,21 @@
 #!/usr/bin/env bash
-# Times `orvik jebeem`, `orvik kridan` and `orvik alle` on 100,000 Earth dates from standard
-# input, spread evenly at random (fixed seed) over two spans: 01.01.2000..
-# 31.12.2500, and the whole calendar 01.01.0001..31.12.9999, each once in the
-# German short date format and once in ISO 8601.
+# Times `orvik jebeem`, `orvik kridan` and `orvik alle` on 1,000,000 Earth
+# dates from standard input, spread evenly at random (fixed seed) over two
+# spans: 01.01.2000..31.12.2500, and the whole calendar 01.01.0001..31.12.9999,
+# each once in the German short date format and once in ISO 8601.
 #
 #   scripts/bench-cli.sh [path/to/orvik] [count]
 #
 # Without a path it builds build/release/cli/orvik first. Runs under German
 # settings (LANG=de_DE.UTF-8). Prints wall, user and system seconds per run and
-# the work (user + system) per 10,000 dates; fails unless every date converts.
+# the work (user + system) per 10,000 dates, then the work of `orvik kridan`
+# and of `orvik alle` against that of `orvik jebeem` on the same dates over
+# the whole calendar; fails unless every date converts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-orvik=${1:-}
-count=${2:-100000}
-if [[ -z "$orvik" ]]; then
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j"$(nproc)" --target orvik >/dev/null
-  orvik=build/release/cli/orvik
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. scripts/lib.sh
+bench_setup 1000000 "$@"
 
 # `count` dates from first_year..last_year into dates-<span>-de.txt and
 # dates-<span>-iso.txt. Day numbers as orvik counts them (30.12.1899 is day 0)
@@ -60,7 +54,7 @@ for span in 2000-2500 0001-9999; do
   for command in jebeem kridan alle; do
     for format in de iso; do
       input="$work/dates-$span-$format.txt"
-      { times=$( { time env -u LC_ALL -u LC_NUMERIC -u LC_TIME LANG=de_DE.UTF-8 "$orvik" "$command" <"$input" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
+      { times=$( { time orvik_de "$command" <"$input" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
         echo "orvik $command failed on $span:" >&2
         head -5 "$work/err.txt" >&2
         exit 1
@@ -74,7 +68,7 @@ for span in 2000-2500 0001-9999; do
       read -r wall user sys <<<"$times"
       per=$(awk -v u="$user" -v s="$sys" -v n="$count" 'BEGIN { printf "%.3f s", (u + s) * 10000 / n }')
       printf '%-8s %-10s %-7s %10d %8s %8s %8s %18s\n' "$command" "$span" "$format" "$count" "$wall" "$user" "$sys" "$per"
-      work_of["$command-$span-$format"]=$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')
+      work_of["$command-$span-$format"]=$(cpu_seconds "$user" "$sys")
     done
   done
 done

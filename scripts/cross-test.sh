@@ -12,12 +12,16 @@
 #     the same inputs (the travel memos with 18-digit numbers, both calendars)
 #     under German, US and C settings: every text, error and exit code must
 #     be the same.
+# The test programs run with ORVIK_EXHAUSTIVE_SAMPLE=20000 (unless it is set):
+# their exhaustive loops check a seeded sample of 20,000 cases, not all.
+# Each stage ends with its time in seconds, the whole run with its total.
 # Building against the arm64 QtCore needs its headers and CMake files: they
 # come from Debian's qt6-base-dev and qmake6 packages for arm64 of the
 # installed QtCore's version, unpacked into build/aarch64/qt6 (installing
 # them would pull in the arm64 graphics stack).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
 arch=${1:-}
 if [ "$arch" != aarch64 ]; then
@@ -30,24 +34,12 @@ root=$PWD
 out=$root/build/aarch64
 emulator=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
-echo "== aarch64: packages =="
+stage "aarch64: packages"
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  "${sudo[@]}" dpkg --add-architecture arm64
-  "${sudo[@]}" apt-get update -qq
+  "${as_root[@]}" dpkg --add-architecture arm64
+  "${as_root[@]}" apt-get update -qq
 fi
-packages=(g++-aarch64-linux-gnu qemu-user libqt6core6:arm64 libgtest-dev:arm64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installiere: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+install_packages g++-aarch64-linux-gnu qemu-user libqt6core6:arm64 libgtest-dev:arm64
 
 # The arm64 Qt headers and CMake files of exactly the installed QtCore.
 qt_version=$(dpkg-query -W -f='${Version}' libqt6core6:arm64)
@@ -65,7 +57,7 @@ if [ "$(cat "$qt/version" 2>/dev/null)" != "$qt_version" ]; then
   echo "$qt_version" > "$qt/version"
 fi
 
-echo "== aarch64: cross build =="
+stage "aarch64: cross build"
 cmake -S . -B "$out/build" --toolchain "$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON -DQt6_DIR="$qt/usr/lib/aarch64-linux-gnu/cmake/Qt6" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
@@ -78,14 +70,18 @@ wrapper=$out/orvik-arm64
 printf '#!/bin/sh\nexec %s "%s" "$@"\n' "${emulator[*]}" "$orvik_arm64" > "$wrapper"
 chmod +x "$wrapper"
 
-echo "== aarch64: host build of orvik's tests and of orvik for comparison =="
+stage "aarch64: host build of orvik's tests and of orvik for comparison"
 cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON \
   -DORVIK_CLI_PROGRAM="$wrapper" >/dev/null
 cmake --build "$out/host" -j"$jobs" --target orvik_cli_tests orvik_cli_example_tests orvik
 orvik_amd64=$(find "$out/host" -type f -name orvik -perm -u+x | head -n1)
 cli_tests=$(find "$out/host" -type f \( -name orvik_cli_tests -o -name orvik_cli_example_tests \) -perm -u+x)
 
-echo "== aarch64: core tests under qemu-user =="
+# Under emulation the exhaustive test loops take a seeded sample of this
+# many cases instead of every one (natively they run in full).
+export ORVIK_EXHAUSTIVE_SAMPLE=${ORVIK_EXHAUSTIVE_SAMPLE:-20000}
+
+stage "aarch64: core tests under qemu-user"
 failed=0
 while IFS= read -r test; do
   echo "-- ${test#"$out/build/"}"
@@ -93,10 +89,10 @@ while IFS= read -r test; do
 done < <(find "$out/build/tests" -type f -perm -u+x \( -name '*_test' -o -name '*_tests' \) ! -name 'orvik_cli_*' | sort)
 ctest --test-dir "$out/build" -L '^corpus$' --output-on-failure -j"$jobs" || failed=1
 
-echo "== aarch64: orvik's tests with the arm64 orvik =="
+stage "aarch64: orvik's tests with the arm64 orvik"
 for cli_test in $cli_tests; do "$cli_test" --gtest_brief=1 || failed=1; done
 
-echo "== aarch64: orvik on arm64 and amd64, the same texts =="
+stage "aarch64: orvik on arm64 and amd64, the same texts"
 # One run per line: the arguments, then "|" and the standard input (\n for
 # line breaks). German notation first; under US and C settings the same
 # texts are read with "." as decimal separator or fail the same way.
@@ -154,5 +150,6 @@ done
 echo "$compared runs compared, $differ differ"
 [ "$differ" -eq 0 ] || failed=1
 
+stage_end
 echo "== aarch64: $(( $(date +%s) - start )) s =="
 exit "$failed"

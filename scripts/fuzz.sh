@@ -10,25 +10,34 @@
 #   FUZZ_RUNS=1000000 scripts/fuzz.sh travel jebeem
 #   FUZZ_SECONDS=600 scripts/fuzz.sh kridan_range    at most 10 minutes
 #
-# Targets: read_integer read_decimal read_date number_text travel jebeem kridan
-# kridan_range extended (the software Extended against the x87 unit). One
-# process at a time, at low priority.
+# The targets are those tests/fuzz/CMakeLists.txt builds: the readings
+# (read_integer read_decimal read_date), number_text, the pages' operations
+# (travel jebeem kridan kridan_range), the journey planner's (moment
+# kridan_date jebeem_departure journey) and, on x86, extended (the software
+# Extended against the x87 unit). One process at a time, at low priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
-all=(read_integer read_decimal read_date number_text travel jebeem kridan kridan_range extended)
-targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 runs=${FUZZ_RUNS:-10000000}
 limit=()
 [ -z "${FUZZ_SECONDS:-}" ] || limit=(-max_total_time="$FUZZ_SECONDS")
 
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORVIK_SANITIZE=ON -DORVIK_FUZZ=ON -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF >/dev/null
-cmake --build build/fuzz --target orvik_fuzz -j"$(nproc)"
+build_fuzz_targets "$(nproc)"
 
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Every target that was built, or those named.
+mapfile -t built < <(fuzz_targets)
+[ ${#built[@]} -gt 0 ] || { echo "fuzz.sh: build/fuzz has no fuzz targets" >&2; exit 1; }
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${built[@]}")
+for t in "${targets[@]}"; do
+  if [[ " ${built[*]} " != *" $t "* ]]; then
+    echo "fuzz.sh: no fuzz target $t; built: ${built[*]}" >&2
+    exit 2
+  fi
+done
+
+export_sanitizer_options
 mkdir -p build/fuzz/artifacts
 for t in "${targets[@]}"; do
   found=build/fuzz/tests/fuzz/found/$t

@@ -2,6 +2,8 @@
 # Installs what building and testing Orvik-Messer needs on Debian 12, with
 # apt-get (as root, or through sudo). Installs nothing that is already there.
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 packages=(
   cmake g++ make pkg-config
@@ -15,16 +17,7 @@ packages=(
   xdotool                        # finding the installed program's window under Xvfb
   man-db locales                 # man's choice of the German or English manual page
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
+  clang-format-14                # the code's format (.clang-format)
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installiere: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+install_packages "${packages[@]}"

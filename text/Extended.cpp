@@ -20,13 +20,18 @@ constexpr U64 kIntegerBit = Extended::kIntegerBit;
 constexpr U64 kQuietBit = Extended::kQuietBit;
 constexpr U64 kHalf = U64{1} << 63;  // of the bits below the significand
 
-constexpr Extended Zero(bool negative) { return Extended::FromBits(negative ? Extended::kSignBit : 0, 0); }
+// The sign and exponent field: the sign bit over a biased exponent 0..kMaxExponent.
+constexpr std::uint16_t SignExponent(bool negative, int exponent) {
+  return static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | exponent);
+}
+
+constexpr Extended Zero(bool negative) { return Extended::FromBits(SignExponent(negative, 0), 0); }
 constexpr Extended Infinity(bool negative) {
-  return Extended::FromBits((negative ? Extended::kSignBit : 0) | kMaxExponent, kIntegerBit);
+  return Extended::FromBits(SignExponent(negative, kMaxExponent), kIntegerBit);
 }
 // The x87 unit's answer to an invalid operation ("real indefinite").
 constexpr Extended DefaultNaN() {
-  return Extended::FromBits(Extended::kSignBit | kMaxExponent, kIntegerBit | kQuietBit);
+  return Extended::FromBits(SignExponent(true, kMaxExponent), kIntegerBit | kQuietBit);
 }
 constexpr Extended Quiet(Extended x) { return Extended::FromBits(x.SignExponent(), x.Significand() | kQuietBit); }
 constexpr bool IsZero(Extended x) { return x.BiasedExponent() == 0 && x.Significand() == 0; }
@@ -49,26 +54,32 @@ Unpacked Unpack(Extended x) {
   return u;
 }
 
+// hi:lo, a 128-bit number, shifted right by shift >= 0 places; the bits
+// shifted out are kept as a sticky bit in lo's lowest place.
+void ShiftRightSticky(U64& hi, U64& lo, int shift) {
+  if (shift == 0) return;
+  if (shift < 64) {
+    lo = hi << (64 - shift) | lo >> shift | ((lo << (64 - shift)) != 0);
+    hi >>= shift;
+  } else if (shift == 64) {
+    lo = hi | (lo != 0);
+    hi = 0;
+  } else if (shift < 128) {
+    lo = hi >> (shift - 64) | ((hi << (128 - shift)) != 0 || lo != 0);
+    hi = 0;
+  } else {
+    lo = (hi | lo) != 0;
+    hi = 0;
+  }
+}
+
 // (significand + rest / 2^64) x 2^(exponent - kBias - 63), rounded to the
 // format. significand has its top bit set; any exponent is accepted: above
 // the range gives an infinity, below it a subnormal or zero.
 Extended Round(bool negative, int exponent, U64 significand, U64 rest) {
   if (exponent >= kMaxExponent) return Infinity(negative);
   if (exponent <= 0) {  // subnormal: shift right to the exponent 1 grid
-    const int shift = 1 - exponent;
-    if (shift < 64) {
-      rest = significand << (64 - shift) | rest >> shift | ((rest << (64 - shift)) != 0);
-      significand >>= shift;
-    } else if (shift == 64) {
-      rest = significand | (rest != 0);
-      significand = 0;
-    } else if (shift < 128) {
-      rest = significand >> (shift - 64) | ((significand << (128 - shift)) != 0 || rest != 0);
-      significand = 0;
-    } else {
-      rest = 1;  // significand is nonzero: less than half of the smallest step
-      significand = 0;
-    }
+    ShiftRightSticky(significand, rest, 1 - exponent);
     exponent = 0;
   }
   if (rest > kHalf || (rest == kHalf && (significand & 1))) {
@@ -81,8 +92,7 @@ Extended Round(bool negative, int exponent, U64 significand, U64 rest) {
       exponent = 1;  // rounded up from subnormal to the smallest normal
     }
   }
-  return Extended::FromBits(static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | exponent),
-                            significand);
+  return Extended::FromBits(SignExponent(negative, exponent), significand);
 }
 
 // The x87 unit's rule for NaN operands: a quiet NaN wins over a signalling
@@ -154,24 +164,8 @@ Extended AddSigned(Extended a, Extended b, bool subtract) {
   }
   // y aligned to x's exponent as yHi:yLo, the bits shifted out kept as a
   // sticky bit in yLo's lowest place.
-  const int d = x.exponent - y.exponent;
-  U64 yHi, yLo;
-  if (d == 0) {
-    yHi = y.significand;
-    yLo = 0;
-  } else if (d < 64) {
-    yHi = y.significand >> d;
-    yLo = y.significand << (64 - d);
-  } else if (d == 64) {
-    yHi = 0;
-    yLo = y.significand;
-  } else if (d < 128) {
-    yHi = 0;
-    yLo = y.significand >> (d - 64) | ((y.significand << (128 - d)) != 0);
-  } else {
-    yHi = 0;
-    yLo = 1;
-  }
+  U64 yHi = y.significand, yLo = 0;
+  ShiftRightSticky(yHi, yLo, x.exponent - y.exponent);
 
   int exponent = x.exponent;
   U64 hi, lo;
@@ -292,7 +286,7 @@ Extended RoundToIntegral(Extended x, bool nearest) {
   if (e < 0) {
     // |x| < 1: 0, or 1 for |x| above one half.
     const bool one = nearest && e == -1 && x.Significand() != kIntegerBit;
-    return one ? Extended::FromBits((negative ? Extended::kSignBit : 0) | kBias, kIntegerBit) : Zero(negative);
+    return one ? Extended::FromBits(SignExponent(negative, kBias), kIntegerBit) : Zero(negative);
   }
   const int fractionBits = 63 - e;  // 1..63
   const U64 unit = U64{1} << fractionBits;
@@ -306,7 +300,7 @@ Extended RoundToIntegral(Extended x, bool nearest) {
       ++exponent;
     }
   }
-  return Extended::FromBits(static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | exponent), significand);
+  return Extended::FromBits(SignExponent(negative, exponent), significand);
 }
 
 }  // namespace

@@ -178,14 +178,15 @@ std::ostream& operator<<(std::ostream& os, Extended x);
 // ---------------------------------------------------------------------------
 // Constants written as bits
 
-namespace extended_detail {
-
-constexpr int HexValue(char c) {
+// The value of a hexadecimal digit, either case: 'b' -> 11; -1 for any other character.
+constexpr int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+namespace extended_detail {
 
 // "0x" hex digits ["." hex digits] "p" [sign] decimal digits, exact in 64
 // bits and in the normal range; anything else throws (a compile error in
@@ -196,14 +197,14 @@ constexpr Extended ParseHex(const char* s) {
   std::uint64_t hi = 0, lo = 0;  // the digits as one 128-bit number
   int fractionDigits = 0;
   bool point = false, any = false;
-  for (; HexValue(*s) >= 0 || (*s == '.' && !point); ++s) {
+  for (; HexDigitValue(*s) >= 0 || (*s == '.' && !point); ++s) {
     if (*s == '.') {
       point = true;
       continue;
     }
     if (hi >> 60) throw "too many digits";
     hi = hi << 4 | lo >> 60;
-    lo = lo << 4 | static_cast<std::uint64_t>(HexValue(*s));
+    lo = lo << 4 | static_cast<std::uint64_t>(HexDigitValue(*s));
     fractionDigits += point;
     any = true;
   }

@@ -15,13 +15,6 @@ namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The integer reading. Returns success; value receives the number read, or on
 // failure the partial value described in Reading.h.
 bool ReadInteger(std::string_view t, std::int32_t& value) {
@@ -43,7 +36,7 @@ bool ReadInteger(std::string_view t, std::int32_t& value) {
     i += t[i] == '0' ? 2u : 1u;
     if (i == n) return fail(0);
     for (; i < n; ++i) {
-      const int d = HexDigit(t[i]);
+      const int d = HexDigitValue(t[i]);
       if (d < 0 || v > 0x0FFFFFFFu) return fail(v);
       v = v * 16 + static_cast<std::uint32_t>(d);
     }

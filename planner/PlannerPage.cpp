@@ -20,6 +20,7 @@
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanOperations.h"
+#include "text/DateFormat.h"
 #include "text/Display.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Builders.h"
@@ -39,17 +40,17 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString DisplayFormat(const RegionalSettings& rs) {
   QString format;
   int years = 0;
-  for (const QChar c : QString::fromStdString(rs.shortDateFormat)) {
-    if (c == QLatin1Char('y') || c == QLatin1Char('Y')) {
-      if (years++ == 0) format += QStringLiteral("yyyy");
-    } else if (c == QLatin1Char('m') || c == QLatin1Char('M')) {
-      format += QLatin1Char('M');
-    } else if (c == QLatin1Char('d') || c == QLatin1Char('D')) {
-      format += QLatin1Char('d');
-    } else if (c == QLatin1Char('/')) {
-      format += QString::fromStdString(rs.dateSeparator);
-    } else {
-      format += c;
+  for (const DateFormatPiece& piece : ParseShortDateFormat(rs.shortDateFormat).pieces) {
+    switch (piece.kind) {
+      case DateFormatPiece::Kind::Year:
+        if (years++ == 0) format += QStringLiteral("yyyy");
+        break;
+      case DateFormatPiece::Kind::Month: format += QString(piece.letters, QLatin1Char('M')); break;
+      case DateFormatPiece::Kind::Day: format += QString(piece.letters, QLatin1Char('d')); break;
+      case DateFormatPiece::Kind::DateSeparator: format += QString::fromStdString(rs.dateSeparator); break;
+      case DateFormatPiece::Kind::Text:
+        format += QString::fromUtf8(piece.written.data(), static_cast<qsizetype>(piece.written.size()));
+        break;
     }
   }
   return format;

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include "text/DateFormat.h"
+
 namespace orvik {
 
 namespace {
@@ -50,12 +52,8 @@ RegionalSettings RegionalSettingsForLocale(const QString& numericLocale, const Q
     // Users get four-digit years in their short dates ("dd.MM.yyyy").
     if (format.count(QLatin1Char('y')) == 2) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     rs.shortDateFormat = format.toStdString();
-    for (const QChar c : format) {
-      if (!c.isLetter() && c != QLatin1Char('\'') && !c.isSpace()) {
-        rs.dateSeparator = QString(c).toStdString();
-        break;
-      }
-    }
+    const std::string_view separator = ParseShortDateFormat(rs.shortDateFormat).separator;
+    if (!separator.empty()) rs.dateSeparator = separator;
   }
   return rs;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/Arithmetic.h"
+#include "text/DateFormat.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Scaling.h"
@@ -143,28 +144,16 @@ std::string DateText(TDateTime d, const RegionalSettings& rs) {
     return s;
   };
   std::string out;
-  const std::string& f = rs.shortDateFormat;
-  for (std::size_t i = 0; i < f.size();) {
-    const char c = f[i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    if (lower == 'd' || lower == 'm' || lower == 'y') {
-      std::size_t run = 1;
-      while (i + run < f.size() && (f[i + run] | 0x20) == lower) ++run;
-      i += run;
-      if (lower == 'd') out += number(date.day, run >= 2 ? 2 : 1);
-      else if (lower == 'm') out += number(date.month, run >= 2 ? 2 : 1);
-      else if (run <= 2) out += number(date.year % 100, 2);
-      else out += number(date.year, 4);
-    } else if (c == '/') {
-      out += rs.dateSeparator;
-      ++i;
-    } else if (c == '\'' || c == '"') {  // quoted literal text
-      const std::size_t end = f.find(c, i + 1);
-      out += f.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-      i = end == std::string::npos ? f.size() : end + 1;
-    } else {
-      out += c;
-      ++i;
+  for (const DateFormatPiece& piece : ParseShortDateFormat(rs.shortDateFormat).pieces) {
+    const auto letters = static_cast<std::size_t>(piece.letters);
+    switch (piece.kind) {
+      case DateFormatPiece::Kind::Day: out += number(date.day, letters >= 2 ? 2 : 1); break;
+      case DateFormatPiece::Kind::Month: out += number(date.month, letters >= 2 ? 2 : 1); break;
+      case DateFormatPiece::Kind::Year:
+        out += letters <= 2 ? number(date.year % 100, 2) : number(date.year, 4);
+        break;
+      case DateFormatPiece::Kind::DateSeparator: out += rs.dateSeparator; break;
+      case DateFormatPiece::Kind::Text: out += piece.text; break;
     }
   }
   return out;

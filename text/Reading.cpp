@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "text/Arithmetic.h"
+#include "text/DateFormat.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Scaling.h"
@@ -148,20 +149,6 @@ class DateScanner {
   std::size_t i_ = 0;
 };
 
-enum class DateOrder { MDY, DMY, YMD };
-
-DateOrder OrderOf(std::string_view format) {
-  for (char c : format) {
-    switch (c) {
-      case 'd': case 'D': return DateOrder::DMY;
-      case 'm': case 'M': return DateOrder::MDY;
-      case 'y': case 'Y': case 'e': case 'E': return DateOrder::YMD;
-      default: break;
-    }
-  }
-  return DateOrder::MDY;
-}
-
 bool ReadDate(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
   DateScanner s(text, rs.dateSeparator);
   DateNumber n[3];
@@ -174,7 +161,7 @@ bool ReadDate(std::string_view text, const RegionalSettings& rs, int currentYear
   }
   if (!s.AtEnd()) return false;
 
-  const DateOrder order = OrderOf(rs.shortDateFormat);
+  const DateOrder order = ParseShortDateFormat(rs.shortDateFormat).order;
   DateNumber y{currentYear, 4}, m{}, d{};
   if (count == 3) {
     switch (order) {

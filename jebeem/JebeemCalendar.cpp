@@ -8,7 +8,6 @@
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/Reading.h"
-#include "text/Regional.h"
 
 namespace orvik {
 
@@ -63,13 +62,6 @@ std::int32_t JebeemDayOfText(std::string_view text) {
                                           IntegerText(kJebeemDaysPerPeriod));
   }
   return tag;
-}
-
-std::int32_t ReadJebeemEpoch() {
-  // The program's own text, so it is read in the notation it is written in;
-  // with its four-digit year the current year plays no part.
-  constexpr int kAnyYear = 2270;
-  return NarrowToInt32(TruncToInteger(ReadDateText(kJebeemEpochDateText, RegionalSettings::German(), kAnyYear)));
 }
 
 JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names) {

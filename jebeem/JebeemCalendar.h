@@ -24,8 +24,10 @@ inline constexpr std::int32_t kJebeemEpochYear = 524;
 // The fixed text of the epoch day, with its capital "Stummen".
 inline constexpr std::string_view kJebeemEpochText = "1. Nargo'nargo 524 nach der Stummen Zeit";
 
-// The fixed day text from which the epoch is read: German notation.
+// The epoch's Earth day: 17.12.2270, as its text in German notation reads.
+inline constexpr std::int32_t kJebeemEpochDay = DayFromCivil(2270, 12, 17);
 inline constexpr std::string_view kJebeemEpochDateText = "17.12.2270";
+static_assert(kJebeemEpochDay == 135492 && CivilFromDay(kJebeemEpochDay) == CivilDate{2270, 12, 17});
 
 // The ten names in table order; index 0 is "Nargo".
 inline constexpr std::array<std::string_view, 10> kJebeemNames = {
@@ -79,10 +81,6 @@ std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position)
 // conversion error, and Input for a day outside 1..15:
 //   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
 std::int32_t JebeemDayOfText(std::string_view text);
-
-// The epoch's day number, read from "17.12.2270" in German notation whatever
-// the user's settings: 135492.
-std::int32_t ReadJebeemEpoch();
 
 // The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524

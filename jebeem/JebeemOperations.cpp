@@ -10,9 +10,8 @@
 namespace orvik {
 
 JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& names) {
-  const std::int32_t epoch = ReadJebeemEpoch();
   const std::int32_t day = NarrowToInt32(TruncToInteger(calendarValue));
-  const JebeemConversion result = EarthDayToJebeem(day, epoch, names);
+  const JebeemConversion result = EarthDayToJebeem(day, kJebeemEpochDay, names);
   JebeemForward forward{.jebeemText = result.text,
                         .travelDays = std::nullopt,
                         .dayIndex = CheckedSub(result.date.tag, 1),
@@ -26,10 +25,9 @@ JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& n
 std::string ConvertJebeemToEarth(const JebeemBackFields& fields, const RegionalSettings& rs) {
   if (fields.firstName < 0 || fields.secondName < 0) Raise(ErrorKind::JebeemNameMissing);
   const std::int32_t tag = ReadIntegerField(fields.dayText);
-  const std::int32_t epoch = ReadJebeemEpoch();
   const std::int32_t jahr = JebeemYearOfFieldText(fields.yearText);
   const std::int32_t day = JebeemToEarthDay(
-      JebeemDate{.tag = tag, .monat1 = fields.firstName, .monat2 = fields.secondName, .jahr = jahr}, epoch);
+      JebeemDate{.tag = tag, .monat1 = fields.firstName, .monat2 = fields.secondName, .jahr = jahr}, kJebeemEpochDay);
   return DateText(day, rs);
 }
 

@@ -76,7 +76,7 @@ Double ReadJourneyNumber(std::string_view text, const RegionalSettings& rs) {
 }  // namespace
 
 std::string JebeemTextOfMoment(Moment m) {
-  return EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), ReadJebeemEpoch(), Names()).text;
+  return EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names()).text;
 }
 
 KridanDate KridanDateOfMoment(Moment m) {
@@ -132,7 +132,7 @@ Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, s
   const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
   const std::int32_t jahr = ReadIntegerField(year);
   const std::int32_t earthDay =
-      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, ReadJebeemEpoch());
+      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, kJebeemEpochDay);
   if (earthDay < kFirstDay || earthDay > kLastDay) {
     Problem("Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) + " und " +
             DateText(kLastDay, rs));

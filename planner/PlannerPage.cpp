@@ -92,7 +92,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
   QLabel* earthClock = AddLabel(this, "Label_rp_2", {267, 31, 20, 13}, QStringLiteral("Uhr"));
 
   // The J'ebeem and Kridan rows start at the same moment.
-  const JebeemConversion jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(start)), ReadJebeemEpoch(),
+  const JebeemConversion jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(start)), kJebeemEpochDay,
                                                DefaultJebeemNames());
   jebeem_ = new QRadioButton(QStringLiteral("J'ebeem"), this);
   PlaceControl(jebeem_, "rdb_rp_jebeem", {16, 57, 75, 17});

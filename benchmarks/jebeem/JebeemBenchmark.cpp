@@ -11,12 +11,10 @@ namespace {
 
 using namespace orvik;
 
-constexpr std::int32_t kEpoch = 135492;
-
 void BM_EarthDayToJebeem(benchmark::State& state) {
   const JebeemNames names = DefaultJebeemNames();
-  const auto day = static_cast<std::int32_t>(kEpoch + state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(EarthDayToJebeem(day, kEpoch, names));
+  const auto day = static_cast<std::int32_t>(kJebeemEpochDay + state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(EarthDayToJebeem(day, kJebeemEpochDay, names));
 }
 // 1 day, one year, 01.10.1752 (backward), 31.12.9999.
 BENCHMARK(BM_EarthDayToJebeem)->Arg(1)->Arg(1500)->Arg(-189272)->Arg(2822973);

@@ -63,7 +63,7 @@ void ForwardOnThePage(TDateTime value, std::int32_t day) {
   } catch (const CalcError& e) {
     Fail("the page's forward conversion raised " + e.message());
   }
-  const JebeemConversion core = EarthDayToJebeem(day, ReadJebeemEpoch(), Names());
+  const JebeemConversion core = EarthDayToJebeem(day, kJebeemEpochDay, Names());
   Check(shown.jebeemText == core.text, "the page's J'ebeem text");
   Check(shown.travelDays == (core.steps ? std::optional(IntegerText(*core.steps)) : std::nullopt),
         "the page's day count");
@@ -73,7 +73,7 @@ void ForwardOnThePage(TDateTime value, std::int32_t day) {
 }
 
 void Forward(std::int32_t day, bool anyDay) {
-  const std::int32_t epoch = ReadJebeemEpoch();
+  const std::int32_t epoch = kJebeemEpochDay;
   JebeemConversion result;
   try {
     result = EarthDayToJebeem(day, epoch, Names());
@@ -97,7 +97,7 @@ void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagTex
     written = ConvertJebeemToEarth(JebeemBackFields{tagText, monat1, monat2, yearText}, rs);
     // The button's steps, checked one by one.
     const std::int32_t tag = ReadIntegerField(tagText);
-    const std::int32_t epoch = ReadJebeemEpoch();
+    const std::int32_t epoch = kJebeemEpochDay;
     const std::int32_t jahr = JebeemYearOfFieldText(yearText);
     Check(InRange(jahr, 0, 1000), "year field outside its limits");
     const JebeemDate chosen{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr};

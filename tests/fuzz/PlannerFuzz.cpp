@@ -84,7 +84,7 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
   }
   Check(InMomentRange(m) && MinuteOfDay(m) == 0, "a J'ebeem departure is midnight within the range");
   const JebeemConversion c =
-      EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), ReadJebeemEpoch(), DefaultJebeemNames());
+      EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, DefaultJebeemNames());
   Check(c.date.tag == ReadIntegerField(f[0]) && c.date.jahr == ReadIntegerField(f[3]), "day and year");
   Check(LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.monat1)]) == LowerCaseAscii(f[1]) &&
             LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.monat2)]) == LowerCaseAscii(f[2]),

@@ -15,11 +15,10 @@
 #include "text/Dates.h"
 #include "text/Display.h"
 #include "text/Error.h"
+#include "text/Reading.h"
 
 namespace orvik {
 namespace {
-
-constexpr std::int32_t kEpoch = 135492;  // 17.12.2270
 
 // The calendar walked one day at a time, as its definition reads.
 struct Stepper {
@@ -67,28 +66,32 @@ void ExpectError(ErrorKind kind, const auto& call) {
   }
 }
 
-TEST(JebeemCalendar, EpochIsReadFromItsGermanText) { EXPECT_EQ(ReadJebeemEpoch(), kEpoch); }
+// The epoch's text reads as its day in German notation, whatever the current year.
+TEST(JebeemCalendar, EpochIsTheDayOfItsGermanText) {
+  for (const int currentYear : {1, 2026, 9999})
+    EXPECT_EQ(ReadDateText(kJebeemEpochDateText, RegionalSettings::German(), currentYear), kJebeemEpochDay);
+}
 
 // Every day of 01.01.0001..31.12.9999, walked outward from the epoch one step
 // at a time, against the closed form, the step count and the way back.
 TEST(JebeemCalendar, ClosedFormMatchesSteppingOnEveryDay) {
   const JebeemNames names = DefaultJebeemNames();
   auto check = [&](const Stepper& s, std::int32_t day) {
-    const JebeemConversion c = EarthDayToJebeem(day, kEpoch, names);
-    if (c.date != s.date || c.steps != std::abs(day - kEpoch) || c.text != JebeemDateText(s.date, names) ||
-        JebeemToEarthDay(c.date, kEpoch) != day) {
+    const JebeemConversion c = EarthDayToJebeem(day, kJebeemEpochDay, names);
+    if (c.date != s.date || c.steps != std::abs(day - kJebeemEpochDay) || c.text != JebeemDateText(s.date, names) ||
+        JebeemToEarthDay(c.date, kJebeemEpochDay) != day) {
       ADD_FAILURE() << "day " << day << ": " << c.text;
       return false;
     }
     return true;
   };
   Stepper forward;
-  for (std::int32_t day = kEpoch + 1; day <= kLastDay; ++day) {
+  for (std::int32_t day = kJebeemEpochDay + 1; day <= kLastDay; ++day) {
     forward.Forward();
     if (!check(forward, day)) break;
   }
   Stepper backward;
-  for (std::int32_t day = kEpoch - 1; day >= kFirstDay; --day) {
+  for (std::int32_t day = kJebeemEpochDay - 1; day >= kFirstDay; --day) {
     backward.Backward();
     if (!check(backward, day)) break;
   }
@@ -108,9 +111,9 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-  const JebeemConversion far = EarthDayToJebeem(kMax, kEpoch, names);
-  EXPECT_EQ(far.steps, kMax - kEpoch);
-  EXPECT_EQ(JebeemToEarthDay(far.date, kEpoch), kMax);
+  const JebeemConversion far = EarthDayToJebeem(kMax, kJebeemEpochDay, names);
+  EXPECT_EQ(far.steps, kMax - kJebeemEpochDay);
+  EXPECT_EQ(JebeemToEarthDay(far.date, kJebeemEpochDay), kMax);
   const JebeemConversion farBack = EarthDayToJebeem(kMin + 1, 0, names);
   EXPECT_EQ(farBack.steps, kMax);
   EXPECT_EQ(farBack.date.jahr, 524 - 1431656);
@@ -119,17 +122,19 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(farBack.date, 0); });
 
   // epoch - day and day - epoch leave the 32-bit range.
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, kEpoch, names); });
+  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, kJebeemEpochDay, names); });
   ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, 0, names); });
   ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMax, -1, names); });
 }
 
 TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   // A field out of its range enters the sum as it is.
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = -1, .monat2 = 0, .jahr = 524}, kEpoch), kEpoch - 150);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 16, .monat1 = 0, .monat2 = -1, .jahr = 524}, kEpoch), kEpoch);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = -2000}, kEpoch),
-            kEpoch - 2524 * 1500);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = -1, .monat2 = 0, .jahr = 524}, kJebeemEpochDay),
+            kJebeemEpochDay - 150);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 16, .monat1 = 0, .monat2 = -1, .jahr = 524}, kJebeemEpochDay),
+            kJebeemEpochDay);
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = -2000}, kJebeemEpochDay),
+            kJebeemEpochDay - 2524 * 1500);
 
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -144,7 +149,7 @@ TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   };
   for (const JebeemDate& d : overflowing) {
     SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat1 << " " << d.monat2 << " " << d.jahr);
-    ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(d, kEpoch); });
+    ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(d, kJebeemEpochDay); });
   }
 }
 
@@ -210,10 +215,10 @@ TEST(JebeemExamples, EarthDaysGiveTheirTextsDaysAndLowerHalf) {
     EXPECT_EQ(names[static_cast<std::size_t>(r.firstName)], e.firstName);
     EXPECT_EQ(LowerCaseAscii(names[static_cast<std::size_t>(r.secondName)]), e.secondName);
 
-    const JebeemDate walked = SteppedFromEpoch(day, kEpoch);
+    const JebeemDate walked = SteppedFromEpoch(day, kJebeemEpochDay);
     EXPECT_EQ((JebeemDate{.tag = r.dayIndex + 1, .monat1 = r.firstName, .monat2 = r.secondName, .jahr = r.year}),
               walked);
-    EXPECT_EQ(JebeemToEarthDay(walked, kEpoch), day);
+    EXPECT_EQ(JebeemToEarthDay(walked, kJebeemEpochDay), day);
   }
 }
 

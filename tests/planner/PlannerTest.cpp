@@ -108,7 +108,7 @@ TEST(TextsOfMoment, EachCalendar) {
     SCOPED_TRACE(MomentText(r.m, kGerman));
     const std::int32_t day = static_cast<std::int32_t>(DayOfMoment(r.m));
     // J'ebeem: the page's conversion of the day the moment falls on.
-    const std::string jebeem = EarthDayToJebeem(day, ReadJebeemEpoch(), DefaultJebeemNames()).text;
+    const std::string jebeem = EarthDayToJebeem(day, kJebeemEpochDay, DefaultJebeemNames()).text;
     EXPECT_EQ(JebeemTextOfMoment(r.m), jebeem);
     if (r.jebeem) {
       EXPECT_EQ(jebeem, r.jebeem);
@@ -254,7 +254,7 @@ TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
   for (const Row& r : rows) {
     const Moment m = JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman);
     EXPECT_EQ(m, r.expected) << r.day << " " << r.first << " " << r.second << " " << r.year;
-    EXPECT_EQ(JebeemTextOfMoment(m), EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), ReadJebeemEpoch(),
+    EXPECT_EQ(JebeemTextOfMoment(m), EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay,
                                                       DefaultJebeemNames())
                                          .text);
   }

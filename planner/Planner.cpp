@@ -12,7 +12,6 @@
 #include "text/Arithmetic.h"
 #include "text/Display.h"
 #include "text/Error.h"
-#include "text/LineSink.h"
 #include "text/Reading.h"
 #include "travel/TravelCalc.h"
 
@@ -147,15 +146,11 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
   if (!(factor > 0)) Problem("Der ÜL-Faktor muss größer als 0 sein");
   if (!(distance >= 0)) Problem("Die Strecke darf nicht negativ sein");
 
-  TravelFields travel;
-  travel.factor = fields.factor;
-  travel.distance = fields.distance;
-  LineBuffer lines;
-  const TravelTime time = ComputeTravelDuration(travel, lines, rs);
+  TravelBreakdown travel = ComputeTravelTime(factor, distance, rs);
+  const TravelTime& time = travel.time;
 
   Journey journey;
-  const auto from = std::find(lines.lines.begin(), lines.lines.end(), "Reisezeit:");
-  journey.travelTime.assign(from, lines.lines.end());
+  journey.travelTime = std::move(travel.lines);
 
   // A count that got no line counts 0.
   const auto count = [](std::int32_t c) { return std::int64_t{std::max(c, 0)}; };

@@ -2,6 +2,8 @@
 // The travel calculator: constants, speed block and the page's three operations.
 #include "travel/TravelCalc.h"
 
+#include <utility>
+
 #include "text/Arithmetic.h"
 #include "text/Display.h"
 #include "text/Reading.h"
@@ -26,6 +28,30 @@ std::int32_t TakeWholeUnits(Double& rest, Double unitKm, const char* unitWord, L
     rest = fpu::ToDouble(fpu::Sub(rest, fpu::Mul(count, unitKm)));
   }
   return count;
+}
+
+// The breakdown of a distance in light years into the units' counts, written
+// from "Reisezeit:" on.
+TravelTime AppendTravelTime(Double lightYears, const UnitDistances& unit, LineSink& sink,
+                            const RegionalSettings& rs) {
+  TravelTime time;
+  Double& rest = time.restKm;
+  rest = fpu::ToDouble(fpu::Mul(lightYears, LightYearKm));
+  sink.Append("Reisezeit:");
+
+  time.years = TakeWholeUnits(rest, unit.kmPerYear, " Jahr(e)", sink);
+  time.days = TakeWholeUnits(rest, unit.kmPerDay, " Tag(e)", sink);
+  if (rest <= RestThresholdKm) return time;
+  time.hours = TakeWholeUnits(rest, unit.kmPerHour, " Stunde(n)", sink);
+  if (rest <= RestThresholdKm) return time;
+  time.minutes = TakeWholeUnits(rest, unit.kmPerMinute, " Minute(n)", sink);
+  if (rest <= RestThresholdKm) return time;
+
+  // Written whatever its value: "0,00 Sekunde(n)", "-126.230,40 Sekunde(n)".
+  const Double seconds = fpu::ToDouble(fpu::Div(rest, unit.kmPerSecond));
+  time.seconds = seconds;
+  sink.Append(TrimBlanks(NumberText(seconds, 9, 2, rs) + " Sekunde(n)"));
+  return time;
 }
 
 }  // namespace
@@ -84,24 +110,16 @@ TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink,
 
   Double distance = 0;
   TryReadDecimalField(fields.distance, distance, rs);
-  TravelTime time;
-  Double& rest = time.restKm;
-  rest = fpu::ToDouble(fpu::Mul(distance, LightYearKm));
-  sink.Append("Reisezeit:");
+  return AppendTravelTime(distance, unit, sink, rs);
+}
 
-  time.years = TakeWholeUnits(rest, unit.kmPerYear, " Jahr(e)", sink);
-  time.days = TakeWholeUnits(rest, unit.kmPerDay, " Tag(e)", sink);
-  if (rest <= RestThresholdKm) return time;
-  time.hours = TakeWholeUnits(rest, unit.kmPerHour, " Stunde(n)", sink);
-  if (rest <= RestThresholdKm) return time;
-  time.minutes = TakeWholeUnits(rest, unit.kmPerMinute, " Minute(n)", sink);
-  if (rest <= RestThresholdKm) return time;
-
-  // Written whatever its value: "0,00 Sekunde(n)", "-126.230,40 Sekunde(n)".
-  const Double seconds = fpu::ToDouble(fpu::Div(rest, unit.kmPerSecond));
-  time.seconds = seconds;
-  sink.Append(TrimBlanks(NumberText(seconds, 9, 2, rs) + " Sekunde(n)"));
-  return time;
+TravelBreakdown ComputeTravelTime(Double factor, Double lightYears, const RegionalSettings& rs) {
+  const UnitDistances unit = ComputeUnitDistances(factor);
+  LineBuffer lines;
+  TravelBreakdown breakdown;
+  breakdown.time = AppendTravelTime(lightYears, unit, lines, rs);
+  breakdown.lines = std::move(lines.lines);
+  return breakdown;
 }
 
 DistanceCovered ComputeDistance(const TravelFields& fields, LineSink& sink,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/LineSink.h"
 #include "text/Regional.h"
@@ -111,6 +112,20 @@ struct TravelTime {
 // -> RangeError, outside 64 bits -> InvalidOperation.
 TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink,
                                  const RegionalSettings& rs);
+
+// The travel time of "berechne Reisedauer" and its lines from "Reisezeit:" on.
+struct TravelBreakdown {
+  TravelTime time;
+  std::vector<std::string> lines;
+};
+
+// The breakdown "berechne Reisedauer" writes below the speed block, for a
+// factor and a distance in light years already read. German, 30000 and 120:
+//   1 day, 11 hours, 3 minutes, 50.4 seconds; "Reisezeit:", "1 Tag(e)",
+//   "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"
+// Raises the errors of ComputeTravelDuration, the lines then being lost:
+// Overflow for a factor whose distances per unit leave the Double range.
+TravelBreakdown ComputeTravelTime(Double factor, Double lightYears, const RegionalSettings& rs);
 
 // The distance covered, each value stored as Double.
 struct DistanceCovered {

@@ -216,6 +216,47 @@ TEST(ComputeTravelDuration, ReturnsCountsAndTheExactRest) {
   }
 }
 
+// The planner's breakdown is the duration button's: the same counts and rest,
+// its lines from "Reisezeit:" on, and the same error where the button fails.
+TEST(ComputeTravelTime, IsTheDurationButtonsBreakdownWithoutTheSpeedBlock) {
+  const struct {
+    const char* factor;
+    const char* distance;
+    Double factorValue, lightYears;
+  } rows[] = {
+      {"30000", "120", 30000, 120},
+      {"1", "1", 1, 1},
+      {"1", "0,5", 1, 0.5},
+      {"3", "2000000", 3, 2000000},     // years
+      {"1", "2000000000", 1, 2e9},      // a year count beyond 32 bits
+      {"1e296", "1", 1e296, 1},         // the km per year beyond the Double range
+      {"1e300", "1", 1e300, 1},         // the km per hour as well
+      {"1", "1e300", 1, 1e300},         // the distance in km
+      {"0", "120", 0, 120},             // division by zero after "Reisezeit:"
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.factor) + " / " + row.distance);
+    LineBuffer memo;
+    TravelFields fields;
+    fields.factor = row.factor;
+    fields.distance = row.distance;
+    TravelTime button;
+    const std::string buttonError = ErrorOf([&] { button = ComputeTravelDuration(fields, memo, kGerman); });
+    TravelBreakdown breakdown;
+    EXPECT_EQ(ErrorOf([&] { breakdown = ComputeTravelTime(row.factorValue, row.lightYears, kGerman); }), buttonError);
+    if (!buttonError.empty()) continue;
+    ASSERT_GT(memo.lines.size(), 5u);
+    EXPECT_EQ(breakdown.lines, Lines(memo.lines.begin() + 5, memo.lines.end()));
+    EXPECT_EQ(breakdown.lines.front(), "Reisezeit:");
+    EXPECT_EQ(breakdown.time.years, button.years);
+    EXPECT_EQ(breakdown.time.days, button.days);
+    EXPECT_EQ(breakdown.time.hours, button.hours);
+    EXPECT_EQ(breakdown.time.minutes, button.minutes);
+    EXPECT_EQ(breakdown.time.restKm, button.restKm);
+    EXPECT_EQ(breakdown.time.seconds, button.seconds);
+  }
+}
+
 // --------------------------------------------------------- berechne Strecke
 
 TEST(ComputeDistance, StoresTheDistancesAsDoubles) {

@@ -16,7 +16,7 @@
 #include "cli/Commands.h"
 #include "planner/Moment.h"
 #include "planner/Planner.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 namespace orvik::cli {
 

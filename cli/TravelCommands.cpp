@@ -6,7 +6,7 @@
 
 #include "cli/Commands.h"
 #include "text/LineSink.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 namespace orvik::cli {
 

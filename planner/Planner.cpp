@@ -13,7 +13,7 @@
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/Reading.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "text/Regional.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 class QLineEdit;
 class QPlainTextEdit;

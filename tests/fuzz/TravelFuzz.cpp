@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "tests/fuzz/FuzzSupport.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 using namespace orvik;
 using orvik::fuzz::Check;

@@ -49,7 +49,7 @@
 #include "text/LineSink.h"
 #include "text/Reading.h"
 #include "text/Regional.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 #include "travel/TravelPage.h"
 #include "ui/DateControls.h"
 #include "ui/ErrorPresenter.h"

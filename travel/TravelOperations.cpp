@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The travel calculator: constants, speed block and the page's three operations.
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 #include <utility>
 

@@ -13,7 +13,7 @@
 #include "text/Error.h"
 #include "text/LineSink.h"
 #include "text/Regional.h"
-#include "travel/TravelCalc.h"
+#include "travel/TravelOperations.h"
 
 namespace orvik {
 namespace {

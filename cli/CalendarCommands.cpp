@@ -11,9 +11,9 @@
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "kridan/KridanOperations.h"
-#include "planner/Moment.h"
 #include "text/Dates.h"
 #include "text/Display.h"
+#include "text/Moment.h"
 
 namespace orvik::cli {
 

@@ -14,8 +14,8 @@
 
 #include "cli/Batch.h"
 #include "cli/Commands.h"
-#include "planner/Moment.h"
 #include "planner/Planner.h"
+#include "text/Moment.h"
 #include "travel/TravelOperations.h"
 
 namespace orvik::cli {

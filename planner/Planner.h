@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
-#include "planner/Moment.h"
+#include "text/Moment.h"
 #include "text/Regional.h"
 
 namespace orvik {

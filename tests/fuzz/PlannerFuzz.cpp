@@ -11,10 +11,10 @@
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "planner/Moment.h"
 #include "planner/Planner.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "text/Display.h"
+#include "text/Moment.h"
 #include "text/Reading.h"
 
 using namespace orvik;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Moments: text and reading.
-#include "planner/Moment.h"
+#include "text/Moment.h"
 
 #include "text/Display.h"
 #include "text/Error.h"

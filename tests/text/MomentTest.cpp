@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Tests of moments: their text and their reading.
+#include <gtest/gtest.h>
+
+#include "TextTestSupport.h"
+#include "text/Dates.h"
+#include "text/Moment.h"
+
+namespace orvik::test {
+namespace {
+
+const RegionalSettings kGerman = RegionalSettings::German();
+const RegionalSettings kUs{".", ",", "/", "M/d/yyyy"};
+
+Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
+
+TEST(MomentText, DateAsThePagesWriteItAndTwoDigitTime) {
+  EXPECT_EQ(MomentText(At(2271, 8, 16, 11, 3), kGerman), "16.08.2271 11:03");
+  EXPECT_EQ(MomentText(At(2271, 8, 16, 11, 3), kUs), "8/16/2271 11:03");
+  EXPECT_EQ(MomentText(kFirstMoment, kGerman), "01.01.0001 00:00");
+  EXPECT_EQ(MomentText(kLastMoment, kGerman), "31.12.9999 23:59");
+  EXPECT_EQ(MomentText(At(1103, 4, 9, 16, 16), kGerman), "09.04.1103 16:16");  // before day 0
+}
+
+TEST(ReadMomentText, DateInShortFormatOrIsoWithOptionalTime) {
+  struct Row {
+    const char* text;
+    const RegionalSettings* rs;
+    Moment expected;
+  };
+  const Row rows[] = {
+      {"2271-08-15 11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"2271-08-15T11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"15.08.2271 11:03", &kGerman, At(2271, 8, 15, 11, 3)},
+      {"15.08.2271", &kGerman, At(2271, 8, 15)},
+      {"2271-08-15", &kGerman, At(2271, 8, 15)},
+      {" 15.08.2271  9:5 ", &kGerman, At(2271, 8, 15, 9, 5)},
+      {"8/15/2271 23:59", &kUs, At(2271, 8, 15, 23, 59)},
+      {"0001-01-01 00:00", &kGerman, kFirstMoment},
+      {"31.12.9999 23:59", &kGerman, kLastMoment},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ReadMomentText(r.text, *r.rs, 2026), r.expected) << r.text;
+}
+
+TEST(ReadMomentText, NamesWhatItCannotRead) {
+  struct Row {
+    const char* text;
+    ErrorKind kind;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"15.08.2271 24:00", ErrorKind::Input, "'15.08.2271 24:00' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:60", ErrorKind::Input, "'15.08.2271 11:60' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:", ErrorKind::Input, "'15.08.2271 11:' ist kein gültiger Zeitpunkt"},
+      {"11:03", ErrorKind::Input, "'11:03' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271T11:03", ErrorKind::Input, "'15.08.2271T11:03' ist kein gültiger Zeitpunkt"},
+      {"31.02.2271 11:03", ErrorKind::DateConversion, "'31.02.2271' ist kein gültiges Datum"},
+      {"", ErrorKind::Input, "'' ist kein gültiger Zeitpunkt"},
+      {"15.08.2271 11:03:00", ErrorKind::Input, "'15.08.2271 11:03:00' ist kein gültiger Zeitpunkt"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(Raises([&] { ReadMomentText(r.text, kGerman, 2026); }, r.kind, r.message)) << r.text;
+  }
+}
+
+}  // namespace
+}  // namespace orvik::test

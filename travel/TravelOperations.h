@@ -99,6 +99,7 @@ struct TravelTime {
   std::int32_t minutes = 0;
   Double restKm = 0;
   std::optional<Double> seconds;
+  friend bool operator==(const TravelTime&, const TravelTime&) = default;
 };
 
 // "berechne Reisedauer": reads factor and distance (an unreadable text counts

@@ -237,23 +237,16 @@ TEST(ComputeTravelTime, IsTheDurationButtonsBreakdownWithoutTheSpeedBlock) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.factor) + " / " + row.distance);
     LineBuffer memo;
-    TravelFields fields;
-    fields.factor = row.factor;
-    fields.distance = row.distance;
     TravelTime button;
-    const std::string buttonError = ErrorOf([&] { button = ComputeTravelDuration(fields, memo, kGerman); });
+    const std::string buttonError =
+        ErrorOf([&] { button = ComputeTravelDuration({row.factor, row.distance}, memo, kGerman); });
     TravelBreakdown breakdown;
     EXPECT_EQ(ErrorOf([&] { breakdown = ComputeTravelTime(row.factorValue, row.lightYears, kGerman); }), buttonError);
     if (!buttonError.empty()) continue;
     ASSERT_GT(memo.lines.size(), 5u);
     EXPECT_EQ(breakdown.lines, Lines(memo.lines.begin() + 5, memo.lines.end()));
     EXPECT_EQ(breakdown.lines.front(), "Reisezeit:");
-    EXPECT_EQ(breakdown.time.years, button.years);
-    EXPECT_EQ(breakdown.time.days, button.days);
-    EXPECT_EQ(breakdown.time.hours, button.hours);
-    EXPECT_EQ(breakdown.time.minutes, button.minutes);
-    EXPECT_EQ(breakdown.time.restKm, button.restKm);
-    EXPECT_EQ(breakdown.time.seconds, button.seconds);
+    EXPECT_TRUE(breakdown.time == button);
   }
 }
 

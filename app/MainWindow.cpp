@@ -17,34 +17,34 @@
 
 namespace orvik::ui {
 
-Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
+MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
 
-  pgc_main_ = new QTabWidget(this);
-  pgc_main_->setObjectName(QStringLiteral("pgc_main"));
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pgc_main"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pgc_main_);
+  layout->addWidget(pages_);
 
   // Each page is complete when built; the J'ebeem page fills its name table
   // and lists first thing, as the window always has.
-  tab_Reisegeschwindigkeit_ = new TravelPage(settings_);
-  tab_jebeemrechner_ = new JebeemPage(settings_, tab_Reisegeschwindigkeit_->DaysField());
-  Tab_kridan_ = new KridanPage(settings_);
-  tab_reiseplaner_ = new PlannerPage(settings_);
-  pgc_main_->addTab(tab_Reisegeschwindigkeit_, QStringLiteral("Reisegeschwindigkeit"));
-  pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
-  pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
-  pgc_main_->addTab(tab_reiseplaner_, QStringLiteral("Reiseplaner"));
-  pgc_main_->setCurrentWidget(Tab_kridan_);
+  travelPage_ = new TravelPage(settings_);
+  jebeemPage_ = new JebeemPage(settings_, travelPage_->DaysField());
+  kridanPage_ = new KridanPage(settings_);
+  plannerPage_ = new PlannerPage(settings_);
+  pages_->addTab(travelPage_, QStringLiteral("Reisegeschwindigkeit"));
+  pages_->addTab(jebeemPage_, QStringLiteral("J'ebeemscher Zeitrechner"));
+  pages_->addTab(kridanPage_, QStringLiteral("Kridanscher Datumsrechner"));
+  pages_->addTab(plannerPage_, QStringLiteral("Reiseplaner"));
+  pages_->setCurrentWidget(kridanPage_);
 
   // The window shrinks no further than every page's controls and every tab
   // caption stand whole.
-  pgc_main_->tabBar()->setUsesScrollButtons(false);
-  pgc_main_->tabBar()->setElideMode(Qt::ElideNone);
+  pages_->tabBar()->setUsesScrollButtons(false);
+  pages_->tabBar()->setElideMode(Qt::ElideNone);
   for (QWidget* page :
-       std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_, tab_reiseplaner_})
+       std::initializer_list<QWidget*>{travelPage_, jebeemPage_, kridanPage_, plannerPage_})
     page->setMinimumSize(ControlsExtent(page));
 
   // The client area at 96 dpi, at the screen's upper left corner; wider only
@@ -52,10 +52,6 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   layout->activate();
   resize(QSize(531, 634).expandedTo(minimumSize()));
   move(0, 0);
-  FormCreate();
-}
-
-void Tfrm_main::FormCreate() {
   SetToolTipHidePause(this, 10000);
 }
 

@@ -30,7 +30,7 @@ inline constexpr std::string_view kJebeemEpochDateText = "17.12.2270";
 inline constexpr std::array<std::string_view, 10> kJebeemNames = {
     "Nargo", "Deihu", "Menkha", "Vriha", "Auethn", "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
 
-// The window's name table (jb_monatsnamen): ten texts, index 0 to 9.
+// The window's name table (JebeemPage::Names()): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
 
 struct JebeemDate {

@@ -32,8 +32,6 @@ namespace orvik::ui {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
 // The settings' short date format as a Qt display format, with four-digit
 // years: "dd.MM.yyyy", "M/d/yyyy"; "m/d/yy" -> "M/d/yyyy".
 QString DisplayFormat(const RegionalSettings& rs) {
@@ -184,8 +182,8 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
     connect(choice, &QRadioButton::toggled, this, &PlannerPage::ShowCalendarRow);
   }
   ShowCalendarRow();
-  connect(arrive_, &QPushButton::clicked, this, &PlannerPage::cmd_rp_ankunftClick);
-  connect(copy, &QPushButton::clicked, this, &PlannerPage::cmd_rp_kopierenClick);
+  connect(arrive_, &QPushButton::clicked, this, &PlannerPage::ComputeArrival);
+  connect(copy, &QPushButton::clicked, this, &PlannerPage::CopyResult);
 }
 
 bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
@@ -246,11 +244,11 @@ void PlannerPage::ClearResult() {
   result_->clearContents();
 }
 
-void PlannerPage::cmd_rp_ankunftClick() {
+void PlannerPage::ComputeArrival() {
   RunHandler(this, [this] {
     // No stale arrival stands beside new inputs, not even after an error.
     ClearResult();
-    const Journey journey = ComputeArrival(CurrentDeparture(), {FieldText(factor_), FieldText(distance_)}, settings_);
+    const Journey journey = orvik::ComputeArrival(CurrentDeparture(), {FieldText(factor_), FieldText(distance_)}, settings_);
     MemoSink memo(travelTime_);
     for (const std::string& line : journey.travelTime) memo.Append(line);
     const CalendarTexts* columns[] = {&journey.departureTexts, &journey.arrivalTexts};
@@ -271,6 +269,6 @@ QString PlannerPage::ResultText() const {
   return text;
 }
 
-void PlannerPage::cmd_rp_kopierenClick() { QApplication::clipboard()->setText(ResultText()); }
+void PlannerPage::CopyResult() { QApplication::clipboard()->setText(ResultText()); }
 
 }  // namespace orvik::ui

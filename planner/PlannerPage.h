@@ -31,17 +31,15 @@ class PlannerPage : public QWidget {
   // result and after an error.
   QString ResultText() const;
 
- public slots:
-  // The travel time into mem_rp_reisezeit, departure and arrival in the three
-  // calendars into tbl_rp_ergebnis. An error empties both first.
-  void cmd_rp_ankunftClick();
-  // ResultText() to the clipboard.
-  void cmd_rp_kopierenClick();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The travel time into mem_rp_reisezeit, departure and arrival in the three
+  // calendars into tbl_rp_ergebnis. An error empties both first.
+  void ComputeArrival();
+  // ResultText() to the clipboard.
+  void CopyResult();
   Departure CurrentDeparture() const;
   void ShowCalendarRow();
   void ClearResult();

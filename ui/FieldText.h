@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include <QString>
 
 #include "text/LineSink.h"
 
@@ -11,6 +14,9 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace orvik::ui {
+
+// A calculator's UTF-8 text as a control shows it, unchanged.
+QString Text(std::string_view utf8);
 
 // The text of a field or list as UTF-8, unchanged.
 std::string FieldText(const QLineEdit* edit);

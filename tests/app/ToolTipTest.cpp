@@ -22,7 +22,7 @@ class ToolTipTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
   void SetUp() override {
-    window_.pageControl()->setCurrentIndex(0);
+    window_.pages()->setCurrentIndex(0);
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -42,7 +42,7 @@ class ToolTipTest : public ::testing::Test {
     return clock.elapsed();
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
 };
 
 TEST_F(ToolTipTest, TheNextTipFollowsAtOnceWhileOneIsShown) {

@@ -26,7 +26,7 @@ namespace {
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
-  Tfrm_main window{RegionalSettings::German()};
+  MainWindow window{RegionalSettings::German()};
 };
 
 TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
@@ -107,7 +107,7 @@ TEST_F(WindowTest, TravelPageTabOrderFollowsTheFieldsThenTheButtons) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.pageControl()->setCurrentIndex(0);
+  window.pages()->setCurrentIndex(0);
   ExpectTabOrder(window.findChild<QWidget*>("tab_Reisegeschwindigkeit"),
                  {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
                   "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"});

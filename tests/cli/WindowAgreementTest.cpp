@@ -59,7 +59,7 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  void Show(QWidget* page) { window_.pageControl()->setCurrentWidget(page); }
+  void Show(QWidget* page) { window_.pages()->setCurrentWidget(page); }
   // A mouse click: the button takes the focus first, as in the window.
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -75,7 +75,7 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
   }
 
   // The window under the same locale as orvik.
-  Tfrm_main window_{RegionalSettingsForLocale(QString::fromLatin1(GetParam()), QString::fromLatin1(GetParam()))};
+  MainWindow window_{RegionalSettingsForLocale(QString::fromLatin1(GetParam()), QString::fromLatin1(GetParam()))};
 };
 
 // ---- travel page -----------------------------------------------------------------

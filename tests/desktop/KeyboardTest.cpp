@@ -90,7 +90,7 @@ class KeyboardTest : public ::testing::Test {
   // (the calendar for its day table, the year field for its text).
   QString FocusedControl() const {
     QWidget* w = QApplication::focusWidget();
-    if (w == window_.pageControl()->tabBar()) return QLatin1String(kTabBar);
+    if (w == window_.pages()->tabBar()) return QLatin1String(kTabBar);
     while (w && w->objectName().startsWith(QLatin1String("qt_"))) w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("(keiner)");
   }
@@ -107,14 +107,14 @@ class KeyboardTest : public ::testing::Test {
     return iface->text(QAccessible::Name);
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
 };
 
 TEST_F(KeyboardTest, TabWalksEveryPageInOrderAndEachStopIsNamedByItsCaption) {
   for (const PageWalk& walk : kWalks) {
     SCOPED_TRACE(walk.page);
-    window_.pageControl()->setCurrentIndex(walk.page);
-    window_.pageControl()->tabBar()->setFocus(Qt::TabFocusReason);
+    window_.pages()->setCurrentIndex(walk.page);
+    window_.pages()->tabBar()->setFocus(Qt::TabFocusReason);
     for (const Stop& stop : walk.stops) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       ASSERT_EQ(FocusedControl(), QLatin1String(stop.control));
@@ -179,7 +179,7 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.button);
-    window_.pageControl()->setCurrentIndex(p.page);
+    window_.pages()->setCurrentIndex(p.page);
     auto* button = window_.findChild<QPushButton*>(QLatin1String(p.button));
     QWidget* output = window_.findChild<QWidget*>(QLatin1String(p.output));
     ASSERT_NE(button, nullptr);
@@ -213,9 +213,9 @@ TEST_F(KeyboardTest, ReturnAndKeypadEnterPressEveryButtonAsSpaceDoes) {
                       {"Return", Qt::Key_Return, Qt::NoModifier},
                       {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
   int buttons = 0;
-  for (int page = 0; page < window_.pageControl()->count(); ++page) {
-    window_.pageControl()->setCurrentIndex(page);
-    for (QPushButton* button : window_.pageControl()->currentWidget()->findChildren<QPushButton*>()) {
+  for (int page = 0; page < window_.pages()->count(); ++page) {
+    window_.pages()->setCurrentIndex(page);
+    for (QPushButton* button : window_.pages()->currentWidget()->findChildren<QPushButton*>()) {
       if (!button->isVisible()) continue;
       ++buttons;
       for (const Key& k : keys) {

@@ -134,7 +134,7 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
   ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(page_.jb_monatsnamen()[static_cast<std::size_t>(i)], names[i]);
+    EXPECT_EQ(page_.Names()[static_cast<std::size_t>(i)], names[i]);
     EXPECT_EQ(ui_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
     EXPECT_EQ(ui_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
   }

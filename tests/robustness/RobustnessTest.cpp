@@ -245,7 +245,7 @@ class RobustnessTest : public ::testing::Test {
   void ExpectJebeemForward(Snapshot& expected, QString& message) const {
     try {
       const JebeemForward r =
-          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->jb_monatsnamen());
+          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->Names());
       if (r.travelDays) expected.travel[2] = Q(*r.travelDays);
       expected.jbJebeem = Q(r.jebeemText);
       expected.jbTag = r.dayIndex;
@@ -285,7 +285,7 @@ class RobustnessTest : public ::testing::Test {
     return QDate(2271, 6, 16).addDays(source.Pick(40000) - 20000);
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
   TravelPage* travel_ = nullptr;
   JebeemControls jb_{window_.jebeemPage()};
   KridanControls kr_{window_.kridanPage()};
@@ -312,7 +312,7 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
     actions.clear();
     SCOPED_TRACE("ORVIK_ROBUSTNESS_SEED=" + std::to_string(seed) + " round " + std::to_string(round));
     const int pageIndex = source.Pick(3);
-    window_.pageControl()->setCurrentIndex(pageIndex);
+    window_.pages()->setCurrentIndex(pageIndex);
     actions += "page " + std::to_string(pageIndex) + ";";
 
     // Some typing and choosing, then one click.

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "app/MainWindow.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Regional.h"
 #include "ui/Look.h"
@@ -29,7 +30,7 @@ class ToolTipTest : public ::testing::Test {
   }
   void TearDown() override { QToolTip::hideText(); }
 
-  QPushButton* Button(const char* name) const { return window_.findChild<QPushButton*>(QLatin1String(name)); }
+  QPushButton* Button(const char* name) const { return FindControl<QPushButton>(&window_, name); }
 
   // Moves the pointer onto the button's middle and waits for its tip; the
   // milliseconds that took, or -1 when it never came.

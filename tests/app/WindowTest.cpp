@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/support/ControlPlaces.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TabOrder.h"
 #include "text/Regional.h"
@@ -39,7 +40,7 @@ TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
 }
 
 TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFront) {
-  QTabWidget* pages = window.findChild<QTabWidget*>("pgc_main");
+  QTabWidget* pages = FindControl<QTabWidget>(&window, "pgc_main");
   ASSERT_NE(pages, nullptr);
   const char* names[] = {"tab_Reisegeschwindigkeit", "tab_jebeemrechner", "Tab_kridan", "tab_reiseplaner"};
   const char* captions[] = {"Reisegeschwindigkeit", "J'ebeemscher Zeitrechner", "Kridanscher Datumsrechner",
@@ -74,15 +75,15 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
       {{"Label_re_5", 257, 73, 40, 13}, "Stunden"},
       {{"Label_re_6", 339, 73, 38, 13}, "Minuten"},
   };
-  QWidget* page = window.findChild<QWidget*>("tab_Reisegeschwindigkeit");
+  QWidget* page = FindControl<QWidget>(&window, "tab_Reisegeschwindigkeit");
   ASSERT_NE(page, nullptr);
   for (const Control& c : controls) {
     ExpectAtItsPlace(page, c.place);
-    const QWidget* w = page->findChild<QWidget*>(c.place.name);
+    const QWidget* w = FindControl<QWidget>(page, c.place.name);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(ControlText(w), QString::fromUtf8(c.text)) << c.place.name;
   }
-  EXPECT_TRUE(page->findChild<QPlainTextEdit*>("mem_re_anzeige")->font().fixedPitch());
+  EXPECT_TRUE(FindControl<QPlainTextEdit>(page, "mem_re_anzeige")->font().fixedPitch());
 }
 
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
@@ -98,7 +99,7 @@ TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
   QStringList expected = withTips;
   expected.sort();
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(window.findChild<QWidget*>("cmd_re_berechne")->toolTip(),
+  EXPECT_EQ(FindControl<QWidget>(&window, "cmd_re_berechne")->toolTip(),
             QStringLiteral("Aus dem ÜL-Faktor und der Reisestrecke wird die benötigte Reisedauer errechnet"));
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
@@ -108,7 +109,7 @@ TEST_F(WindowTest, TravelPageTabOrderFollowsTheFieldsThenTheButtons) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.pages()->setCurrentIndex(0);
-  ExpectTabOrder(window.findChild<QWidget*>("tab_Reisegeschwindigkeit"),
+  ExpectTabOrder(FindControl<QWidget>(&window, "tab_Reisegeschwindigkeit"),
                  {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
                   "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"});
 }

@@ -22,6 +22,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Regional.h"
 #include "ui/Look.h"
@@ -140,8 +141,8 @@ TEST_F(KeyboardTest, HiddenFieldsCarryTheirCaptions) {
       {"Edit1_jb_", "inp_tage"},
   };
   for (const Stop& stop : hidden) {
-    auto* w = window_.findChild<QWidget*>(QLatin1String(stop.control));
-    ASSERT_NE(w, nullptr) << stop.control;
+    auto* w = FindControl<QWidget>(&window_, stop.control);
+    ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible()) << stop.control;
     EXPECT_EQ(AccessibleName(w), QString::fromUtf8(stop.name)) << stop.control;
   }
@@ -180,8 +181,8 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
   for (const Press& p : presses) {
     SCOPED_TRACE(p.button);
     window_.pages()->setCurrentIndex(p.page);
-    auto* button = window_.findChild<QPushButton*>(QLatin1String(p.button));
-    QWidget* output = window_.findChild<QWidget*>(QLatin1String(p.output));
+    auto* button = FindControl<QPushButton>(&window_, p.button);
+    QWidget* output = FindControl<QWidget>(&window_, p.output);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(output, nullptr);
     auto text = [output] {

@@ -11,6 +11,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "tests/support/JebeemExamples.h"
+#include "tests/support/RaisedError.h"
 #include "text/Dates.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -62,15 +63,6 @@ JebeemDate SteppedFromEpoch(std::int32_t day, std::int32_t epoch) {
   return s.date;
 }
 
-void ExpectError(ErrorKind kind, const auto& call) {
-  try {
-    call();
-    ADD_FAILURE() << "no error raised";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.message();
-  }
-}
-
 TEST(JebeemCalendar, EpochIsReadFromItsGermanText) { EXPECT_EQ(ReadJebeemEpoch(), kEpoch); }
 
 // Every day of 01.01.0001..31.12.9999, walked outward from the epoch one step
@@ -120,12 +112,12 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   EXPECT_EQ(farBack.date.jahr, 524 - 1431656);
   // The years term alone, -1431656 x 1500, lies below -2^31: the way back
   // overflows although the day itself fits.
-  ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(farBack.date, 0); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(farBack.date, 0); }).kind, ErrorKind::IntegerOverflow);
 
   // epoch - day and day - epoch leave the 32-bit range.
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, kEpoch, names); });
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, 0, names); });
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMax, -1, names); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, kEpoch, names); }).kind, ErrorKind::IntegerOverflow);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, 0, names); }).kind, ErrorKind::IntegerOverflow);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMax, -1, names); }).kind, ErrorKind::IntegerOverflow);
 }
 
 TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
@@ -147,7 +139,7 @@ TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   };
   for (const JebeemDate& d : overflowing) {
     SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat2 << " " << d.monat1 << " " << d.jahr);
-    ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(d, kEpoch); });
+    EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(d, kEpoch); }).kind, ErrorKind::IntegerOverflow);
   }
 }
 
@@ -159,8 +151,8 @@ TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
   names[4] = "ÄUETHN";
   EXPECT_EQ(JebeemDateText(Written(12, 4, 4, -7), names), "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
 
-  ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 10, 0, 524), names); });
-  ExpectError(ErrorKind::RangeError, [&] { JebeemDateText(Written(1, 0, -1, 524), names); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(Written(1, 10, 0, 524), names); }).kind, ErrorKind::RangeError);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(Written(1, 0, -1, 524), names); }).kind, ErrorKind::RangeError);
 }
 
 // ------------------------------------------------------------ the examples

@@ -19,6 +19,7 @@
 #include "kridan/KridanPageValues.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -33,18 +34,17 @@ constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
 constexpr std::int32_t kReferenceDay = 135673;  // 16.06.2271
 
 struct Outcome {
-  bool failed = false;
   KridanDate date{};
-  ErrorKind kind{};
-  std::string message;
+  test::RaisedError error;  // none when the conversion gave `date`
+  bool failed() const { return error.kind.has_value(); }
   friend bool operator==(const Outcome& a, const Outcome& b) {
-    return a.failed == b.failed && (a.failed ? a.kind == b.kind && a.message == b.message : a.date == b.date);
+    return a.error == b.error && (a.failed() || a.date == b.date);
   }
 };
 
 void PrintTo(const Outcome& o, std::ostream* os) {
-  if (o.failed) {
-    *os << "error '" << o.message << "'";
+  if (o.failed()) {
+    *os << "error '" << o.error.message << "'";
   } else {
     *os << o.date.tag << "." << o.date.monat << "." << o.date.jahr << " +" << o.date.stunden.units;
   }
@@ -53,13 +53,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 template <class Conversion>
 Outcome OutcomeOf(Conversion convert) {
   Outcome o;
-  try {
-    o.date = convert();
-  } catch (const CalcError& e) {
-    o.failed = true;
-    o.kind = e.kind();
-    o.message = e.message();
-  }
+  o.error = test::ErrorRaisedBy([&] { o.date = convert(); });
   return o;
 }
 
@@ -270,8 +264,8 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
   for (const std::int64_t k : counts) {
     SCOPED_TRACE(testing::Message() << "half-hours " << k);
     const Outcome o = OutcomeOf([&] { return KridanAfterHalfHours(k, r); });
-    if (o.failed) {
-      ASSERT_EQ(o.kind, ErrorKind::IntegerOverflow);
+    if (o.failed()) {
+      ASSERT_EQ(o.error.kind, ErrorKind::IntegerOverflow);
       continue;
     }
     ASSERT_TRUE(IsKridanDateOf(o.date, r));
@@ -288,13 +282,11 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
     const KridanDate d{tag, monat, jahr, Currency::FromUnits(5000 * random.In(0, r.dayLength.units / 5000 - 1))};
     SCOPED_TRACE(testing::Message() << tag << "." << monat << "." << jahr << " +" << d.stunden.units);
     ASSERT_TRUE(IsKridanDateOf(d, r));
-    std::int64_t k;
-    try {
-      k = HalfHoursOfKridanDate(d, r);
-    } catch (const CalcError& e) {
+    std::int64_t k = 0;
+    if (const test::RaisedError e = test::ErrorRaisedBy([&] { k = HalfHoursOfKridanDate(d, r); }); e.kind) {
       // Only past the end of a month of 2147483647 days, where the forward
       // walk overflows, or for a count that may lie outside 64 bits.
-      EXPECT_EQ(e.kind(), ErrorKind::IntegerOverflow);
+      EXPECT_EQ(e.kind, ErrorKind::IntegerOverflow);
       const bool pastLongest = HasLongestMonth(r) && std::int64_t{jahr} * 17 + monat >
                                                          std::int64_t{r.referenceYear} * 17 + r.referenceMonth;
       EXPECT_TRUE(pastLongest || MayLeave64Bits(r, jahr));
@@ -506,10 +498,10 @@ TEST(KridanDates, AreDatesOfTheCalendarOrRaiseRangeError) {
       return KridanAfterHalfHours(k, r);
     });
     if (c.valid) {
-      EXPECT_EQ(back, (Outcome{false, c.date, {}, {}}));
+      EXPECT_EQ(back, (Outcome{c.date, {}}));
     } else {
-      EXPECT_TRUE(back.failed);
-      EXPECT_EQ(back.kind, ErrorKind::RangeError);
+      EXPECT_TRUE(back.failed());
+      EXPECT_EQ(back.error.kind, ErrorKind::RangeError);
     }
   }
   // No date belongs to a calendar that breaks the invariants.
@@ -546,7 +538,7 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
     EXPECT_EQ(KridanAfterHalfHours(k, r), last);
     EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k + 1, r); }),
               OutcomeOf([&] { return reference::KridanAfterHalfHoursByWalk(k + 1, r); }));
-    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k + 1, r); }).kind, ErrorKind::IntegerOverflow);
+    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k + 1, r); }).error.kind, ErrorKind::IntegerOverflow);
   }
   {
     SCOPED_TRACE("lowest year");
@@ -557,7 +549,7 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
     EXPECT_EQ(KridanAfterHalfHours(k, r), first);
     EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k - 1, r); }),
               OutcomeOf([&] { return reference::KridanAfterHalfHoursByWalk(k - 1, r); }));
-    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k - 1, r); }).kind, ErrorKind::IntegerOverflow);
+    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k - 1, r); }).error.kind, ErrorKind::IntegerOverflow);
   }
 }
 
@@ -573,7 +565,7 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
       EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k, r); }),
                 OutcomeOf([&] { return reference::KridanAfterHalfHoursByWalk(k, r); }));
     }
-    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(2, r); }).kind, ErrorKind::IntegerOverflow);
+    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(2, r); }).error.kind, ErrorKind::IntegerOverflow);
     EXPECT_THROW(HalfHoursOfKridanDate({1, 9, 11562, Hours(0)}, r), CalcError);
   }
   {
@@ -584,8 +576,8 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
     const std::int64_t k = HalfHoursOfKridanDate(last, r);
     EXPECT_EQ(k, kTop);
     EXPECT_EQ(KridanAfterHalfHours(k, r), last);
-    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k + 1, r); }).kind, ErrorKind::IntegerOverflow);
-    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(kMost, r); }).kind, ErrorKind::IntegerOverflow);
+    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k + 1, r); }).error.kind, ErrorKind::IntegerOverflow);
+    EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(kMost, r); }).error.kind, ErrorKind::IntegerOverflow);
     // Every later date lies past it.
     for (const KridanDate& later : {KridanDate{1, 10, 11563, Hours(0)}, KridanDate{5, 9, 11565, Hours(0)}}) {
       EXPECT_THROW(HalfHoursOfKridanDate(later, r), CalcError);
@@ -634,12 +626,7 @@ TEST(KridanEdges, HalfHourCountsOutside64Bits) {
   constexpr std::int64_t kPerDay = std::int64_t{1} << 50;
   const KridanCalendarRules r = Rules(1, 1, 0, 5000 * kPerDay, 17, true);
   const auto overflow = [&r](const KridanDate& d) {
-    try {
-      HalfHoursOfKridanDate(d, r);
-    } catch (const CalcError& e) {
-      return e.kind() == ErrorKind::IntegerOverflow;
-    }
-    return false;
+    return test::ErrorRaisedBy([&] { HalfHoursOfKridanDate(d, r); }).kind == ErrorKind::IntegerOverflow;
   };
   EXPECT_EQ(HalfHoursOfKridanDate({5, 1, 0, Currency::FromUnits(5000)}, r), 4 * kPerDay + 1);
   EXPECT_EQ(HalfHoursOfKridanDate({1, 1, -1, Currency{}}, r), -473 * kPerDay);
@@ -699,15 +686,14 @@ Outcome PageByWalk(TDateTime target, const KridanParameterTexts& p, const Table&
 }
 
 std::string TextOf(const Outcome& o) {
-  return o.failed ? "error: " + o.message : KridanDateText(o.date, MonthName, RegionalSettings::German());
+  return o.failed() ? "error: " + o.error.message : KridanDateText(o.date, MonthName, RegionalSettings::German());
 }
 
 std::string PageTextOf(TDateTime target, const KridanPageState& page) {
-  try {
-    return KridanPageText(target, kReference, page, RegionalSettings::German());
-  } catch (const CalcError& e) {
-    return "error: " + e.message();
-  }
+  std::string text;
+  const test::RaisedError error =
+      test::ErrorRaisedBy([&] { text = KridanPageText(target, kReference, page, RegionalSettings::German()); });
+  return error.kind ? "error: " + error.message : text;
 }
 
 // Whatever the tables and parameters hold, the page's text is the walk's

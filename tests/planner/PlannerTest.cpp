@@ -13,27 +13,19 @@
 #include "kridan/KridanReference.h"
 #include "planner/Moment.h"
 #include "planner/Planner.h"
+#include "tests/support/RaisedError.h"
 #include "text/Display.h"
 #include "text/Error.h"
 
 namespace orvik {
 namespace {
 
+using test::ErrorRaisedBy;
+
 const RegionalSettings kGerman = RegionalSettings::German();
 const RegionalSettings kUs{".", ",", "/", "M/d/yyyy"};
 
 Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
-
-// The message of the error `body` raises; "" when it raises none.
-template <class Body>
-std::string MessageOf(Body&& body) {
-  try {
-    body();
-  } catch (const CalcError& e) {
-    return e.message();
-  }
-  return "";
-}
 
 // ---- moments ---------------------------------------------------------------
 
@@ -81,7 +73,7 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
       {"15.08.2271 11:03:00", "'15.08.2271 11:03:00' ist kein gültiger Zeitpunkt"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { ReadMomentText(r.text, kGerman, 2026); }), r.message) << r.text;
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadMomentText(r.text, kGerman, 2026); }).message, r.message) << r.text;
   }
 }
 
@@ -190,7 +182,8 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
       {"1", "1", "-2147483648", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }).message,
+              r.message)
         << r.day << " " << r.month << " " << r.year << " " << r.hour;
   }
 }
@@ -275,12 +268,13 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
       {"1", "Nargo", "nargo", "2000000", "Integerüberlauf"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }).message,
+              r.message)
         << r.year;
   }
   // The ends of the J'ebeem years that fit.
-  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }), "");
-  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }), "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }).message, "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }).message, "");
 }
 
 // ---- journeys ------------------------------------------------------------------
@@ -345,7 +339,8 @@ TEST(PlanJourney, NamesEachProblem) {
        "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }).message,
+              r.message)
         << r.factor << " " << r.distance;
   }
 }

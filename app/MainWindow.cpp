@@ -3,7 +3,9 @@
 #include "app/MainWindow.h"
 
 #include <initializer_list>
+#include <utility>
 
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,6 +19,11 @@
 
 namespace orvik::ui {
 
+namespace {
+// How long a shown tool tip stays, in ms.
+constexpr int kToolTipHidePause = 10000;
+}  // namespace
+
 MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
@@ -28,23 +35,28 @@ MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWid
   layout->addWidget(pages_);
 
   // Each page is complete when built; the J'ebeem page fills its name table
-  // and lists first thing, as the window always has.
+  // and lists first thing, as the window always has. The planner page, which
+  // the window does not open on, is built when its tab is first shown, so
+  // that the window appears as soon as with the three calculators alone.
   travelPage_ = new TravelPage(settings_);
   jebeemPage_ = new JebeemPage(settings_, travelPage_->DaysField());
   kridanPage_ = new KridanPage(settings_);
-  plannerPage_ = new PlannerPage(settings_);
+  plannerStandIn_ = new QWidget;
+  plannerStandIn_->setObjectName(QStringLiteral("tab_reiseplaner"));
   pages_->addTab(travelPage_, QStringLiteral("Reisegeschwindigkeit"));
   pages_->addTab(jebeemPage_, QStringLiteral("J'ebeemscher Zeitrechner"));
   pages_->addTab(kridanPage_, QStringLiteral("Kridanscher Datumsrechner"));
-  pages_->addTab(plannerPage_, QStringLiteral("Reiseplaner"));
+  pages_->addTab(plannerStandIn_, QStringLiteral("Reiseplaner"));
   pages_->setCurrentWidget(kridanPage_);
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (plannerStandIn_ && pages_->widget(index) == plannerStandIn_) plannerPage();
+  });
 
   // The window shrinks no further than every page's controls and every tab
   // caption stand whole.
   pages_->tabBar()->setUsesScrollButtons(false);
   pages_->tabBar()->setElideMode(Qt::ElideNone);
-  for (QWidget* page :
-       std::initializer_list<QWidget*>{travelPage_, jebeemPage_, kridanPage_, plannerPage_})
+  for (QWidget* page : std::initializer_list<QWidget*>{travelPage_, jebeemPage_, kridanPage_})
     page->setMinimumSize(ControlsExtent(page));
 
   // The client area at 96 dpi, at the screen's upper left corner; wider only
@@ -52,7 +64,23 @@ MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWid
   layout->activate();
   resize(QSize(531, 634).expandedTo(minimumSize()));
   move(0, 0);
-  SetToolTipHidePause(this, 10000);
+  SetToolTipHidePause(this, kToolTipHidePause);
+}
+
+PlannerPage* MainWindow::plannerPage() {
+  if (plannerPage_) return plannerPage_;
+  plannerPage_ = new PlannerPage(settings_);
+  plannerPage_->setMinimumSize(ControlsExtent(plannerPage_));
+  // The page takes the stand-in's place in the tab row, with its caption, and
+  // is shown if the stand-in was.
+  const int index = pages_->indexOf(plannerStandIn_);
+  const bool shown = pages_->currentIndex() == index;
+  const QSignalBlocker quiet(pages_);
+  pages_->insertTab(index, plannerPage_, pages_->tabText(index));
+  delete std::exchange(plannerStandIn_, nullptr);
+  if (shown) pages_->setCurrentIndex(index);
+  SetToolTipHidePause(plannerPage_, kToolTipHidePause);
+  return plannerPage_;
 }
 
 }  // namespace orvik::ui

@@ -25,7 +25,9 @@ class MainWindow : public QWidget {
   TravelPage* travelPage() const { return travelPage_; }
   JebeemPage* jebeemPage() const { return jebeemPage_; }
   KridanPage* kridanPage() const { return kridanPage_; }
-  PlannerPage* plannerPage() const { return plannerPage_; }
+  // The planner page, built here when it is not yet: the window builds it
+  // when its tab is first shown.
+  PlannerPage* plannerPage();
   QTabWidget* pages() const { return pages_; }
 
  private:
@@ -34,7 +36,9 @@ class MainWindow : public QWidget {
   TravelPage* travelPage_;
   JebeemPage* jebeemPage_;
   KridanPage* kridanPage_;
-  PlannerPage* plannerPage_;
+  // Until the planner page is built, an empty page of its name holds its tab.
+  QWidget* plannerStandIn_;
+  PlannerPage* plannerPage_ = nullptr;
 };
 
 }  // namespace orvik::ui

@@ -205,6 +205,7 @@ TEST_P(LayoutTest, TheSmallestWindowShowsEveryControlWhole) {
     QWidget* shown = Page(page);
     for (QWidget* w : ShownControls(shown)) EXPECT_TRUE(shown->rect().contains(w->geometry())) << Name(w);
   }
+  EXPECT_EQ(window_->minimumSize(), smallest) << "the planner page, built when shown, needs no more room";
 }
 
 struct SettingName {

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "planner/PlannerPage.h"
 #include "tests/support/ControlPlaces.h"
 #include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
@@ -53,6 +54,29 @@ TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFron
   EXPECT_EQ(pages->currentIndex(), 2);
 }
 
+// The planner page is built when its tab is first shown, in its stand-in's
+// place: same caption, same name, the window no larger.
+TEST_F(WindowTest, BuildsThePlannerPageWhenItsTabIsFirstShown) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QSize smallest = window.minimumSize();
+  const QWidget* standIn = window.pages()->widget(3);
+  EXPECT_EQ(window.findChild<QWidget*>("cmd_rp_ankunft"), nullptr) << "built before it was shown";
+  window.pages()->setCurrentIndex(3);
+  QApplication::processEvents();
+  ASSERT_EQ(window.pages()->count(), 4);
+  EXPECT_EQ(window.pages()->currentIndex(), 3);
+  QWidget* shown = window.pages()->currentWidget();
+  EXPECT_NE(shown, standIn);
+  EXPECT_EQ(shown, window.plannerPage());
+  EXPECT_EQ(shown->objectName(), QStringLiteral("tab_reiseplaner"));
+  EXPECT_EQ(window.pages()->tabText(3), QStringLiteral("Reiseplaner"));
+  EXPECT_TRUE(FindControl<QPushButton>(shown, "cmd_rp_ankunft")->isVisible());
+  EXPECT_EQ(window.findChildren<QWidget*>("tab_reiseplaner").size(), 1);
+  EXPECT_EQ(window.minimumSize(), smallest);
+  EXPECT_EQ(window.size(), QSize(531, 634));
+}
+
 TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
   struct Control {
     ControlPlace place;
@@ -89,6 +113,7 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
   const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne",  "cmd_re_berechne_tage",
                                 "cmd_jb_umrechnen1", "cmd_rp_ankunft",   "cmd_rp_kopieren"};
+  window.plannerPage();  // the page not yet shown
   QStringList found;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (w->toolTip().isEmpty()) continue;

@@ -150,6 +150,7 @@ TEST_F(KeyboardTest, HiddenFieldsCarryTheirCaptions) {
 
 // Any field, list, calendar or memo, also one added later, has a name.
 TEST_F(KeyboardTest, NoFieldListCalendarOrMemoIsNameless) {
+  window_.plannerPage();  // the page not yet shown
   int checked = 0;
   for (QWidget* w : window_.findChildren<QWidget*>()) {
     if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // inside a Qt control

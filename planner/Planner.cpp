@@ -181,6 +181,17 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
   return journey;
 }
 
+Departure DepartureAt(Moment m, const RegionalSettings& rs) {
+  Departure d;
+  d.erde = m;
+  const JebeemDate jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), ReadJebeemEpoch(), Names()).date;
+  d.jebeem = {IntegerText(jb.tag), std::string(kJebeemNames[static_cast<std::size_t>(jb.monat1)]),
+              LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(jb.monat2)]), IntegerText(jb.jahr)};
+  const KridanDate kr = KridanDateOfMoment(m);
+  d.kridan = {IntegerText(kr.tag), TrimmedMonthName(kr.monat), IntegerText(kr.jahr), FixedPointText(kr.stunden, rs)};
+  return d;
+}
+
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   switch (d.calendar) {
     case Departure::Calendar::Jebeem: return JebeemDepartureMoment(d.jebeem[0], d.jebeem[1], d.jebeem[2], d.jebeem[3], rs);

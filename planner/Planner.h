@@ -98,6 +98,14 @@ struct Departure {
   std::array<std::string, 4> kridan;
 };
 
+// A departure at moment m, the Earth calendar chosen, with the J'ebeem and
+// Kridan inputs of that moment as the planner page's fields and lists show
+// them (the J'ebeem date of its day, the Kridan date and hour of its half
+// hour):
+//   15.08.2271 00:00 -> J'ebeem "2", "Deihu", "lagga", "524";
+//                       Kridan "17", "Tsempir-Dan", "11562", "15,5"
+Departure DepartureAt(Moment m, const RegionalSettings& rs);
+
 // The moment of the chosen calendar's inputs.
 Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
 

@@ -3,6 +3,7 @@
 // and a distance give the travel time and the arrival in all three.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ class PlannerPage : public QWidget {
   void ComputeArrival();
   // ResultText() to the clipboard.
   void CopyResult();
+  // The page's rows, top to bottom; each places its controls and names them
+  // for screen readers.
+  void AddEarthRow(Moment start);
+  void AddJebeemRow(const std::array<std::string, 4>& date);  // day, names, year
+  void AddKridanRow(const std::array<std::string, 4>& date);  // day, month, year, hour
+  void AddJourneyRows();                                       // factor, distance, "berechne Ankunft"
+  QPushButton* AddResult();                                    // travel time, table; the copy button
+
   Departure CurrentDeparture() const;
   void ShowCalendarRow();
   void ClearResult();

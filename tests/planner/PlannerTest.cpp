@@ -3,6 +3,7 @@
 // each calendar, journeys, and the way from Kridan back to Earth.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -275,6 +276,34 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
   // The ends of the J'ebeem years that fit.
   EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }).message, "");
   EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }).message, "");
+}
+
+// ---- departures ----------------------------------------------------------------
+
+// The planner page's initial departure, and for moments across the calendar:
+// each calendar's inputs give back the moment's day (J'ebeem) or half hour
+// (Kridan), and the texts are those of the moment.
+TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
+  const Departure initial = DepartureAt(Departure{}.erde, kGerman);
+  EXPECT_EQ(initial.calendar, Departure::Calendar::Erde);
+  EXPECT_EQ(initial.erde, At(2271, 8, 15));
+  EXPECT_EQ(initial.jebeem, (std::array<std::string, 4>{"2", "Deihu", "lagga", "524"}));
+  EXPECT_EQ(initial.kridan, (std::array<std::string, 4>{"17", "Tsempir-Dan", "11562", "15,5"}));
+  EXPECT_EQ(DepartureAt(Departure{}.erde, kUs).kridan[3], "15.5");
+
+  for (const Moment m : {At(2271, 8, 15), At(2270, 12, 17, 23, 59), At(1, 1, 1, 0, 29), At(9999, 12, 31, 23, 59),
+                         At(2271, 6, 16, 18, 29), At(2272, 4, 30, 12, 0), At(1752, 10, 1, 6, 45)}) {
+    SCOPED_TRACE(MomentText(m, kGerman));
+    Departure d = DepartureAt(m, kGerman);
+    EXPECT_EQ(d.erde, m);
+    d.calendar = Departure::Calendar::Jebeem;
+    EXPECT_EQ(DepartureMoment(d, kGerman).minutes, m.minutes - MinuteOfDay(m));
+    EXPECT_EQ(JebeemTextOfMoment(DepartureMoment(d, kGerman)), JebeemTextOfMoment(m));
+    d.calendar = Departure::Calendar::Kridan;
+    const Moment kridan = DepartureMoment(d, kGerman);
+    EXPECT_EQ(kridan.minutes, m.minutes - MinuteOfDay(m) % 30);
+    EXPECT_EQ(KridanTextOfMoment(kridan, kGerman), KridanTextOfMoment(m, kGerman));
+  }
 }
 
 // ---- journeys ------------------------------------------------------------------

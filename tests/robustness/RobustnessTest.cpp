@@ -166,6 +166,22 @@ class TextSource {
   std::mt19937_64& rng_;
 };
 
+// Types a short text into the field (one time in four, where it takes the
+// focus) or pastes any text; notes which in `actions`.
+void TypeOrPaste(QLineEdit* field, TextSource& source, std::string& actions) {
+  if (source.Pick(4) == 0 && field->isEnabled()) {
+    const std::string typed = source.Typed();
+    field->setFocus();
+    field->selectAll();
+    TypeText(field, Q(typed));
+    actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
+  } else {
+    const std::string pasted = source.Next();
+    field->setText(Q(pasted));
+    actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
+  }
+}
+
 class RobustnessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -386,18 +402,7 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
           actions += " memo pasted;";
           continue;
         }
-        QLineEdit* field = travelFields_[static_cast<std::size_t>(which)];
-        if (source.Pick(4) == 0) {
-          const std::string typed = source.Typed();
-          field->setFocus();
-          field->selectAll();
-          TypeText(field, Q(typed));
-          actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
-        } else {
-          const std::string pasted = source.Next();
-          field->setText(Q(pasted));
-          actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
-        }
+        TypeOrPaste(travelFields_[static_cast<std::size_t>(which)], source, actions);
       } else if (pageIndex == 1) {
         switch (source.Pick(7)) {
           case 0: {
@@ -452,21 +457,9 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
             actions += " " + list->objectName().toStdString() + " chosen;";
             break;
           }
-          default: {
-            QLineEdit* field = PlannerFields()[static_cast<std::size_t>(source.Pick(6))];
-            if (source.Pick(4) == 0 && field->isEnabled()) {
-              const std::string typed = source.Typed();
-              field->setFocus();
-              field->selectAll();
-              TypeText(field, Q(typed));
-              actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
-            } else {
-              const std::string pasted = source.Next();
-              field->setText(Q(pasted));
-              actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
-            }
+          default:
+            TypeOrPaste(PlannerFields()[static_cast<std::size_t>(source.Pick(6))], source, actions);
             break;
-          }
         }
       } else {
         if (source.Pick(3) == 0) {

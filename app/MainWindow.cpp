@@ -3,7 +3,9 @@
 #include "app/MainWindow.h"
 
 #include <initializer_list>
+#include <utility>
 
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,34 +19,44 @@
 
 namespace orvik::ui {
 
-Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
+namespace {
+// How long a shown tool tip stays, in ms.
+constexpr int kToolTipHidePause = 10000;
+}  // namespace
+
+MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
 
-  pgc_main_ = new QTabWidget(this);
-  pgc_main_->setObjectName(QStringLiteral("pgc_main"));
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pgc_main"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(pgc_main_);
+  layout->addWidget(pages_);
 
   // Each page is complete when built; the J'ebeem page fills its name table
-  // and lists first thing, as the window always has.
-  tab_Reisegeschwindigkeit_ = new TravelPage(settings_);
-  tab_jebeemrechner_ = new JebeemPage(settings_, tab_Reisegeschwindigkeit_->DaysField());
-  Tab_kridan_ = new KridanPage(settings_);
-  tab_reiseplaner_ = new PlannerPage(settings_);
-  pgc_main_->addTab(tab_Reisegeschwindigkeit_, QStringLiteral("Reisegeschwindigkeit"));
-  pgc_main_->addTab(tab_jebeemrechner_, QStringLiteral("J'ebeemscher Zeitrechner"));
-  pgc_main_->addTab(Tab_kridan_, QStringLiteral("Kridanscher Datumsrechner"));
-  pgc_main_->addTab(tab_reiseplaner_, QStringLiteral("Reiseplaner"));
-  pgc_main_->setCurrentWidget(Tab_kridan_);
+  // and lists first thing, as the window always has. The planner page, which
+  // the window does not open on, is built when its tab is first shown, so
+  // that the window appears as soon as with the three calculators alone.
+  travelPage_ = new TravelPage(settings_);
+  jebeemPage_ = new JebeemPage(settings_, travelPage_->DaysField());
+  kridanPage_ = new KridanPage(settings_);
+  plannerStandIn_ = new QWidget;
+  plannerStandIn_->setObjectName(QStringLiteral("tab_reiseplaner"));
+  pages_->addTab(travelPage_, QStringLiteral("Reisegeschwindigkeit"));
+  pages_->addTab(jebeemPage_, QStringLiteral("J'ebeemscher Zeitrechner"));
+  pages_->addTab(kridanPage_, QStringLiteral("Kridanscher Datumsrechner"));
+  pages_->addTab(plannerStandIn_, QStringLiteral("Reiseplaner"));
+  pages_->setCurrentWidget(kridanPage_);
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (plannerStandIn_ && pages_->widget(index) == plannerStandIn_) plannerPage();
+  });
 
   // The window shrinks no further than every page's controls and every tab
   // caption stand whole.
-  pgc_main_->tabBar()->setUsesScrollButtons(false);
-  pgc_main_->tabBar()->setElideMode(Qt::ElideNone);
-  for (QWidget* page :
-       std::initializer_list<QWidget*>{tab_Reisegeschwindigkeit_, tab_jebeemrechner_, Tab_kridan_, tab_reiseplaner_})
+  pages_->tabBar()->setUsesScrollButtons(false);
+  pages_->tabBar()->setElideMode(Qt::ElideNone);
+  for (QWidget* page : std::initializer_list<QWidget*>{travelPage_, jebeemPage_, kridanPage_})
     page->setMinimumSize(ControlsExtent(page));
 
   // The client area at 96 dpi, at the screen's upper left corner; wider only
@@ -52,11 +64,23 @@ Tfrm_main::Tfrm_main(const RegionalSettings& settings, QWidget* parent) : QWidge
   layout->activate();
   resize(QSize(531, 634).expandedTo(minimumSize()));
   move(0, 0);
-  FormCreate();
+  SetToolTipHidePause(this, kToolTipHidePause);
 }
 
-void Tfrm_main::FormCreate() {
-  SetToolTipHidePause(this, 10000);
+PlannerPage* MainWindow::plannerPage() {
+  if (plannerPage_) return plannerPage_;
+  plannerPage_ = new PlannerPage(settings_);
+  plannerPage_->setMinimumSize(ControlsExtent(plannerPage_));
+  // The page takes the stand-in's place in the tab row, with its caption, and
+  // is shown if the stand-in was.
+  const int index = pages_->indexOf(plannerStandIn_);
+  const bool shown = pages_->currentIndex() == index;
+  const QSignalBlocker quiet(pages_);
+  pages_->insertTab(index, plannerPage_, pages_->tabText(index));
+  delete std::exchange(plannerStandIn_, nullptr);
+  if (shown) pages_->setCurrentIndex(index);
+  SetToolTipHidePause(plannerPage_, kToolTipHidePause);
+  return plannerPage_;
 }
 
 }  // namespace orvik::ui

@@ -16,28 +16,29 @@ class JebeemPage;
 class KridanPage;
 class PlannerPage;
 
-class Tfrm_main : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // settings: the regional settings every page reads and writes with.
-  explicit Tfrm_main(const RegionalSettings& settings, QWidget* parent = nullptr);
+  explicit MainWindow(const RegionalSettings& settings, QWidget* parent = nullptr);
 
-  TravelPage* travelPage() const { return tab_Reisegeschwindigkeit_; }
-  JebeemPage* jebeemPage() const { return tab_jebeemrechner_; }
-  KridanPage* kridanPage() const { return Tab_kridan_; }
-  PlannerPage* plannerPage() const { return tab_reiseplaner_; }
-  QTabWidget* pageControl() const { return pgc_main_; }
+  TravelPage* travelPage() const { return travelPage_; }
+  JebeemPage* jebeemPage() const { return jebeemPage_; }
+  KridanPage* kridanPage() const { return kridanPage_; }
+  // The planner page, built here when it is not yet: the window builds it
+  // when its tab is first shown.
+  PlannerPage* plannerPage();
+  QTabWidget* pages() const { return pages_; }
 
  private:
-  // Runs once after the window and all its controls exist.
-  void FormCreate();
-
   RegionalSettings settings_;
-  QTabWidget* pgc_main_;
-  TravelPage* tab_Reisegeschwindigkeit_;
-  JebeemPage* tab_jebeemrechner_;
-  KridanPage* Tab_kridan_;
-  PlannerPage* tab_reiseplaner_;
+  QTabWidget* pages_;
+  TravelPage* travelPage_;
+  JebeemPage* jebeemPage_;
+  KridanPage* kridanPage_;
+  // Until the planner page is built, an empty page of its name holds its tab.
+  QWidget* plannerStandIn_;
+  PlannerPage* plannerPage_ = nullptr;
 };
 
 }  // namespace orvik::ui

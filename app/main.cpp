@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
   orvik::ui::ApplyApplicationLook(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvik-messer.svg")));
 
-  orvik::ui::Tfrm_main window(orvik::RegionalSettingsFromEnvironment());
+  orvik::ui::MainWindow window(orvik::RegionalSettingsFromEnvironment());
   window.show();
   app.exec();
   return 0;

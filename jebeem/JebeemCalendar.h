@@ -33,7 +33,7 @@ static_assert(kJebeemEpochDay == 135492 && CivilFromDay(kJebeemEpochDay) == Civi
 inline constexpr std::array<std::string_view, 10> kJebeemNames = {
     "Nargo", "Deihu", "Menkha", "Vriha", "Auethn", "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
 
-// The window's name table (jb_monatsnamen): ten texts, index 0 to 9.
+// The window's name table (JebeemPage::Names()): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
 
 // In the order the date is written: "<tag>. <first name>'<second name> <jahr>".

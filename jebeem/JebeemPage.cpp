@@ -20,18 +20,6 @@
 
 namespace orvik::ui {
 
-namespace {
-
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-QStringList ListItems(const std::vector<std::string>& items) {
-  QStringList list;
-  for (const std::string& item : items) list << Text(item);
-  return list;
-}
-
-}  // namespace
-
 JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, QWidget* parent)
     : QWidget(parent), settings_(settings), travelDays_(travelDays) {
   setObjectName(QStringLiteral("tab_jebeemrechner"));
@@ -52,12 +40,12 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
                                       {QStringLiteral("J'ebeemsches Datum "),
                                        QStringLiteral("einstellen und \"umrechnen\" "), QStringLiteral("klicken. "),
                                        QStringLiteral("Rückwärtsgenauigkeit "), QStringLiteral("unbekannt.")});
-  dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, ListItems(JebeemDayItems()));
+  dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, Texts(JebeemDayItems()));
   dayList_->setCurrentIndex(0);
   firstNameList_ = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});
   secondNameList_ = AddDropDownList(this, "cmb_jb_monat2", {303, 273, 89, 21}, {});
   yearField_ = new YearSpinEdit(this, kJebeemYearFieldMinimum, kJebeemYearFieldMaximum, kJebeemEpochYear,
-                                QString::fromStdString(settings_.decimalSeparator));
+                                Text(settings_.decimalSeparator));
   PlaceControl(yearField_, "spe_jb_jahr", {398, 273, 46, 22});
   QPushButton* back = AddButton(this, "cmd_jb_umrechnen2", {196, 300, 190, 25}, QStringLiteral("umrechnen"));
   SetHiddenToolTip(back, QStringLiteral("Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum"));
@@ -90,28 +78,28 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
   SetTabOrder({yearField_, upperHelp, lowerHelp, calendar_, earthResult_, unused, jebeemResult_, dayList_,
                secondNameList_, firstNameList_, back, forward});
 
-  connect(forward, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen1Click);
-  connect(back, &QPushButton::clicked, this, &JebeemPage::cmd_jb_umrechnen2Click);
+  connect(forward, &QPushButton::clicked, this, &JebeemPage::ConvertEarthToJebeem);
+  connect(back, &QPushButton::clicked, this, &JebeemPage::ConvertJebeemToEarth);
 
-  InitJebeemNames();
+  FillNames();
   for (QComboBox* list : {dayList_, firstNameList_, secondNameList_}) WidenToItems(list);
   KeepApart({dayList_, firstNameList_, secondNameList_, yearField_});
 }
 
-void JebeemPage::InitJebeemNames() {
+void JebeemPage::FillNames() {
   names_ = DefaultJebeemNames();
   firstNameList_->clear();
   secondNameList_->clear();
-  firstNameList_->addItems(ListItems(JebeemNameItems(JebeemNamePosition::First, names_)));
-  secondNameList_->addItems(ListItems(JebeemNameItems(JebeemNamePosition::Second, names_)));
+  firstNameList_->addItems(Texts(JebeemNameItems(JebeemNamePosition::First, names_)));
+  secondNameList_->addItems(Texts(JebeemNameItems(JebeemNamePosition::Second, names_)));
   // A list takes its first item as current when it is filled; it must show none.
   firstNameList_->setCurrentIndex(-1);
   secondNameList_->setCurrentIndex(-1);
 }
 
-void JebeemPage::cmd_jb_umrechnen1Click() {
+void JebeemPage::ConvertEarthToJebeem() {
   RunHandler(this, [this] {
-    const JebeemForward result = ConvertEarthToJebeem(ReadCalendarDate(*calendar_), names_);
+    const JebeemForward result = orvik::ConvertEarthToJebeem(ReadCalendarDate(*calendar_), names_);
     if (result.travelDays) travelDays_->setText(Text(*result.travelDays));
     jebeemResult_->setText(Text(result.jebeemText));
     dayList_->setCurrentIndex(result.dayIndex);
@@ -122,11 +110,11 @@ void JebeemPage::cmd_jb_umrechnen1Click() {
   });
 }
 
-void JebeemPage::cmd_jb_umrechnen2Click() {
+void JebeemPage::ConvertJebeemToEarth() {
   RunHandler(this, [this] {
     const JebeemBackFields fields{FieldText(dayList_), firstNameList_->currentIndex(),
                                   secondNameList_->currentIndex(), yearField_->text().toStdString()};
-    earthResult_->setText(Text(ConvertJebeemToEarth(fields, settings_)));
+    earthResult_->setText(Text(orvik::ConvertJebeemToEarth(fields, settings_)));
   });
 }
 

@@ -25,22 +25,21 @@ class JebeemPage : public QWidget {
   JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, QWidget* parent = nullptr);
 
   // The window's name table, whose names the conversions write.
-  const JebeemNames& jb_monatsnamen() const { return names_; }
-
- public slots:
-  // Calendar day -> J'ebeem date text, day count into the travel page, lower
-  // half set to the same date, reverse result emptied.
-  void cmd_jb_umrechnen1Click();
-  // Lists and year field -> Earth date text. With no item selected in either
-  // name list it reports that and writes nothing.
-  void cmd_jb_umrechnen2Click();
+  const JebeemNames& Names() const { return names_; }
 
  private:
-  void InitJebeemNames();
+  // Calendar day -> J'ebeem date text, day count into the travel page, lower
+  // half set to the same date, reverse result emptied.
+  void ConvertEarthToJebeem();
+  // Lists and year field -> Earth date text. With no item selected in either
+  // name list it reports that and writes nothing.
+  void ConvertJebeemToEarth();
+  // Fills the name table and both name lists, neither with a selection.
+  void FillNames();
 
   RegionalSettings settings_;
   QLineEdit* travelDays_;
-  // The window's name table (jb_monatsnamen), filled by InitJebeemNames.
+  // The window's name table, filled by FillNames.
   JebeemNames names_;
 
   MonthCalendar* calendar_;

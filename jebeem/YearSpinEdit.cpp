@@ -12,6 +12,7 @@
 
 #include "text/Display.h"
 #include "text/Reading.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 
@@ -26,7 +27,7 @@ std::int32_t YearSpinEdit::Value() const { return ReadSpinEditText(text().toStdS
 
 void YearSpinEdit::SetValue(std::int64_t value) {
   const std::int64_t clamped = std::clamp<std::int64_t>(value, minimum_, maximum_);
-  lineEdit()->setText(QString::fromStdString(IntegerText(clamped)));
+  lineEdit()->setText(Text(IntegerText(clamped)));
 }
 
 void YearSpinEdit::stepBy(int steps) { SetValue(static_cast<std::int64_t>(Value()) + steps); }

@@ -25,7 +25,7 @@ namespace {
 QPlainTextEdit* AddTable(QWidget* page, const char* name, Place place,
                          const std::array<std::string_view, 17>& table) {
   QStringList lines;
-  for (std::string_view line : table) lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  for (std::string_view line : table) lines.append(Text(line));
   QPlainTextEdit* memo = AddMemo(page, name, place, lines);
   memo->setReadOnly(true);
   return memo;
@@ -62,15 +62,15 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
   const auto [h, m, s, ms] = kKridanReferenceTime;
   referencePicker_ = AddDateTimePicker(this, "dtp_kr_ref", {366, 25, 85, 21},
                                        QDateTime(QDateOf(kKridanReferenceDay), QTime(h, m, s, ms)));
-  monthsPerYear_ = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, QString::fromStdString(initial.monthsPerYear));
+  monthsPerYear_ = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, Text(initial.monthsPerYear));
   referenceYear_ =
-      AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, QString::fromStdString(initial.referenceYear));
+      AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, Text(initial.referenceYear));
   referenceMonth_ =
-      AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, QString::fromStdString(initial.referenceMonth));
-  referenceDay_ = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, QString::fromStdString(initial.referenceDay));
-  dayLength_ = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, QString::fromStdString(initial.dayLength));
+      AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, Text(initial.referenceMonth));
+  referenceDay_ = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, Text(initial.referenceDay));
+  dayLength_ = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, Text(initial.dayLength));
   fixedMonthLength_ =
-      AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, QString::fromStdString(initial.fixedMonthLength));
+      AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, Text(initial.fixedMonthLength));
   result_ = AddEdit(this, "inp_kr_zieltag", {12, 255, 250, 21}, QString());
   result_->setReadOnly(true);
   calendar_ = new MonthCalendar(this, "kal_kr_kalender", {48, 25, 191, 161}, QDateOf(kKridanCalendarInitialDay));
@@ -102,10 +102,10 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
                referenceDay_, dayLength_, fixedMonthLength_, result_, calendar_, evenYearLengths_, oddYearLengths_,
                monthNames_});
 
-  connect(convert, &QPushButton::clicked, this, &KridanPage::cmd_kr_umrechnenClick);
+  connect(convert, &QPushButton::clicked, this, &KridanPage::ConvertToKridan);
 }
 
-void KridanPage::cmd_kr_umrechnenClick() {
+void KridanPage::ConvertToKridan() {
   RunHandler(this, [this] {
     const TDateTime reference = ReadCalendarDate(*referencePicker_);
     const TDateTime target = ReadCalendarDate(*calendar_);
@@ -116,7 +116,7 @@ void KridanPage::cmd_kr_umrechnenClick() {
     state.evenYearLengths = MemoTable(evenYearLengths_);
     state.oddYearLengths = MemoTable(oddYearLengths_);
     state.monthNames = MemoTable(monthNames_);
-    result_->setText(QString::fromStdString(KridanPageText(target, reference, state, settings_)));
+    result_->setText(Text(KridanPageText(target, reference, state, settings_)));
   });
 }
 

@@ -16,19 +16,18 @@ namespace orvik::ui {
 class MonthCalendar;
 
 // The calendar's parameters sit in hidden fields and its tables in read-only
-// memos; the click handler reads them anew every time and writes only
+// memos; the button reads them anew every time and writes only
 // inp_kr_zieltag.
 class KridanPage : public QWidget {
   Q_OBJECT
  public:
   explicit KridanPage(const RegionalSettings& settings, QWidget* parent = nullptr);
 
- public slots:
+ private:
   // The calendar's date -> "17. Tsempir-Dan 11562   15 Uhr 30 Min." in
   // inp_kr_zieltag. On an error the field keeps its text.
-  void cmd_kr_umrechnenClick();
+  void ConvertToKridan();
 
- private:
   RegionalSettings settings_;
 
   MonthCalendar* calendar_;

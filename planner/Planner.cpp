@@ -164,6 +164,22 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
   return journey;
 }
 
+Departure DepartureAt(Moment m, const RegionalSettings& rs) {
+  Departure d;
+  d.erde = m;
+  const JebeemDate jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names()).date;
+  d.jebeem = {.day = IntegerText(jb.tag),
+              .firstName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat1)], JebeemNamePosition::First),
+              .secondName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat2)], JebeemNamePosition::Second),
+              .year = IntegerText(jb.jahr)};
+  const KridanDate kr = KridanDateOfMoment(m);
+  d.kridan = {.day = IntegerText(kr.tag),
+              .month = TrimmedMonthName(kr.monat),
+              .year = IntegerText(kr.jahr),
+              .hour = FixedPointText(kr.stunden, rs)};
+  return d;
+}
+
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   switch (d.calendar) {
     case Departure::Calendar::Jebeem: {

@@ -95,6 +95,7 @@ struct JebeemDepartureFields {
   std::string firstName;
   std::string secondName;
   std::string year;
+  friend bool operator==(const JebeemDepartureFields&, const JebeemDepartureFields&) = default;
 };
 
 // A Kridan departure's inputs as typed or picked (KridanDepartureMoment).
@@ -103,6 +104,7 @@ struct KridanDepartureFields {
   std::string month;
   std::string year;
   std::string hour;
+  friend bool operator==(const KridanDepartureFields&, const KridanDepartureFields&) = default;
 };
 
 // A departure as the planner page and `orvik plan` hold it: the calendar
@@ -114,6 +116,14 @@ struct Departure {
   JebeemDepartureFields jebeem;
   KridanDepartureFields kridan;
 };
+
+// A departure at moment m, the Earth calendar chosen, with the J'ebeem and
+// Kridan inputs of that moment as the planner page's fields and lists show
+// them (the J'ebeem date of its day, the Kridan date and hour of its half
+// hour):
+//   15.08.2271 00:00 -> J'ebeem "2", "Deihu", "lagga", "524";
+//                       Kridan "17", "Tsempir-Dan", "11562", "15,5"
+Departure DepartureAt(Moment m, const RegionalSettings& rs);
 
 // The moment of the chosen calendar's inputs.
 Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);

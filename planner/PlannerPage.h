@@ -3,6 +3,7 @@
 // and a distance give the travel time and the arrival in all three.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,17 +32,23 @@ class PlannerPage : public QWidget {
   // result and after an error.
   QString ResultText() const;
 
- public slots:
-  // The travel time into mem_rp_reisezeit, departure and arrival in the three
-  // calendars into tbl_rp_ergebnis. An error empties both first.
-  void cmd_rp_ankunftClick();
-  // ResultText() to the clipboard.
-  void cmd_rp_kopierenClick();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The travel time into mem_rp_reisezeit, departure and arrival in the three
+  // calendars into tbl_rp_ergebnis. An error empties both first.
+  void ComputeArrival();
+  // ResultText() to the clipboard.
+  void CopyResult();
+  // The page's rows, top to bottom; each places its controls and names them
+  // for screen readers.
+  void AddEarthRow(Moment start);
+  void AddJebeemRow(const JebeemDepartureFields& date);
+  void AddKridanRow(const KridanDepartureFields& date);
+  void AddJourneyRows();                                       // factor, distance, "berechne Ankunft"
+  QPushButton* AddResult();                                    // travel time, table; the copy button
+
   Departure CurrentDeparture() const;
   void ShowCalendarRow();
   void ClearResult();

@@ -26,11 +26,11 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   QLabel* caption5 = AddLabel(this, "Label_re_5", {257, 73, 40, 13}, QStringLiteral("Stunden"));
   QLabel* caption6 = AddLabel(this, "Label_re_6", {339, 73, 38, 13}, QStringLiteral("Minuten"));
 
-  factor_ = AddEdit(this, "inp_re_uel", {160, 16, 121, 21}, QString::fromStdString(initial.factor));
-  distance_ = AddEdit(this, "inp_re_rs", {160, 43, 121, 21}, QString::fromStdString(initial.distance));
-  days_ = AddEdit(this, "inp_re_tage", {140, 70, 47, 21}, QString::fromStdString(initial.days));
-  hours_ = AddEdit(this, "inp_re_stunden", {224, 70, 27, 21}, QString::fromStdString(initial.hours));
-  minutes_ = AddEdit(this, "inp_re_minuten", {306, 70, 27, 21}, QString::fromStdString(initial.minutes));
+  factor_ = AddEdit(this, "inp_re_uel", {160, 16, 121, 21}, Text(initial.factor));
+  distance_ = AddEdit(this, "inp_re_rs", {160, 43, 121, 21}, Text(initial.distance));
+  days_ = AddEdit(this, "inp_re_tage", {140, 70, 47, 21}, Text(initial.days));
+  hours_ = AddEdit(this, "inp_re_stunden", {224, 70, 27, 21}, Text(initial.hours));
+  minutes_ = AddEdit(this, "inp_re_minuten", {306, 70, 27, 21}, Text(initial.minutes));
 
   auto* uelfaktor = AddButton(this, "cmd_re_uelfaktor", {383, 14, 123, 25}, QStringLiteral("berechne ÜL-Faktor"));
   auto* berechne = AddButton(this, "cmd_re_berechne", {383, 41, 123, 25}, QStringLiteral("berechne Reisedauer"));
@@ -66,9 +66,9 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   SetTabOrder({factor_, distance_, days_, hours_, minutes_, berechne, strecke,
                memo_, uelfaktor});
 
-  connect(berechne, &QPushButton::clicked, this, &TravelPage::cmd_re_berechneClick);
-  connect(strecke, &QPushButton::clicked, this, &TravelPage::cmd_re_berechne_tageClick);
-  connect(uelfaktor, &QPushButton::clicked, this, &TravelPage::cmd_re_uelfaktorClick);
+  connect(berechne, &QPushButton::clicked, this, &TravelPage::ComputeTravelDuration);
+  connect(strecke, &QPushButton::clicked, this, &TravelPage::ComputeDistance);
+  connect(uelfaktor, &QPushButton::clicked, this, &TravelPage::ComputeFactor);
 }
 
 TravelFields TravelPage::Fields() const {
@@ -76,24 +76,24 @@ TravelFields TravelPage::Fields() const {
           FieldText(minutes_)};
 }
 
-void TravelPage::cmd_re_berechneClick() {
+void TravelPage::ComputeTravelDuration() {
   RunHandler(this, [this] {
     MemoSink memo(memo_);
-    ComputeTravelDuration(Fields(), memo, settings_);
+    orvik::ComputeTravelDuration(Fields(), memo, settings_);
   });
 }
 
-void TravelPage::cmd_re_berechne_tageClick() {
+void TravelPage::ComputeDistance() {
   RunHandler(this, [this] {
     MemoSink memo(memo_);
-    ComputeDistance(Fields(), memo, settings_);
+    orvik::ComputeDistance(Fields(), memo, settings_);
   });
 }
 
-void TravelPage::cmd_re_uelfaktorClick() {
+void TravelPage::ComputeFactor() {
   RunHandler(this, [this] {
     MemoSink memo(memo_);
-    ComputeFactor(Fields(), memo, settings_);
+    orvik::ComputeFactor(Fields(), memo, settings_);
   });
 }
 

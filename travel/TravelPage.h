@@ -20,12 +20,11 @@ class TravelPage : public QWidget {
   // The days field, which the J'ebeem page also writes.
   QLineEdit* DaysField() const { return days_; }
 
- public slots:
-  void cmd_re_berechneClick();       // "berechne Reisedauer"
-  void cmd_re_berechne_tageClick();  // "berechne Strecke"
-  void cmd_re_uelfaktorClick();      // "berechne ÜL-Faktor"
-
  private:
+  // The buttons: each writes its operation's lines into the memo.
+  void ComputeTravelDuration();  // "berechne Reisedauer"
+  void ComputeDistance();        // "berechne Strecke"
+  void ComputeFactor();          // "berechne ÜL-Faktor"
   TravelFields Fields() const;
 
   RegionalSettings settings_;

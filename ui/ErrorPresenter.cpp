@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include "text/Error.h"
+#include "ui/FieldText.h"
 
 namespace orvik::ui {
 
@@ -88,13 +89,13 @@ void PresentCurrentException(QWidget* owner) noexcept {
     try {
       throw;
     } catch (const CalcError& e) {
-      message = QString::fromStdString(e.message());
+      message = Text(e.message());
     } catch (const std::exception& e) {
       message = QString::fromLocal8Bit(e.what());
     } catch (...) {
       message = QStringLiteral("Unbekannter Fehler");
     }
-    Presenter()(owner, ApplicationTitle(), QString::fromStdString(MessageBoxText(message.toStdString())));
+    Presenter()(owner, ApplicationTitle(), Text(MessageBoxText(message.toStdString())));
   } catch (...) {
     // Showing the box failed (out of memory): nothing more can be done.
   }

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
 
 #include "text/LineSink.h"
 
@@ -11,6 +16,11 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace orvik::ui {
+
+// A calculator's UTF-8 text as a control shows it, unchanged.
+QString Text(std::string_view utf8);
+// A list of such texts, as a drop-down list takes its items.
+QStringList Texts(const std::vector<std::string>& utf8);
 
 // The text of a field or list as UTF-8, unchanged.
 std::string FieldText(const QLineEdit* edit);

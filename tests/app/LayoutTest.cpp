@@ -66,7 +66,7 @@ class LayoutTest : public ::testing::TestWithParam<Setting> {
     ApplyApplicationLook(*qApp, GetParam().font);
     const QString locale = QLatin1String(GetParam().locale);
     QLocale::setDefault(locale == QLatin1String("C") ? QLocale::c() : QLocale(locale));
-    window_ = std::make_unique<Tfrm_main>(RegionalSettings::German());
+    window_ = std::make_unique<MainWindow>(RegionalSettings::German());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -77,13 +77,13 @@ class LayoutTest : public ::testing::TestWithParam<Setting> {
   }
 
   QWidget* Page(int index) const {
-    window_->pageControl()->setCurrentIndex(index);
+    window_->pages()->setCurrentIndex(index);
     QApplication::processEvents();
-    return window_->pageControl()->currentWidget();
+    return window_->pages()->currentWidget();
   }
-  int Pages() const { return window_->pageControl()->count(); }
+  int Pages() const { return window_->pages()->count(); }
 
-  std::unique_ptr<Tfrm_main> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_P(LayoutTest, RunsInTheChosenFont) {
@@ -95,7 +95,7 @@ TEST_P(LayoutTest, RunsInTheChosenFont) {
 }
 
 TEST_P(LayoutTest, NoCaptionIsCut) {
-  QTabBar* tabs = window_->pageControl()->tabBar();
+  QTabBar* tabs = window_->pages()->tabBar();
   for (int i = 0; i < tabs->count(); ++i)
     EXPECT_LE(QFontMetricsF(tabs->font()).horizontalAdvance(tabs->tabText(i)), tabs->tabRect(i).width()) << "tab " << i;
   for (int page = 0; page < Pages(); ++page) {
@@ -194,17 +194,18 @@ TEST_P(LayoutTest, TheSmallestWindowShowsEveryControlWhole) {
     EXPECT_LE(smallest.width(), 600);
   }
   EXPECT_LE(smallest.height(), 634);
-  EXPECT_EQ(Tfrm_main(RegionalSettings::German()).size(), QSize(std::max(531, smallest.width()), 634));
+  EXPECT_EQ(MainWindow(RegionalSettings::German()).size(), QSize(std::max(531, smallest.width()), 634));
   window_->resize(1, 1);
   QApplication::processEvents();
   EXPECT_EQ(window_->size(), smallest) << "the window shrinks no further";
-  QTabBar* tabs = window_->pageControl()->tabBar();
+  QTabBar* tabs = window_->pages()->tabBar();
   for (int i = 0; i < tabs->count(); ++i)
     EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i;
   for (int page = 0; page < Pages(); ++page) {
     QWidget* shown = Page(page);
     for (QWidget* w : ShownControls(shown)) EXPECT_TRUE(shown->rect().contains(w->geometry())) << Name(w);
   }
+  EXPECT_EQ(window_->minimumSize(), smallest) << "the planner page, built when shown, needs no more room";
 }
 
 struct SettingName {

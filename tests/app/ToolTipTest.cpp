@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "app/MainWindow.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Regional.h"
 #include "ui/Look.h"
@@ -22,14 +23,14 @@ class ToolTipTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
   void SetUp() override {
-    window_.pageControl()->setCurrentIndex(0);
+    window_.pages()->setCurrentIndex(0);
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
   void TearDown() override { QToolTip::hideText(); }
 
-  QPushButton* Button(const char* name) const { return window_.findChild<QPushButton*>(QLatin1String(name)); }
+  QPushButton* Button(const char* name) const { return FindControl<QPushButton>(&window_, name); }
 
   // Moves the pointer onto the button's middle and waits for its tip; the
   // milliseconds that took, or -1 when it never came.
@@ -42,7 +43,7 @@ class ToolTipTest : public ::testing::Test {
     return clock.elapsed();
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
 };
 
 TEST_F(ToolTipTest, TheNextTipFollowsAtOnceWhileOneIsShown) {

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "planner/PlannerPage.h"
 #include "tests/support/ControlPlaces.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TabOrder.h"
 #include "text/Regional.h"
@@ -26,7 +28,7 @@ namespace {
 class WindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
-  Tfrm_main window{RegionalSettings::German()};
+  MainWindow window{RegionalSettings::German()};
 };
 
 TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
@@ -39,7 +41,7 @@ TEST_F(WindowTest, OpensAtTheUpperLeftWithItsCaptionAndClientArea) {
 }
 
 TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFront) {
-  QTabWidget* pages = window.findChild<QTabWidget*>("pgc_main");
+  QTabWidget* pages = FindControl<QTabWidget>(&window, "pgc_main");
   ASSERT_NE(pages, nullptr);
   const char* names[] = {"tab_Reisegeschwindigkeit", "tab_jebeemrechner", "Tab_kridan", "tab_reiseplaner"};
   const char* captions[] = {"Reisegeschwindigkeit", "J'ebeemscher Zeitrechner", "Kridanscher Datumsrechner",
@@ -50,6 +52,29 @@ TEST_F(WindowTest, HoldsTheThreeCalculatorsThenThePlannerWithTheKridanPageInFron
     EXPECT_EQ(pages->tabText(i), QString::fromUtf8(captions[i]));
   }
   EXPECT_EQ(pages->currentIndex(), 2);
+}
+
+// The planner page is built when its tab is first shown, in its stand-in's
+// place: same caption, same name, the window no larger.
+TEST_F(WindowTest, BuildsThePlannerPageWhenItsTabIsFirstShown) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QSize smallest = window.minimumSize();
+  const QWidget* standIn = window.pages()->widget(3);
+  EXPECT_EQ(window.findChild<QWidget*>("cmd_rp_ankunft"), nullptr) << "built before it was shown";
+  window.pages()->setCurrentIndex(3);
+  QApplication::processEvents();
+  ASSERT_EQ(window.pages()->count(), 4);
+  EXPECT_EQ(window.pages()->currentIndex(), 3);
+  QWidget* shown = window.pages()->currentWidget();
+  EXPECT_NE(shown, standIn);
+  EXPECT_EQ(shown, window.plannerPage());
+  EXPECT_EQ(shown->objectName(), QStringLiteral("tab_reiseplaner"));
+  EXPECT_EQ(window.pages()->tabText(3), QStringLiteral("Reiseplaner"));
+  EXPECT_TRUE(FindControl<QPushButton>(shown, "cmd_rp_ankunft")->isVisible());
+  EXPECT_EQ(window.findChildren<QWidget*>("tab_reiseplaner").size(), 1);
+  EXPECT_EQ(window.minimumSize(), smallest);
+  EXPECT_EQ(window.size(), QSize(531, 634));
 }
 
 TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
@@ -74,20 +99,21 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
       {{"Label_re_5", 257, 73, 40, 13}, "Stunden"},
       {{"Label_re_6", 339, 73, 38, 13}, "Minuten"},
   };
-  QWidget* page = window.findChild<QWidget*>("tab_Reisegeschwindigkeit");
+  QWidget* page = FindControl<QWidget>(&window, "tab_Reisegeschwindigkeit");
   ASSERT_NE(page, nullptr);
   for (const Control& c : controls) {
     ExpectAtItsPlace(page, c.place);
-    const QWidget* w = page->findChild<QWidget*>(c.place.name);
+    const QWidget* w = FindControl<QWidget>(page, c.place.name);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(ControlText(w), QString::fromUtf8(c.text)) << c.place.name;
   }
-  EXPECT_TRUE(page->findChild<QPlainTextEdit*>("mem_re_anzeige")->font().fixedPitch());
+  EXPECT_TRUE(FindControl<QPlainTextEdit>(page, "mem_re_anzeige")->font().fixedPitch());
 }
 
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
   const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne",  "cmd_re_berechne_tage",
                                 "cmd_jb_umrechnen1", "cmd_rp_ankunft",   "cmd_rp_kopieren"};
+  window.plannerPage();  // the page not yet shown
   QStringList found;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     if (w->toolTip().isEmpty()) continue;
@@ -98,7 +124,7 @@ TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
   QStringList expected = withTips;
   expected.sort();
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(window.findChild<QWidget*>("cmd_re_berechne")->toolTip(),
+  EXPECT_EQ(FindControl<QWidget>(&window, "cmd_re_berechne")->toolTip(),
             QStringLiteral("Aus dem ÜL-Faktor und der Reisestrecke wird die benötigte Reisedauer errechnet"));
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
@@ -107,8 +133,8 @@ TEST_F(WindowTest, TravelPageTabOrderFollowsTheFieldsThenTheButtons) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.pageControl()->setCurrentIndex(0);
-  ExpectTabOrder(window.findChild<QWidget*>("tab_Reisegeschwindigkeit"),
+  window.pages()->setCurrentIndex(0);
+  ExpectTabOrder(FindControl<QWidget>(&window, "tab_Reisegeschwindigkeit"),
                  {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
                   "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"});
 }

@@ -53,13 +53,7 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
-  template <class W>
-  W* Find(QWidget* page, const char* name) {
-    W* w = page->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Show(QWidget* page) { window_.pageControl()->setCurrentWidget(page); }
+  void Show(QWidget* page) { window_.pages()->setCurrentWidget(page); }
   // A mouse click: the button takes the focus first, as in the window.
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -75,7 +69,7 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
   }
 
   // The window under the same locale as orvik.
-  Tfrm_main window_{RegionalSettingsForLocale(QString::fromLatin1(GetParam()), QString::fromLatin1(GetParam()))};
+  MainWindow window_{RegionalSettingsForLocale(QString::fromLatin1(GetParam()), QString::fromLatin1(GetParam()))};
 };
 
 // ---- travel page -----------------------------------------------------------------
@@ -92,7 +86,7 @@ const examples::TravelTexts kTravelInputs[] = {
 TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
   TravelPage* page = window_.travelPage();
   Show(page);
-  QPlainTextEdit* memo = Find<QPlainTextEdit>(page, "mem_re_anzeige");
+  QPlainTextEdit* memo = FindControl<QPlainTextEdit>(page, "mem_re_anzeige");
   struct Button {
     const char* name;
     const char* subcommand;
@@ -109,13 +103,13 @@ TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
                                                           {"inp_re_tage", in.days},
                                                           {"inp_re_stunden", in.hours},
                                                           {"inp_re_minuten", in.minutes}};
-    for (const auto& [name, text] : fields) Find<QLineEdit>(page, name)->setText(QString::fromUtf8(text));
+    for (const auto& [name, text] : fields) FindControl<QLineEdit>(page, name)->setText(QString::fromUtf8(text));
     for (const Button& b : buttons) {
       SCOPED_TRACE(std::string(b.subcommand) + " '" + in.factor + "' '" + in.distance + "' '" + in.days + "' '" +
                    in.hours + "' '" + in.minutes + "'");
       memo->clear();  // orvik starts with nothing before its lines
       ErrorCapture errors;
-      Click(Find<QPushButton>(page, b.name));
+      Click(FindControl<QPushButton>(page, b.name));
       const QString memoText = memo->toPlainText();
       const Shown window{memoText.isEmpty() ? std::string() : Joined(memoText.split(QLatin1Char('\n'))),
                          ErrorLine(errors)};
@@ -161,7 +155,7 @@ std::string Iso(QDate d) { return d.toString(Qt::ISODate).toStdString(); }
 TEST_P(WindowAgreementTest, JebeemForwardConversionAndSubcommandAgree) {
   const JebeemControls jb{window_.jebeemPage()};
   Show(window_.jebeemPage());
-  QLineEdit* travelDays = Find<QLineEdit>(window_.travelPage(), "inp_re_tage");
+  QLineEdit* travelDays = FindControl<QLineEdit>(window_.travelPage(), "inp_re_tage");
   Strings args = {"jebeem", "--tage"};
   std::string expected;
   for (const QDate day : Dates()) {

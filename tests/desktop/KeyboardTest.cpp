@@ -22,6 +22,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/QtPrinters.h"
 #include "text/Regional.h"
 #include "ui/Look.h"
@@ -90,7 +91,7 @@ class KeyboardTest : public ::testing::Test {
   // (the calendar for its day table, the year field for its text).
   QString FocusedControl() const {
     QWidget* w = QApplication::focusWidget();
-    if (w == window_.pageControl()->tabBar()) return QLatin1String(kTabBar);
+    if (w == window_.pages()->tabBar()) return QLatin1String(kTabBar);
     while (w && w->objectName().startsWith(QLatin1String("qt_"))) w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("(keiner)");
   }
@@ -107,14 +108,14 @@ class KeyboardTest : public ::testing::Test {
     return iface->text(QAccessible::Name);
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
 };
 
 TEST_F(KeyboardTest, TabWalksEveryPageInOrderAndEachStopIsNamedByItsCaption) {
   for (const PageWalk& walk : kWalks) {
     SCOPED_TRACE(walk.page);
-    window_.pageControl()->setCurrentIndex(walk.page);
-    window_.pageControl()->tabBar()->setFocus(Qt::TabFocusReason);
+    window_.pages()->setCurrentIndex(walk.page);
+    window_.pages()->tabBar()->setFocus(Qt::TabFocusReason);
     for (const Stop& stop : walk.stops) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       ASSERT_EQ(FocusedControl(), QLatin1String(stop.control));
@@ -140,8 +141,8 @@ TEST_F(KeyboardTest, HiddenFieldsCarryTheirCaptions) {
       {"Edit1_jb_", "inp_tage"},
   };
   for (const Stop& stop : hidden) {
-    auto* w = window_.findChild<QWidget*>(QLatin1String(stop.control));
-    ASSERT_NE(w, nullptr) << stop.control;
+    auto* w = FindControl<QWidget>(&window_, stop.control);
+    ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible()) << stop.control;
     EXPECT_EQ(AccessibleName(w), QString::fromUtf8(stop.name)) << stop.control;
   }
@@ -149,6 +150,7 @@ TEST_F(KeyboardTest, HiddenFieldsCarryTheirCaptions) {
 
 // Any field, list, calendar or memo, also one added later, has a name.
 TEST_F(KeyboardTest, NoFieldListCalendarOrMemoIsNameless) {
+  window_.plannerPage();  // the page not yet shown
   int checked = 0;
   for (QWidget* w : window_.findChildren<QWidget*>()) {
     if (w->objectName().startsWith(QLatin1String("qt_"))) continue;  // inside a Qt control
@@ -179,9 +181,9 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.button);
-    window_.pageControl()->setCurrentIndex(p.page);
-    auto* button = window_.findChild<QPushButton*>(QLatin1String(p.button));
-    QWidget* output = window_.findChild<QWidget*>(QLatin1String(p.output));
+    window_.pages()->setCurrentIndex(p.page);
+    auto* button = FindControl<QPushButton>(&window_, p.button);
+    QWidget* output = FindControl<QWidget>(&window_, p.output);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(output, nullptr);
     auto text = [output] {
@@ -213,9 +215,9 @@ TEST_F(KeyboardTest, ReturnAndKeypadEnterPressEveryButtonAsSpaceDoes) {
                       {"Return", Qt::Key_Return, Qt::NoModifier},
                       {"Enter", Qt::Key_Enter, Qt::KeypadModifier}};
   int buttons = 0;
-  for (int page = 0; page < window_.pageControl()->count(); ++page) {
-    window_.pageControl()->setCurrentIndex(page);
-    for (QPushButton* button : window_.pageControl()->currentWidget()->findChildren<QPushButton*>()) {
+  for (int page = 0; page < window_.pages()->count(); ++page) {
+    window_.pages()->setCurrentIndex(page);
+    for (QPushButton* button : window_.pages()->currentWidget()->findChildren<QPushButton*>()) {
       if (!button->isVisible()) continue;
       ++buttons;
       for (const Key& k : keys) {

@@ -36,7 +36,7 @@ namespace {
 QString Env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
 // The window's named controls (Qt's inner parts left out), in a fixed order.
-QList<QWidget*> Controls(const Tfrm_main& window) {
+QList<QWidget*> Controls(const MainWindow& window) {
   QList<QWidget*> controls;
   for (QWidget* w : window.findChildren<QWidget*>())
     if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) controls.append(w);
@@ -50,7 +50,7 @@ class ScaleTest : public ::testing::Test {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
   }
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
 };
 
 TEST_F(ScaleTest, WindowRunsAtTheScaleOfTheEnvironment) {
@@ -73,9 +73,9 @@ TEST_F(ScaleTest, WindowRunsAtTheScaleOfTheEnvironment) {
 
 TEST_F(ScaleTest, NoCaptionIsCut) {
   int checked = 0;
-  for (int page = 0; page < window_.pageControl()->count(); ++page) {
-    window_.pageControl()->setCurrentIndex(page);
-    QTabBar* tabs = window_.pageControl()->tabBar();
+  for (int page = 0; page < window_.pages()->count(); ++page) {
+    window_.pages()->setCurrentIndex(page);
+    QTabBar* tabs = window_.pages()->tabBar();
     EXPECT_LE(tabs->fontMetrics().horizontalAdvance(tabs->tabText(page)), tabs->tabRect(page).width())
         << "tab " << page;
   }
@@ -115,11 +115,11 @@ TEST_F(ScaleTest, RecordsPlacesInDevicePixels) {
   const qreal ratio = window_.devicePixelRatioF();
   auto device = [ratio](int v) { return qRound(v * ratio); };
   out << "frm_main 0 0 " << device(window_.width()) << ' ' << device(window_.height()) << '\n';
-  for (int page = 0; page < window_.pageControl()->count(); ++page) {
-    window_.pageControl()->setCurrentIndex(page);
+  for (int page = 0; page < window_.pages()->count(); ++page) {
+    window_.pages()->setCurrentIndex(page);
     QApplication::processEvents();
     for (QWidget* w : Controls(window_)) {
-      if (!window_.pageControl()->currentWidget()->isAncestorOf(w)) continue;
+      if (!window_.pages()->currentWidget()->isAncestorOf(w)) continue;
       const QPoint at = w->mapTo(&window_, QPoint(0, 0));
       out << w->objectName() << ' ' << device(at.x()) << ' ' << device(at.y()) << ' ' << device(w->width()) << ' '
           << device(w->height()) << '\n';

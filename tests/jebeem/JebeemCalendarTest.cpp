@@ -12,6 +12,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "tests/support/JebeemExamples.h"
+#include "tests/support/RaisedError.h"
 #include "text/Dates.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -55,15 +56,6 @@ JebeemDate SteppedFromEpoch(std::int32_t day, std::int32_t epoch) {
   for (std::int32_t i = epoch; i < day; ++i) s.Forward();
   for (std::int32_t i = epoch; i > day; --i) s.Backward();
   return s.date;
-}
-
-void ExpectError(ErrorKind kind, const auto& call) {
-  try {
-    call();
-    ADD_FAILURE() << "no error raised";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.message();
-  }
 }
 
 // The epoch's text reads as its day in German notation, whatever the current year.
@@ -119,12 +111,12 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   EXPECT_EQ(farBack.date.jahr, 524 - 1431656);
   // The years term alone, -1431656 x 1500, lies below -2^31: the way back
   // overflows although the day itself fits.
-  ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(farBack.date, 0); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(farBack.date, 0); }).kind, ErrorKind::IntegerOverflow);
 
   // epoch - day and day - epoch leave the 32-bit range.
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, kJebeemEpochDay, names); });
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMin, 0, names); });
-  ExpectError(ErrorKind::IntegerOverflow, [&] { EarthDayToJebeem(kMax, -1, names); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, kJebeemEpochDay, names); }).kind, ErrorKind::IntegerOverflow);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, 0, names); }).kind, ErrorKind::IntegerOverflow);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMax, -1, names); }).kind, ErrorKind::IntegerOverflow);
 }
 
 TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
@@ -149,7 +141,7 @@ TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   };
   for (const JebeemDate& d : overflowing) {
     SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat1 << " " << d.monat2 << " " << d.jahr);
-    ExpectError(ErrorKind::IntegerOverflow, [&] { JebeemToEarthDay(d, kJebeemEpochDay); });
+    EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(d, kJebeemEpochDay); }).kind, ErrorKind::IntegerOverflow);
   }
 }
 
@@ -164,10 +156,8 @@ TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
   EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 12, .monat1 = 4, .monat2 = 4, .jahr = -7}, names),
             "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
 
-  ExpectError(ErrorKind::RangeError,
-              [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names); });
-  ExpectError(ErrorKind::RangeError,
-              [&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names); });
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names); }).kind, ErrorKind::RangeError);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names); }).kind, ErrorKind::RangeError);
 }
 
 // Each list item looks up to its own index, typed as either list shows it or in
@@ -192,10 +182,10 @@ TEST(JebeemCalendar, ListItemsLookUpToTheirIndex) {
       }
     }
   }
-  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("16"); });
-  ExpectError(ErrorKind::Input, [] { JebeemDayOfText("0"); });
-  ExpectError(ErrorKind::IntegerConversion, [] { JebeemDayOfText("1."); });
-  ExpectError(ErrorKind::Input, [] { JebeemNameIndex("Nargo ", JebeemNamePosition::First); });
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDayOfText("16"); }).kind, ErrorKind::Input);
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDayOfText("0"); }).kind, ErrorKind::Input);
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDayOfText("1."); }).kind, ErrorKind::IntegerConversion);
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemNameIndex("Nargo ", JebeemNamePosition::First); }).kind, ErrorKind::Input);
 }
 
 // ------------------------------------------------------------ the examples

@@ -25,7 +25,6 @@
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TabOrder.h"
 #include "text/Regional.h"
-#include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
 #include "ui/Look.h"
 
@@ -44,15 +43,10 @@ class JebeemPageTest : public ::testing::Test {
   // The places are those of the window's font.
   static void SetUpTestSuite() { ApplyApplicationLook(*qApp); }
   void SetUp() override {
-    previousPresenter_ = SetErrorPresenter(
-        [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
     page_.resize(531, 600);
     page_.show();
     page_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
-  }
-  void TearDown() override {
-    SetErrorPresenter(previousPresenter_);
   }
 
   // A click with the mouse, which moves the focus to the button first.
@@ -82,8 +76,7 @@ class JebeemPageTest : public ::testing::Test {
   QLineEdit travelDays_{QStringLiteral("12")};
   JebeemPage page_{RegionalSettings::German(), &travelDays_};
   JebeemControls ui_{&page_};
-  std::vector<std::string> messages_;
-  ErrorPresenter previousPresenter_;
+  ErrorCapture errors_;
 };
 
 TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
@@ -134,7 +127,7 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
   ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(page_.jb_monatsnamen()[static_cast<std::size_t>(i)], names[i]);
+    EXPECT_EQ(page_.Names()[static_cast<std::size_t>(i)], names[i]);
     EXPECT_EQ(ui_.cmb_jb_monat1->itemText(i), QString::fromUtf8(names[i]));
     EXPECT_EQ(ui_.cmb_jb_monat2->itemText(i), QString::fromUtf8(lowered[i]));
   }
@@ -180,7 +173,7 @@ TEST_F(JebeemPageTest, UpperButtonShowsTheExamples) {
     ConvertDay(QDateOf(examples::CivilOf(e.earth)));
     ExpectForward(e);
   }
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
@@ -191,7 +184,7 @@ TEST_F(JebeemPageTest, StartUpClickConvertsTheCalendarsDay) {
   ASSERT_NE(initial, rows.end());
   Click(ui_.cmd_jb_umrechnen1);
   ExpectForward(*initial);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 TEST_F(JebeemPageTest, ReverseConversionGivesTheCalendarsDayBack) {
@@ -205,7 +198,7 @@ TEST_F(JebeemPageTest, ReverseConversionGivesTheCalendarsDayBack) {
     EXPECT_EQ(Text(ui_.inp_jb_Jbeem), before);
     EXPECT_EQ(ui_.kal_jb_kalender->selectedDate(), day);
   }
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 TEST_F(JebeemPageTest, YearsAbove1000ComeBackAsYear1000) {
@@ -249,19 +242,18 @@ TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {
   };
   for (const Case& c : {Case{-1, -1}, Case{3, -1}, Case{-1, 3}}) {
     SCOPED_TRACE(testing::Message() << c.monat1 << " " << c.monat2);
-    messages_.clear();
+    errors_.texts.clear();
     Choose(0, c.monat1, c.monat2);
     Click(ui_.cmd_jb_umrechnen2);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], message);
+    EXPECT_EQ(errors_.texts, QStringList{QString::fromUtf8(message)});
     EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "alt");
   }
   // The page goes on working.
-  messages_.clear();
+  errors_.texts.clear();
   Choose(0, 0, 0);
   ui_.spe_jb_jahr->SetValue(524);
   Click(ui_.cmd_jb_umrechnen2);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
   EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "17.12.2270");
 }
 
@@ -275,7 +267,7 @@ TEST_F(JebeemPageTest, ConvertsUnderOtherRegionalSettings) {
   EXPECT_EQ(Text(&days), "1");
   ui.cmd_jb_umrechnen2->click();
   EXPECT_EQ(Text(ui.inp_jb_undwiederzurueck), "12/16/2270");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -253,13 +254,8 @@ TEST(KridanCalendar, ErrorsEndTheConversion) {
     KridanInputs in = PageInputs(c.target);
     TableLookup lookup;
     c.arrange(in, lookup);
-    try {
-      EarthDateToKridan(in, lookup.Lengths(in.rules.referenceMonth));
-      ADD_FAILURE() << "no error";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(e.kind(), c.kind);
-      EXPECT_EQ(e.message(), c.message);
-    }
+    EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDateToKridan(in, lookup.Lengths(in.rules.referenceMonth)); }),
+              test::RaisedError(c.kind, c.message));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/kridan/KridanRulesSupport.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "tests/support/Exhaustive.h"
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -228,13 +229,11 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
     const KridanDate d{tag, monat, jahr, Currency::FromUnits(5000 * random.In(0, r.dayLength.units / 5000 - 1))};
     SCOPED_TRACE(testing::Message() << tag << "." << monat << "." << jahr << " +" << d.stunden.units);
     ASSERT_TRUE(IsKridanDateOf(d, r));
-    std::int64_t k;
-    try {
-      k = HalfHoursOfKridanDate(d, r);
-    } catch (const CalcError& e) {
+    std::int64_t k = 0;
+    if (const test::RaisedError e = test::ErrorRaisedBy([&] { k = HalfHoursOfKridanDate(d, r); }); e.kind) {
       // Only past the end of a month of 2147483647 days, where the forward
       // walk overflows, or for a count that may lie outside 64 bits.
-      EXPECT_EQ(e.kind(), ErrorKind::IntegerOverflow);
+      EXPECT_EQ(e.kind, ErrorKind::IntegerOverflow);
       const bool pastLongest = HasLongestMonth(r) && std::int64_t{jahr} * 17 + monat >
                                                          std::int64_t{r.referenceYear} * 17 + r.referenceMonth;
       EXPECT_TRUE(pastLongest || MayLeave64Bits(r, jahr));

@@ -135,12 +135,7 @@ TEST(KridanEdges, HalfHourCountsOutside64Bits) {
                               .dayLength = Currency::FromUnits(5000 * kPerDay), .monthsPerYear = 17,
                               .varyingMonthLengths = true, .lengths = PageTables()};
   const auto overflow = [&r](const KridanDate& d) {
-    try {
-      HalfHoursOfKridanDate(d, r);
-    } catch (const CalcError& e) {
-      return e.kind() == ErrorKind::IntegerOverflow;
-    }
-    return false;
+    return test::ErrorRaisedBy([&] { HalfHoursOfKridanDate(d, r); }).kind == ErrorKind::IntegerOverflow;
   };
   EXPECT_EQ(HalfHoursOfKridanDate({5, 1, 0, Currency::FromUnits(5000)}, r), 4 * kPerDay + 1);
   EXPECT_EQ(HalfHoursOfKridanDate({1, 1, -1, Currency{}}, r), -473 * kPerDay);

@@ -66,11 +66,10 @@ std::string TextOf(const Outcome& o) {
 }
 
 std::string PageTextOf(TDateTime target, const KridanPageState& page) {
-  try {
-    return KridanPageText(target, kReference, page, RegionalSettings::German());
-  } catch (const CalcError& e) {
-    return "error: " + e.message();
-  }
+  std::string text;
+  const test::RaisedError error =
+      test::ErrorRaisedBy([&] { text = KridanPageText(target, kReference, page, RegionalSettings::German()); });
+  return error.kind ? "error: " + error.message : text;
 }
 
 // Whatever the tables and parameters hold, the page's text is the walk's

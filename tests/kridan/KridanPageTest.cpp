@@ -29,7 +29,6 @@
 #include "tests/support/TabOrder.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
-#include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
 #include "ui/Look.h"
 
@@ -39,13 +38,8 @@ namespace {
 class KridanPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousPresenter_ = SetErrorPresenter(
-        [this](QWidget*, const QString&, const QString& text) { messages_.push_back(text.toStdString()); });
     page_.resize(531, 600);
     page_.show();
-  }
-  void TearDown() override {
-    SetErrorPresenter(previousPresenter_);
   }
 
   std::string Convert(QDate day) {
@@ -57,8 +51,7 @@ class KridanPageTest : public ::testing::Test {
 
   KridanPage page_{RegionalSettings::German()};
   KridanControls ui_{&page_};
-  std::vector<std::string> messages_;
-  ErrorPresenter previousPresenter_;
+  ErrorCapture errors_;
 };
 
 TEST_F(KridanPageTest, ClickOnTheInitialDateShowsItsKridanDate) {
@@ -73,7 +66,7 @@ TEST_F(KridanPageTest, ClickOnTheInitialDateShowsItsKridanDate) {
   EXPECT_EQ(Result(), initial->kridan);
   QTest::mouseClick(ui_.cmd_kr_umrechnen, Qt::LeftButton);
   EXPECT_EQ(Result(), initial->kridan);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 // Each example picked on a new page under its settings.
@@ -103,7 +96,7 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
         reference::EarthDateToKridanByHalfHours(kridan_test::PageInputs(target), lookup.Lengths(7));
     EXPECT_EQ(shown, KridanDateText(walked, kridan_test::MonthName, RegionalSettings::German()));
   }
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
@@ -113,7 +106,7 @@ TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
   lengths[7] = QStringLiteral("23a");
   ui_.mem_kr_monatslaengen->setPlainText(lengths.join(QLatin1Char('\n')));
   EXPECT_EQ(Convert(QDate(2271, 8, 15)), before);
-  EXPECT_EQ(messages_, std::vector<std::string>{"'23a' ist kein gültiger Integerwert."});
+  EXPECT_EQ(errors_.texts, QStringList{QStringLiteral("'23a' ist kein gültiger Integerwert.")});
 }
 
 TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {
@@ -144,7 +137,7 @@ TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {
   EXPECT_EQ(page_.objectName(), QStringLiteral("Tab_kridan"));
   for (const Row& r : rows) {
     ExpectAtItsPlace(&page_, r.place);
-    const QWidget* w = page_.findChild<QWidget*>(QLatin1String(r.place.name));
+    const QWidget* w = FindControl<QWidget>(&page_, r.place.name);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->isHidden(), r.hidden) << r.place.name;
     if (r.text) {

@@ -11,6 +11,7 @@
 
 #include "kridan/KridanCalendar.h"
 #include "tests/kridan/KridanTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace orvik::kridan_test {
@@ -42,13 +43,10 @@ inline void PrintTo(const Outcome& o, std::ostream* os) {
 template <class Conversion>
 inline Outcome OutcomeOf(Conversion convert) {
   Outcome o;
-  try {
-    o.date = convert();
-  } catch (const CalcError& e) {
-    o.failed = true;
-    o.kind = e.kind();
-    o.message = e.message();
-  }
+  const test::RaisedError e = test::ErrorRaisedBy([&] { o.date = convert(); });
+  o.failed = e.kind.has_value();
+  o.kind = e.kind.value_or(ErrorKind{});
+  o.message = e.message;
   return o;
 }
 

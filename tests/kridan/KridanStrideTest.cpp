@@ -12,6 +12,7 @@
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "tests/support/Exhaustive.h"
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace orvik {
@@ -20,17 +21,15 @@ namespace {
 using namespace kridan_test;
 
 struct Outcome {
-  bool failed = false;
   KridanDate date{};
-  ErrorKind kind{};
-  std::string message;
+  test::RaisedError error;  // none when the conversion gave `date`
   std::int64_t callCount = 0;
   std::uint64_t callHash = 0;
 };
 
 void PrintTo(const Outcome& o, std::ostream* os) {
-  if (o.failed) {
-    *os << "error '" << o.message << "'";
+  if (o.error.kind) {
+    *os << "error '" << o.error.message << "'";
   } else {
     *os << o.date.tag << "." << o.date.monat << "." << o.date.jahr << " +" << o.date.stunden.units;
   }
@@ -38,7 +37,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 }
 
 bool operator==(const Outcome& a, const Outcome& b) {
-  return a.failed == b.failed && (a.failed ? a.kind == b.kind && a.message == b.message : a.date == b.date) &&
+  return a.error == b.error && (a.error.kind || a.date == b.date) &&
          a.callCount == b.callCount && a.callHash == b.callHash;
 }
 
@@ -71,13 +70,7 @@ Outcome Convert(Conversion convert, const Config& c, TDateTime target) {
   lookup.keepCalls = false;
   c.tables(lookup);
   Outcome o;
-  try {
-    o.date = convert(in, lookup.Lengths(c.referenceMonth));
-  } catch (const CalcError& e) {
-    o.failed = true;
-    o.kind = e.kind();
-    o.message = e.message();
-  }
+  o.error = test::ErrorRaisedBy([&] { o.date = convert(in, lookup.Lengths(c.referenceMonth)); });
   o.callCount = lookup.callCount;
   o.callHash = lookup.callHash;
   return o;

@@ -22,30 +22,6 @@
 namespace orvik::ui {
 namespace {
 
-struct PlannerControls {
-  explicit PlannerControls(const QWidget* root) : page(root) {}
-  const QWidget* page;
-  QRadioButton* rdb_rp_erde = FindControl<QRadioButton>(page, "rdb_rp_erde");
-  QRadioButton* rdb_rp_jebeem = FindControl<QRadioButton>(page, "rdb_rp_jebeem");
-  QRadioButton* rdb_rp_kridan = FindControl<QRadioButton>(page, "rdb_rp_kridan");
-  QDateEdit* dtp_rp_datum = FindControl<QDateEdit>(page, "dtp_rp_datum");
-  QTimeEdit* dtp_rp_zeit = FindControl<QTimeEdit>(page, "dtp_rp_zeit");
-  QComboBox* cmb_rp_jb_tag = FindControl<QComboBox>(page, "cmb_rp_jb_tag");
-  QComboBox* cmb_rp_jb_monat1 = FindControl<QComboBox>(page, "cmb_rp_jb_monat1");
-  QComboBox* cmb_rp_jb_monat2 = FindControl<QComboBox>(page, "cmb_rp_jb_monat2");
-  QLineEdit* inp_rp_jb_jahr = FindControl<QLineEdit>(page, "inp_rp_jb_jahr");
-  QLineEdit* inp_rp_kr_tag = FindControl<QLineEdit>(page, "inp_rp_kr_tag");
-  QComboBox* cmb_rp_kr_monat = FindControl<QComboBox>(page, "cmb_rp_kr_monat");
-  QLineEdit* inp_rp_kr_jahr = FindControl<QLineEdit>(page, "inp_rp_kr_jahr");
-  QLineEdit* inp_rp_kr_stunde = FindControl<QLineEdit>(page, "inp_rp_kr_stunde");
-  QLineEdit* inp_rp_faktor = FindControl<QLineEdit>(page, "inp_rp_faktor");
-  QLineEdit* inp_rp_strecke = FindControl<QLineEdit>(page, "inp_rp_strecke");
-  QPushButton* cmd_rp_ankunft = FindControl<QPushButton>(page, "cmd_rp_ankunft");
-  QPushButton* cmd_rp_kopieren = FindControl<QPushButton>(page, "cmd_rp_kopieren");
-  QPlainTextEdit* mem_rp_reisezeit = FindControl<QPlainTextEdit>(page, "mem_rp_reisezeit");
-  QTableWidget* tbl_rp_ergebnis = FindControl<QTableWidget>(page, "tbl_rp_ergebnis");
-};
-
 const QString kExampleText = QStringLiteral(
     "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)\n"
     "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n"

@@ -3,6 +3,7 @@
 // each calendar, journeys, and the way from Kridan back to Earth.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "planner/Planner.h"
+#include "tests/support/RaisedError.h"
 #include "text/Display.h"
 #include "tests/support/Exhaustive.h"
 #include "text/Error.h"
@@ -20,20 +22,11 @@
 namespace orvik {
 namespace {
 
+using test::ErrorRaisedBy;
+
 const RegionalSettings kGerman = RegionalSettings::German();
 
 Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
-
-// The message of the error `body` raises; "" when it raises none.
-template <class Body>
-std::string MessageOf(Body&& body) {
-  try {
-    body();
-  } catch (const CalcError& e) {
-    return e.message();
-  }
-  return "";
-}
 
 // ---- a moment in the three calendars ----------------------------------------
 
@@ -140,7 +133,8 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
       {"1", "1", "-2147483648", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }).message,
+              r.message)
         << r.day << " " << r.month << " " << r.year << " " << r.hour;
   }
 }
@@ -227,12 +221,43 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
       {"1", "Nargo", "nargo", "2000000", "Integerüberlauf"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }).message,
+              r.message)
         << r.year;
   }
   // The ends of the J'ebeem years that fit.
-  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }), "");
-  EXPECT_EQ(MessageOf([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }), "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }).message, "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }).message, "");
+}
+
+// ---- departures ----------------------------------------------------------------
+
+// The planner page's initial departure, and for moments across the calendar:
+// each calendar's inputs give back the moment's day (J'ebeem) or half hour
+// (Kridan), and the texts are those of the moment.
+TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
+  const Departure initial = DepartureAt(Departure{}.erde, kGerman);
+  EXPECT_EQ(initial.calendar, Departure::Calendar::Erde);
+  EXPECT_EQ(initial.erde, At(2271, 8, 15));
+  EXPECT_EQ(initial.jebeem,
+            (JebeemDepartureFields{.day = "2", .firstName = "Deihu", .secondName = "lagga", .year = "524"}));
+  EXPECT_EQ(initial.kridan,
+            (KridanDepartureFields{.day = "17", .month = "Tsempir-Dan", .year = "11562", .hour = "15,5"}));
+  EXPECT_EQ(DepartureAt(Departure{}.erde, RegionalSettings::Fallback()).kridan.hour, "15.5");
+
+  for (const Moment m : {At(2271, 8, 15), At(2270, 12, 17, 23, 59), At(1, 1, 1, 0, 29), At(9999, 12, 31, 23, 59),
+                         At(2271, 6, 16, 18, 29), At(2272, 4, 30, 12, 0), At(1752, 10, 1, 6, 45)}) {
+    SCOPED_TRACE(MomentText(m, kGerman));
+    Departure d = DepartureAt(m, kGerman);
+    EXPECT_EQ(d.erde, m);
+    d.calendar = Departure::Calendar::Jebeem;
+    EXPECT_EQ(DepartureMoment(d, kGerman).minutes, m.minutes - MinuteOfDay(m));
+    EXPECT_EQ(JebeemTextOfMoment(DepartureMoment(d, kGerman)), JebeemTextOfMoment(m));
+    d.calendar = Departure::Calendar::Kridan;
+    const Moment kridan = DepartureMoment(d, kGerman);
+    EXPECT_EQ(kridan.minutes, m.minutes - MinuteOfDay(m) % 30);
+    EXPECT_EQ(KridanTextOfMoment(kridan, kGerman), KridanTextOfMoment(m, kGerman));
+  }
 }
 
 // ---- journeys ------------------------------------------------------------------
@@ -297,7 +322,8 @@ TEST(PlanJourney, NamesEachProblem) {
        "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MessageOf([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }), r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }).message,
+              r.message)
         << r.factor << " " << r.distance;
   }
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The whole window under random use: random texts typed and pasted into every
 // field a user can edit, random list and calendar choices, random clicks on
-// the buttons of all three pages. After every click the window must still
+// the buttons of all four pages. After every click the window must still
 // answer and show what the operations modules compute for what its controls
-// held (the travel operations, ConvertEarthToJebeem, ConvertJebeemToEarth and
-// KridanPageText with the page's own values), with at most the one message of
-// the operation's error; every other text keeps what was typed.
+// held (the travel operations, ConvertEarthToJebeem, ConvertJebeemToEarth,
+// KridanPageText with the page's own values and the planner's ComputeArrival),
+// with at most the one message of the operation's error; every other text
+// keeps what was typed.
 //
 // A fixed number of seeded rounds, whatever the machine and however long they
 // take: 3000, and 1500 in the sanitizer build (ORVIK_ROBUSTNESS_DEFAULT_ROUNDS,
@@ -27,7 +28,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -38,10 +41,13 @@
 #include "jebeem/YearSpinEdit.h"
 #include "kridan/KridanPage.h"
 #include "kridan/KridanOperations.h"
+#include "planner/Planner.h"
+#include "planner/PlannerPage.h"
 #include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RaisedError.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -53,6 +59,7 @@
 #include "travel/TravelPage.h"
 #include "ui/DateControls.h"
 #include "ui/ErrorPresenter.h"
+#include "ui/FieldText.h"
 
 #ifndef ORVIK_ROBUSTNESS_DEFAULT_ROUNDS
 #define ORVIK_ROBUSTNESS_DEFAULT_ROUNDS 3000
@@ -158,6 +165,22 @@ class TextSource {
   std::mt19937_64& rng_;
 };
 
+// Types a short text into the field (one time in four, where it takes the
+// focus) or pastes any text; notes which in `actions`.
+void TypeOrPaste(QLineEdit* field, TextSource& source, std::string& actions) {
+  if (source.Pick(4) == 0 && field->isEnabled()) {
+    const std::string typed = source.Typed();
+    field->setFocus();
+    field->selectAll();
+    TypeText(field, Q(typed));
+    actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
+  } else {
+    const std::string pasted = source.Next();
+    field->setText(Q(pasted));
+    actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
+  }
+}
+
 class RobustnessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -167,14 +190,14 @@ class RobustnessTest : public ::testing::Test {
     travel_ = window_.travelPage();
 
     for (const char* name : {"inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"}) {
-      travelFields_.push_back(travel_->findChild<QLineEdit*>(QLatin1String(name)));
-      ASSERT_NE(travelFields_.back(), nullptr) << name;
+      travelFields_.push_back(FindControl<QLineEdit>(travel_, name));
+      ASSERT_NE(travelFields_.back(), nullptr);
     }
-    travelMemo_ = travel_->findChild<QPlainTextEdit*>(QStringLiteral("mem_re_anzeige"));
+    travelMemo_ = FindControl<QPlainTextEdit>(travel_, "mem_re_anzeige");
     ASSERT_NE(travelMemo_, nullptr);
     for (const char* name : {"cmd_re_berechne", "cmd_re_berechne_tage", "cmd_re_uelfaktor"}) {
-      travelButtons_.push_back(travel_->findChild<QPushButton*>(QLatin1String(name)));
-      ASSERT_NE(travelButtons_.back(), nullptr) << name;
+      travelButtons_.push_back(FindControl<QPushButton>(travel_, name));
+      ASSERT_NE(travelButtons_.back(), nullptr);
     }
   }
 
@@ -186,6 +209,15 @@ class RobustnessTest : public ::testing::Test {
     // The Kridan page's hidden parameters, picker and tables.
     QStringList krValues;
     bool krVarying;
+    // The planner: its fields, lists and pickers, its travel time and the
+    // table's cells row by row.
+    int rpCalendar;
+    QDate rpDate;
+    QTime rpTime;
+    std::vector<QString> rpFields;
+    std::vector<int> rpLists;
+    QString rpTravelTime;
+    QStringList rpTable;
   };
   Snapshot Take() const {
     Snapshot s;
@@ -210,6 +242,18 @@ class RobustnessTest : public ::testing::Test {
       s.krValues.append(memo->toPlainText());
     }
     s.krVarying = kr_.chk_kr_monat_dynamisch->isChecked();
+    s.rpCalendar = rp_.rdb_rp_jebeem->isChecked() ? 1 : rp_.rdb_rp_kridan->isChecked() ? 2 : 0;
+    s.rpDate = rp_.dtp_rp_datum->date();
+    s.rpTime = rp_.dtp_rp_zeit->time();
+    for (QLineEdit* f : PlannerFields()) s.rpFields.push_back(f->text());
+    for (QComboBox* l : PlannerLists()) s.rpLists.push_back(l->currentIndex());
+    s.rpTravelTime = rp_.mem_rp_reisezeit->toPlainText();
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 2; ++column) {
+        const QTableWidgetItem* cell = rp_.tbl_rp_ergebnis->item(row, column);
+        s.rpTable.append(cell ? cell->text() : QString());
+      }
+    }
     return s;
   }
 
@@ -220,13 +264,11 @@ class RobustnessTest : public ::testing::Test {
     const TravelFields fields{text(0), text(1), text(2), text(3), text(4)};
     LineBuffer memo;
     if (!before.travelMemo.isEmpty()) memo.Append(before.travelMemo.toStdString());
-    try {
+    message = BoxText(test::ErrorRaisedBy([&] {
       if (button == 0) ComputeTravelDuration(fields, memo, RegionalSettings::German());
       else if (button == 1) ComputeDistance(fields, memo, RegionalSettings::German());
       else ComputeFactor(fields, memo, RegionalSettings::German());
-    } catch (const CalcError& e) {
-      message = Q(MessageBoxText(e.message()));
-    }
+    }));
     std::string joined;
     for (std::size_t i = 0; i < memo.lines.size(); ++i) joined += (i ? "\n" : "") + memo.lines[i];
     expected.travelMemo = Q(joined);
@@ -243,9 +285,9 @@ class RobustnessTest : public ::testing::Test {
   }
 
   void ExpectJebeemForward(Snapshot& expected, QString& message) const {
-    try {
+    message = BoxText(test::ErrorRaisedBy([&] {
       const JebeemForward r =
-          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->jb_monatsnamen());
+          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->Names());
       if (r.travelDays) expected.travel[2] = Q(*r.travelDays);
       expected.jbJebeem = Q(r.jebeemText);
       expected.jbTag = r.dayIndex;
@@ -253,30 +295,64 @@ class RobustnessTest : public ::testing::Test {
       expected.jbMonat2 = r.secondName;
       expected.jbYear = YearAfterClick(Q(IntegerText(r.year)));
       expected.jbBack.clear();
-    } catch (const CalcError& e) {
-      message = Q(MessageBoxText(e.message()));
-    }
+    }));
   }
 
   void ExpectJebeemBack(const Snapshot& before, Snapshot& expected, QString& message) const {
-    try {
+    message = BoxText(test::ErrorRaisedBy([&] {
       const JebeemBackFields fields{jb_.cmb_jb_tag->currentText().toStdString(), before.jbMonat1, before.jbMonat2,
                                     before.jbYear.toStdString()};
       expected.jbBack = Q(ConvertJebeemToEarth(fields, RegionalSettings::German()));
-    } catch (const CalcError& e) {
-      message = Q(MessageBoxText(e.message()));
-    }
+    }));
   }
 
   // The Kridan page's conversion of the calendar's value with the page's own
   // values (its hidden controls keep them: see Take()).
   void ExpectKridan(Snapshot& expected, QString& message) const {
-    try {
+    message = BoxText(test::ErrorRaisedBy([&] {
       expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender), KridanReferenceDate(),
                                            KridanPageState{}, RegionalSettings::German()));
-    } catch (const CalcError& e) {
-      message = Q(MessageBoxText(e.message()));
-    }
+    }));
+  }
+
+  // The planner's journey from the departure and journey its controls hold:
+  // the travel time and the table, both emptied first.
+  void ExpectPlanner(const Snapshot& before, Snapshot& expected, QString& message) const {
+    Departure d;
+    d.calendar = before.rpCalendar == 1   ? Departure::Calendar::Jebeem
+                 : before.rpCalendar == 2 ? Departure::Calendar::Kridan
+                                          : Departure::Calendar::Erde;
+    d.erde = MomentOf(DayNumber(before.rpDate), before.rpTime.hour(), before.rpTime.minute());
+    d.jebeem = {FieldText(rp_.cmb_rp_jb_tag), FieldText(rp_.cmb_rp_jb_monat1), FieldText(rp_.cmb_rp_jb_monat2),
+                FieldText(rp_.inp_rp_jb_jahr)};
+    d.kridan = {FieldText(rp_.inp_rp_kr_tag), FieldText(rp_.cmb_rp_kr_monat), FieldText(rp_.inp_rp_kr_jahr),
+                FieldText(rp_.inp_rp_kr_stunde)};
+    expected.rpTravelTime.clear();
+    expected.rpTable = QStringList(6, QString());
+    message = BoxText(test::ErrorRaisedBy([&] {
+      const Journey j = orvik::ComputeArrival(d, {FieldText(rp_.inp_rp_faktor), FieldText(rp_.inp_rp_strecke)},
+                                              RegionalSettings::German());
+      QStringList lines;
+      for (const std::string& line : j.travelTime) lines.append(Q(line));
+      expected.rpTravelTime = lines.join(QLatin1Char('\n'));
+      const CalendarTexts& from = j.departureTexts;
+      const CalendarTexts& to = j.arrivalTexts;
+      expected.rpTable = {Q(from.erde), Q(to.erde), Q(from.jebeem), Q(to.jebeem), Q(from.kridan), Q(to.kridan)};
+    }));
+  }
+
+  // The message box's text for an error, "" for none.
+  static QString BoxText(const test::RaisedError& error) {
+    return error.kind ? Q(MessageBoxText(error.message)) : QString();
+  }
+
+  // The planner's fields and lists a user types into or picks from.
+  std::vector<QLineEdit*> PlannerFields() const {
+    return {rp_.inp_rp_jb_jahr, rp_.inp_rp_kr_tag,  rp_.inp_rp_kr_jahr,
+            rp_.inp_rp_kr_stunde, rp_.inp_rp_faktor, rp_.inp_rp_strecke};
+  }
+  std::vector<QComboBox*> PlannerLists() const {
+    return {rp_.cmb_rp_jb_tag, rp_.cmb_rp_jb_monat1, rp_.cmb_rp_jb_monat2, rp_.cmb_rp_kr_monat};
   }
 
   static QDate RandomDay(TextSource& source) {
@@ -285,10 +361,11 @@ class RobustnessTest : public ::testing::Test {
     return QDate(2271, 6, 16).addDays(source.Pick(40000) - 20000);
   }
 
-  Tfrm_main window_{RegionalSettings::German()};
+  MainWindow window_{RegionalSettings::German()};
   TravelPage* travel_ = nullptr;
   JebeemControls jb_{window_.jebeemPage()};
   KridanControls kr_{window_.kridanPage()};
+  PlannerControls rp_{window_.plannerPage()};
   std::vector<QLineEdit*> travelFields_;
   std::vector<QPushButton*> travelButtons_;
   QPlainTextEdit* travelMemo_ = nullptr;
@@ -311,8 +388,8 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
   for (; round < rounds; ++round) {
     actions.clear();
     SCOPED_TRACE("ORVIK_ROBUSTNESS_SEED=" + std::to_string(seed) + " round " + std::to_string(round));
-    const int pageIndex = source.Pick(3);
-    window_.pageControl()->setCurrentIndex(pageIndex);
+    const int pageIndex = source.Pick(4);
+    window_.pages()->setCurrentIndex(pageIndex);
     actions += "page " + std::to_string(pageIndex) + ";";
 
     // Some typing and choosing, then one click.
@@ -324,18 +401,7 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
           actions += " memo pasted;";
           continue;
         }
-        QLineEdit* field = travelFields_[static_cast<std::size_t>(which)];
-        if (source.Pick(4) == 0) {
-          const std::string typed = source.Typed();
-          field->setFocus();
-          field->selectAll();
-          TypeText(field, Q(typed));
-          actions += " typed " + Shown(Q(typed)) + " into " + field->objectName().toStdString() + ";";
-        } else {
-          const std::string pasted = source.Next();
-          field->setText(Q(pasted));
-          actions += " pasted " + Shown(Q(pasted)) + " into " + field->objectName().toStdString() + ";";
-        }
+        TypeOrPaste(travelFields_[static_cast<std::size_t>(which)], source, actions);
       } else if (pageIndex == 1) {
         switch (source.Pick(7)) {
           case 0: {
@@ -364,6 +430,34 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
           default:
             (source.Pick(2) ? jb_.Mem_jb_2 : jb_.mem_jb_22)->setPlainText(Q(source.Next()));
             actions += " memo pasted;";
+            break;
+        }
+      } else if (pageIndex == 3) {
+        switch (source.Pick(6)) {
+          case 0: {
+            QRadioButton* const choices[] = {rp_.rdb_rp_erde, rp_.rdb_rp_jebeem, rp_.rdb_rp_kridan};
+            QRadioButton* choice = choices[source.Pick(3)];
+            QTest::mouseClick(choice, Qt::LeftButton);
+            actions += " calendar " + choice->objectName().toStdString() + " chosen;";
+            break;
+          }
+          case 1: {
+            const QDate day = RandomDay(source);
+            const QTime time(source.Pick(24), source.Pick(60));
+            rp_.dtp_rp_datum->setDate(day);
+            rp_.dtp_rp_zeit->setTime(time);
+            actions += " departure " + day.toString(Qt::ISODate).toStdString() + " " +
+                       time.toString(QStringLiteral("HH:mm")).toStdString() + ";";
+            break;
+          }
+          case 2: {
+            QComboBox* list = PlannerLists()[static_cast<std::size_t>(source.Pick(4))];
+            list->setCurrentIndex(source.Pick(list->count() + 1) - 1);
+            actions += " " + list->objectName().toStdString() + " chosen;";
+            break;
+          }
+          default:
+            TypeOrPaste(PlannerFields()[static_cast<std::size_t>(source.Pick(6))], source, actions);
             break;
         }
       } else {
@@ -400,9 +494,12 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
         button = jb_.cmd_jb_umrechnen2;
         ExpectJebeemBack(before, expected, message);
       }
-    } else {
+    } else if (pageIndex == 2) {
       button = kr_.cmd_kr_umrechnen;
       ExpectKridan(expected, message);
+    } else {
+      button = rp_.cmd_rp_ankunft;
+      ExpectPlanner(before, expected, message);
     }
     actions += " click " + button->objectName().toStdString();
     const qsizetype shownBefore = capture.texts.size();
@@ -440,6 +537,15 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
     ExpectSame("Kridan result", after.krResult, expected.krResult);
     EXPECT_EQ(after.krValues, expected.krValues);
     EXPECT_EQ(after.krVarying, expected.krVarying);
+    EXPECT_EQ(after.rpCalendar, expected.rpCalendar);
+    EXPECT_EQ(after.rpDate, expected.rpDate);
+    EXPECT_EQ(after.rpTime, expected.rpTime);
+    for (std::size_t i = 0; i < after.rpFields.size(); ++i)
+      ExpectSame("planner field", after.rpFields[i], expected.rpFields[i]);
+    EXPECT_EQ(after.rpLists, expected.rpLists);
+    ExpectSame("travel time", after.rpTravelTime, expected.rpTravelTime);
+    for (qsizetype i = 0; i < after.rpTable.size(); ++i)
+      ExpectSame("planner result", after.rpTable[i], expected.rpTable[i]);
     ASSERT_FALSE(HasFailure()) << actions;
   }
   std::printf("robustness: seed %llu, %llu rounds, %llu clicks, %llu messages\n",

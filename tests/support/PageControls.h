@@ -1,30 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The controls of each page, found by their objectName as a screen reader or
-// a test finds them, under the page's own designer names.
+// The controls of each page, found by their objectName (FindControl), each
+// member named as the control is.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
 
 #include "jebeem/YearSpinEdit.h"
+#include "tests/support/FindControl.h"
 #include "ui/DateControls.h"
 
 namespace orvik::ui {
-
-// The control named `name` below `root`; a test failure when there is none.
-template <class W>
-W* FindControl(const QWidget* root, const char* name) {
-  W* w = root->findChild<W*>(QLatin1String(name));
-  EXPECT_NE(w, nullptr) << "no control " << name;
-  return w;
-}
 
 #define ORVIK_CONTROL(type, name) type* name = FindControl<type>(page, #name)
 
@@ -78,6 +73,30 @@ struct KridanControls {
   ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatslaengen);
   ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatslaengen_ungerade);
   ORVIK_CONTROL(QPlainTextEdit, mem_kr_monatsnamen);
+};
+
+struct PlannerControls {
+  explicit PlannerControls(const QWidget* root) : page(root) {}
+  const QWidget* page;
+  ORVIK_CONTROL(QRadioButton, rdb_rp_erde);
+  ORVIK_CONTROL(QRadioButton, rdb_rp_jebeem);
+  ORVIK_CONTROL(QRadioButton, rdb_rp_kridan);
+  ORVIK_CONTROL(QDateEdit, dtp_rp_datum);
+  ORVIK_CONTROL(QTimeEdit, dtp_rp_zeit);
+  ORVIK_CONTROL(QComboBox, cmb_rp_jb_tag);
+  ORVIK_CONTROL(QComboBox, cmb_rp_jb_monat1);
+  ORVIK_CONTROL(QComboBox, cmb_rp_jb_monat2);
+  ORVIK_CONTROL(QLineEdit, inp_rp_jb_jahr);
+  ORVIK_CONTROL(QLineEdit, inp_rp_kr_tag);
+  ORVIK_CONTROL(QComboBox, cmb_rp_kr_monat);
+  ORVIK_CONTROL(QLineEdit, inp_rp_kr_jahr);
+  ORVIK_CONTROL(QLineEdit, inp_rp_kr_stunde);
+  ORVIK_CONTROL(QLineEdit, inp_rp_faktor);
+  ORVIK_CONTROL(QLineEdit, inp_rp_strecke);
+  ORVIK_CONTROL(QPushButton, cmd_rp_ankunft);
+  ORVIK_CONTROL(QPushButton, cmd_rp_kopieren);
+  ORVIK_CONTROL(QPlainTextEdit, mem_rp_reisezeit);
+  ORVIK_CONTROL(QTableWidget, tbl_rp_ergebnis);
 };
 
 #undef ORVIK_CONTROL

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "TextTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Arithmetic.h"
 #include "text/Error.h"
 
@@ -64,7 +65,7 @@ TEST_P(IntegerArithmetic, ResultOrIntegerOverflow) {
   if (row.ok) {
     EXPECT_EQ(run(), row.result);
   } else {
-    EXPECT_TRUE(Raises(run, ErrorKind::IntegerOverflow, "Integerüberlauf"));
+    EXPECT_EQ(ErrorRaisedBy(run), RaisedError(ErrorKind::IntegerOverflow, "Integerüberlauf"));
   }
 }
 
@@ -78,8 +79,8 @@ TEST(NarrowToInt32, KeepsInt32RangeOtherwiseRangeError) {
                                   std::numeric_limits<std::int64_t>::min()};
   for (const std::int64_t v : outside) {
     SCOPED_TRACE(v);
-    EXPECT_TRUE(
-        Raises([&] { NarrowToInt32(v); }, ErrorKind::RangeError, "Fehler bei Bereichsprüfung"));
+    EXPECT_EQ(ErrorRaisedBy([&] { NarrowToInt32(v); }),
+              RaisedError(ErrorKind::RangeError, "Fehler bei Bereichsprüfung"));
   }
 }
 
@@ -98,21 +99,22 @@ constexpr Extended kTenToMinus400 = 0x1.2bfcfc0f923df5f4p-1329_x;
 constexpr Extended kTenToMinus4000 = 0x1.387ae70c9e700b80p-13288_x;
 
 TEST(FpuErrors, InvalidOperationDivisionByZeroOverflow) {
-  EXPECT_TRUE(Raises([] { fpu::Div(0, 0); }, ErrorKind::InvalidOperation,
-                     "Ungültige Gleitkommaoperation"));
-  EXPECT_TRUE(Raises([] { fpu::Div(1, 0); }, ErrorKind::DivisionByZero,
-                     "Gleitkommadivision durch Null"));
-  EXPECT_TRUE(Raises([] { fpu::Div(-1, 0); }, ErrorKind::DivisionByZero,
-                     "Gleitkommadivision durch Null"));
-  EXPECT_TRUE(Raises([] { fpu::Mul(kExtendedMax, 2); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Mul(kTenTo3000, -kTenTo3000); }, ErrorKind::Overflow,
-                     "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Add(kExtendedMax, kExtendedMax); }, ErrorKind::Overflow,
-                     "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Sub(-kExtendedMax, kExtendedMax); }, ErrorKind::Overflow,
-                     "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::Div(kTenTo4000, kTenToMinus4000); }, ErrorKind::Overflow,
-                     "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Div(0, 0); }),
+            RaisedError(ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Div(1, 0); }),
+            RaisedError(ErrorKind::DivisionByZero, "Gleitkommadivision durch Null"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Div(-1, 0); }),
+            RaisedError(ErrorKind::DivisionByZero, "Gleitkommadivision durch Null"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Mul(kExtendedMax, 2); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Mul(kTenTo3000, -kTenTo3000); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Add(kExtendedMax, kExtendedMax); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Sub(-kExtendedMax, kExtendedMax); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Div(kTenTo4000, kTenToMinus4000); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
 }
 
 TEST(FpuResults, KeepExtendedPrecisionAndUnderflowSilently) {
@@ -130,13 +132,15 @@ TEST(FpuToDouble, OverflowRaisesUnderflowIsSilent) {
   constexpr Extended kDoubleMax = std::numeric_limits<double>::max();
   // Half a Double unit in the last place at the top of the range.
   constexpr Extended halfUlp = 0x1p970_x;
-  EXPECT_TRUE(Raises([] { fpu::ToDouble(kTenTo400); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
-  EXPECT_TRUE(Raises([] { fpu::ToDouble(-kTenTo400); }, ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(kTenTo400); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(-kTenTo400); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
   // Rounding decides: below the midpoint rounds down to the largest Double,
   // the midpoint ties to even, which lies beyond the range.
   EXPECT_EQ(fpu::ToDouble(kDoubleMax + halfUlp / 2), std::numeric_limits<double>::max());
-  EXPECT_TRUE(Raises([&] { fpu::ToDouble(kDoubleMax + halfUlp); }, ErrorKind::Overflow,
-                     "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([&] { fpu::ToDouble(kDoubleMax + halfUlp); }),
+            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
   // Below the Double range: subnormal or zero, no error.
   const double tiny = fpu::ToDouble(kTenToMinus310);
   EXPECT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);

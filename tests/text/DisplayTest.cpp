@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TextTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Dates.h"
 #include "text/Display.h"
 
@@ -266,8 +267,8 @@ TEST(TruncToInteger, OutsideRangeRaisesInvalidOperation) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_TRUE(Raises([&] { TruncToInteger(row.x); }, ErrorKind::InvalidOperation,
-                       "Ungültige Gleitkommaoperation"));
+    EXPECT_EQ(ErrorRaisedBy([&] { TruncToInteger(row.x); }),
+              RaisedError(ErrorKind::InvalidOperation, "Ungültige Gleitkommaoperation"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "TextTestSupport.h"
 #include "text/Dates.h"
 #include "text/Moment.h"
+#include "tests/support/RaisedError.h"
 
 namespace orvik::test {
 namespace {
@@ -59,7 +60,7 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
       {"15.08.2271 11:03:00", ErrorKind::Input, "'15.08.2271 11:03:00' ist kein gültiger Zeitpunkt"},
   };
   for (const Row& r : rows) {
-    EXPECT_TRUE(Raises([&] { ReadMomentText(r.text, kGerman, 2026); }, r.kind, r.message)) << r.text;
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadMomentText(r.text, kGerman, 2026); }), RaisedError(r.kind, r.message)) << r.text;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TextTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Reading.h"
 
 namespace orvik::test {
@@ -89,20 +90,20 @@ TEST_P(IntegerReading, ReadReturnsValueOrRaisesWithWholeText) {
   if (row.ok) {
     EXPECT_EQ(ReadIntegerField(row.text), row.value);
   } else {
-    EXPECT_TRUE(Raises([&] { ReadIntegerField(row.text); }, ErrorKind::IntegerConversion,
-                       "'" + row.text + "' ist kein gültiger Integerwert"));
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadIntegerField(row.text); }),
+              RaisedError(ErrorKind::IntegerConversion, "'" + row.text + "' ist kein gültiger Integerwert"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IntegerReading, testing::ValuesIn(kIntegerRows), RowName{});
 
 TEST(IntegerReadingMessage, QuotesTheTextAsRead) {
-  EXPECT_TRUE(Raises([] { ReadIntegerField("1,5"); }, ErrorKind::IntegerConversion,
-                     "'1,5' ist kein gültiger Integerwert"));
-  EXPECT_TRUE(Raises([] { ReadIntegerField(""); }, ErrorKind::IntegerConversion,
-                     "'' ist kein gültiger Integerwert"));
-  EXPECT_TRUE(Raises([] { ReadIntegerField(" 12 "); }, ErrorKind::IntegerConversion,
-                     "' 12 ' ist kein gültiger Integerwert"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadIntegerField("1,5"); }),
+            RaisedError(ErrorKind::IntegerConversion, "'1,5' ist kein gültiger Integerwert"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadIntegerField(""); }),
+            RaisedError(ErrorKind::IntegerConversion, "'' ist kein gültiger Integerwert"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadIntegerField(" 12 "); }),
+            RaisedError(ErrorKind::IntegerConversion, "' 12 ' ist kein gültiger Integerwert"));
 }
 
 // ---------------------------------------------------------------------------
@@ -205,8 +206,8 @@ TEST_P(DecimalReading, StoresValueOrLeavesVariable) {
       EXPECT_EQ(value, sentinel);
       break;
     case Outcome::Overflow:
-      EXPECT_TRUE(Raises([&] { TryReadDecimalField(row.text, value, rs); }, ErrorKind::Overflow,
-                         "Gleitkommaüberlauf"));
+      EXPECT_EQ(ErrorRaisedBy([&] { TryReadDecimalField(row.text, value, rs); }),
+                RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
       EXPECT_EQ(value, sentinel);
       break;
   }
@@ -270,16 +271,16 @@ TEST_P(FixedPointReading, ReturnsUnitsOrRaises) {
   if (row.ok) {
     EXPECT_EQ(ReadFixedPointField(row.text, rs).units, row.units);
   } else {
-    EXPECT_TRUE(Raises([&] { ReadFixedPointField(row.text, rs); }, ErrorKind::DecimalConversion,
-                       "'" + row.text + "' ist kein gültiger Gleitkommawert"));
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadFixedPointField(row.text, rs); }),
+              RaisedError(ErrorKind::DecimalConversion, "'" + row.text + "' ist kein gültiger Gleitkommawert"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FixedPointReading, testing::ValuesIn(kFixedRows), RowName{});
 
 TEST(FixedPointReadingMessage, QuotesTheTextUnderPointSettings) {
-  EXPECT_TRUE(Raises([] { ReadFixedPointField("18,5", Settings(Rs::Dot)); },
-                     ErrorKind::DecimalConversion, "'18,5' ist kein gültiger Gleitkommawert"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadFixedPointField("18,5", Settings(Rs::Dot)); }),
+            RaisedError(ErrorKind::DecimalConversion, "'18,5' ist kein gültiger Gleitkommawert"));
 }
 
 // ---------------------------------------------------------------------------
@@ -367,8 +368,8 @@ TEST_P(DateReading, ReturnsDayNumberOrRaises) {
     EXPECT_EQ(ReadDateText(row.text, rs, row.currentYear),
               DayNumber(row.year, row.month, row.day));
   } else {
-    EXPECT_TRUE(Raises([&] { ReadDateText(row.text, rs, row.currentYear); },
-                       ErrorKind::DateConversion, "'" + row.text + "' ist kein gültiges Datum"));
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadDateText(row.text, rs, row.currentYear); }),
+              RaisedError(ErrorKind::DateConversion, "'" + row.text + "' ist kein gültiges Datum"));
   }
 }
 
@@ -379,8 +380,8 @@ TEST(DateReadingAnchor, ProgramTextUnderGermanAndOtherSettings) {
   // A four-digit year does not depend on the current year.
   EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 1), 135492.0);
   EXPECT_EQ(ReadDateText("17.12.2270", RegionalSettings::German(), 9999), 135492.0);
-  EXPECT_TRUE(Raises([] { ReadDateText("17.12.2270", Settings(Rs::Dot), 2026); },
-                     ErrorKind::DateConversion, "'17.12.2270' ist kein gültiges Datum"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadDateText("17.12.2270", Settings(Rs::Dot), 2026); }),
+            RaisedError(ErrorKind::DateConversion, "'17.12.2270' ist kein gültiges Datum"));
 }
 
 TEST(DateReadingOrder, FirstOfDMYDecidesAnEraLetterCountsAsYear) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Shared pieces of the text library tests: the regional settings used as a
-// table column, a check for the raised CalcError, and row naming.
+// table column, and row naming.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/Error.h"
 #include "text/Regional.h"
 
 namespace orvik::test {
@@ -45,20 +44,6 @@ inline int DayNumber(int year, int month, int day) {
                       std::chrono::day{static_cast<unsigned>(day)}};
   const sys_days epoch{std::chrono::year{1899} / December / 30};
   return static_cast<int>((date - epoch).count());
-}
-
-// Succeeds when f raises a CalcError of this kind with exactly this message.
-template <class F>
-testing::AssertionResult Raises(F&& f, ErrorKind kind, std::string_view message) {
-  try {
-    f();
-  } catch (const CalcError& e) {
-    if (e.kind() == kind && e.message() == message) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "raised kind " << static_cast<int>(e.kind())
-                                       << " with \"" << e.message() << "\", expected kind "
-                                       << static_cast<int>(kind) << " with \"" << message << "\"";
-  }
-  return testing::AssertionFailure() << "raised nothing, expected \"" << message << "\"";
 }
 
 // Test names of parameterised rows: the row's own name.

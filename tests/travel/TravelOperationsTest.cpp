@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RaisedError.h"
 #include "tests/support/TravelExamples.h"
 #include "text/Arithmetic.h"
 #include "text/Error.h"
@@ -17,6 +18,8 @@
 
 namespace orvik {
 namespace {
+
+using test::ErrorRaisedBy;
 
 using examples::Column;
 using Lines = std::vector<std::string>;
@@ -28,17 +31,6 @@ const RegionalSettings kDot = RegionalSettings::Fallback();
 // What the memo held before an operation; it must survive every failure that
 // happens before the memo is emptied.
 const std::string kPrevious = "vorherige Ausgabe";
-
-// The message of the CalcError that op raises, "" when it raises none.
-template <class Op>
-std::string ErrorOf(Op&& op) {
-  try {
-    op();
-  } catch (const CalcError& e) {
-    return e.message();
-  }
-  return "";
-}
 
 constexpr const char* kIntOverflow = "Integerüberlauf";
 constexpr const char* kFpOverflow = "Gleitkommaüberlauf";
@@ -92,9 +84,9 @@ TEST(ComputeSpeedPerHour, StoresEachSpeedAsDouble) {
 }
 
 TEST(ComputeSpeedPerHour, OverflowsBeyondTheDoubleRange) {
-  EXPECT_EQ(ErrorOf([] { ComputeSpeedPerHour(2e299); }), kFpOverflow);
-  EXPECT_EQ(ErrorOf([] { ComputeSpeedPerHour(-2e299); }), kFpOverflow);
-  EXPECT_EQ(ErrorOf([] { ComputeSpeedPerHour(1.6e299); }), "");
+  EXPECT_EQ(ErrorRaisedBy([] { ComputeSpeedPerHour(2e299); }).message, kFpOverflow);
+  EXPECT_EQ(ErrorRaisedBy([] { ComputeSpeedPerHour(-2e299); }).message, kFpOverflow);
+  EXPECT_EQ(ErrorRaisedBy([] { ComputeSpeedPerHour(1.6e299); }).message, "");
 }
 
 TEST(AppendSpeedBlock, WritesFiveLinesInTheThirtyCharacterColumn) {
@@ -148,7 +140,7 @@ TEST(ReadDurationMinutes, AddsDaysHoursAndMinutesWithOverflowCheck) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.days) + " / " + row.hours + " / " + row.minutes);
     std::int32_t minutes = 0;
-    EXPECT_EQ(ErrorOf([&] { minutes = ReadDurationMinutes(row.days, row.hours, row.minutes); }),
+    EXPECT_EQ(ErrorRaisedBy([&] { minutes = ReadDurationMinutes(row.days, row.hours, row.minutes); }).message,
               row.error);
     if (*row.error == '\0') {
       EXPECT_EQ(minutes, row.expected);
@@ -175,7 +167,7 @@ TEST(ComputeUnitDistances, StoresEachFromThePreviousDouble) {
   EXPECT_NE(tenth.kmPerHour, ComputeSpeedPerHour(0.1).kmPerHour);
   EXPECT_EQ(tenth.kmPerYear, 946073047258.08008);
 
-  EXPECT_EQ(ErrorOf([] { ComputeUnitDistances(1e296); }), kFpOverflow);  // per year
+  EXPECT_EQ(ErrorRaisedBy([] { ComputeUnitDistances(1e296); }).message, kFpOverflow);  // per year
 }
 
 // ------------------------------------------------------ berechne Reisedauer
@@ -239,9 +231,10 @@ TEST(ComputeTravelTime, IsTheDurationButtonsBreakdownWithoutTheSpeedBlock) {
     LineBuffer memo;
     TravelTime button;
     const std::string buttonError =
-        ErrorOf([&] { button = ComputeTravelDuration({row.factor, row.distance}, memo, kGerman); });
+        ErrorRaisedBy([&] { button = ComputeTravelDuration({row.factor, row.distance}, memo, kGerman); }).message;
     TravelBreakdown breakdown;
-    EXPECT_EQ(ErrorOf([&] { breakdown = ComputeTravelTime(row.factorValue, row.lightYears, kGerman); }), buttonError);
+    EXPECT_EQ(ErrorRaisedBy([&] { breakdown = ComputeTravelTime(row.factorValue, row.lightYears, kGerman); }).message,
+              buttonError);
     if (!buttonError.empty()) continue;
     ASSERT_GT(memo.lines.size(), 5u);
     EXPECT_EQ(breakdown.lines, Lines(memo.lines.begin() + 5, memo.lines.end()));
@@ -285,7 +278,7 @@ TEST(ComputeFactor, ReturnsTheStoredFactor) {
 TEST(ComputeDistance, KmBeyondTheDoubleRangeFailAfterTheHeading) {
   // The km per hour still fit.
   LineBuffer memo;
-  EXPECT_EQ(ErrorOf([&] { ComputeDistance({"1e299", "120", "2", "0", "0"}, memo, kGerman); }), kFpOverflow);
+  EXPECT_EQ(ErrorRaisedBy([&] { ComputeDistance({"1e299", "120", "2", "0", "0"}, memo, kGerman); }).message, kFpOverflow);
   ASSERT_EQ(memo.lines.size(), 6u);
   EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
   EXPECT_EQ(memo.lines[5], "Zurückgelegte Strecke:");
@@ -312,13 +305,9 @@ TEST(TravelExamples, EachButtonWritesItsLinesOrKeepsTheMemo) {
     for (const TravelFields& fields : inputs) {
       LineBuffer memo;
       memo.lines = {kPrevious};
-      std::string box;
-      try {
-        Press(e.button, fields, memo, examples::RegionalSettingsOf(e.settings));
-      } catch (const CalcError& error) {
-        box = MessageBoxText(error.message());
-      }
-      EXPECT_EQ(box, e.error);
+      const test::RaisedError error =
+          ErrorRaisedBy([&] { Press(e.button, fields, memo, examples::RegionalSettingsOf(e.settings)); });
+      EXPECT_EQ(error.kind ? MessageBoxText(error.message) : "", e.error);
       EXPECT_EQ(memo.lines, e.lines.empty() ? Lines{kPrevious} : e.lines);
     }
   }

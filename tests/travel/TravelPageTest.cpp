@@ -14,6 +14,7 @@
 
 #include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/TravelExamples.h"
 #include "travel/TravelPage.h"
 
@@ -25,14 +26,14 @@ struct Driver {
   explicit Driver(const RegionalSettings& settings = RegionalSettings::German()) : page(settings) {}
   TravelPage page;
 
-  void Type(const char* field, const QString& text) { page.findChild<QLineEdit*>(field)->setText(text); }
-  QString Field(const char* field) const { return page.findChild<QLineEdit*>(field)->text(); }
-  void Click(const char* button) { QTest::mouseClick(page.findChild<QPushButton*>(button), Qt::LeftButton); }
+  void Type(const char* field, const QString& text) { FindControl<QLineEdit>(&page, field)->setText(text); }
+  QString Field(const char* field) const { return FindControl<QLineEdit>(&page, field)->text(); }
+  void Click(const char* button) { QTest::mouseClick(FindControl<QPushButton>(&page, button), Qt::LeftButton); }
   QStringList Memo() const {
-    const QString text = page.findChild<QPlainTextEdit*>("mem_re_anzeige")->toPlainText();
+    const QString text = FindControl<QPlainTextEdit>(&page, "mem_re_anzeige")->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
   }
-  void SetMemo(const QString& text) { page.findChild<QPlainTextEdit*>("mem_re_anzeige")->setPlainText(text); }
+  void SetMemo(const QString& text) { FindControl<QPlainTextEdit>(&page, "mem_re_anzeige")->setPlainText(text); }
 };
 
 class TravelPageTest : public ::testing::Test {

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up of the window program.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -7,9 +10,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -46,12 +46,24 @@ struct QtOption {
   bool glued;  // the value may also follow a "=" ("-style=Fusion")
 };
 constexpr QtOption kQtOptionsWithValue[] = {
-    {"platform", false},     {"platformpluginpath", false}, {"platformtheme", false}, {"plugin", false},
-    {"qwindowgeometry", false}, {"qwindowicon", false},     {"qwindowtitle", false},  {"session", false},
-    {"style", true},         {"stylesheet", true},          {"qmljsdebugger", true},
+    {"platform", false},
+    {"platformpluginpath", false},
+    {"platformtheme", false},
+    {"plugin", false},
+    {"qwindowgeometry", false},
+    {"qwindowicon", false},
+    {"qwindowtitle", false},
+    {"session", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
     // X11 only
-    {"display", false},      {"geometry", false},           {"title", false},         {"icon", false},
-    {"name", false},         {"visual", false},
+    {"display", false},
+    {"geometry", false},
+    {"title", false},
+    {"icon", false},
+    {"name", false},
+    {"visual", false},
 };
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount"};
 

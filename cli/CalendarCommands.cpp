@@ -67,18 +67,22 @@ int RunErde(const Arguments& a, const Environment& env, Io& io) {
 
 std::vector<Command> CalendarCommands() {
   return {
-      {"jebeem", "jebeem [--tage] [DATUM ...]",
+      {"jebeem",
+       "jebeem [--tage] [DATUM ...]",
        "j'ebeemsches Datum je Erddatum; --tage hängt nach einem Tabulator die Tageszahl an,\n"
        "      die die Seite ins Feld \"Tage\" schreibt",
        "jebeem --tage 2272-04-30",
        {{"tage", false}},
        RunJebeem},
-      {"erde", "erde TAG NAME1 NAME2 JAHR",
+      {"erde",
+       "erde TAG NAME1 NAME2 JAHR",
        "Erddatum eines j'ebeemschen Datums; Namen wie in den Listen, in beliebiger Schreibung",
        "erde 6 Vriha vriha 524",
        {},
        RunErde},
-      {"kridan", "kridan [DATUM ...]", "kridansches Datum und Stunde je Erddatum",
+      {"kridan",
+       "kridan [DATUM ...]",
+       "kridansches Datum und Stunde je Erddatum",
        "kridan 2271-08-15",
        {},
        RunKridan},

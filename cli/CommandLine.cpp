@@ -109,7 +109,8 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Opti
   parsed.help = parser.isSet(Latin1(kHelp.name));
   for (const OptionSpec& option : options) {
     const QString name = Latin1(option.name);
-    if (parser.isSet(name)) parsed.values[std::string(option.name)] = option.takesValue ? Bytes(parser.value(name)) : "";
+    if (parser.isSet(name))
+      parsed.values[std::string(option.name)] = option.takesValue ? Bytes(parser.value(name)) : "";
   }
   for (const QString& arg : parser.positionalArguments()) parsed.positional.push_back(Bytes(arg));
   return parsed;

@@ -26,7 +26,7 @@ struct Command {
   std::string_view name;
   std::string_view synopsis;  // after "orvik "
   std::string_view purpose;
-  std::string_view example;   // after "orvik "
+  std::string_view example;  // after "orvik "
   std::vector<OptionSpec> options;
   Action run;
 };

@@ -51,9 +51,7 @@ std::string Compact(const QJsonObject& object) {
 }
 
 // "Erde<TAB>J'ebeem<TAB>Kridan", or the JSON object of the three.
-std::string CalendarsLine(const CalendarTexts& t, bool json) {
-  return json ? Compact(JsonOf(t)) : CalendarsRow(t);
-}
+std::string CalendarsLine(const CalendarTexts& t, bool json) { return json ? Compact(JsonOf(t)) : CalendarsRow(t); }
 
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
@@ -136,25 +134,32 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
 
 std::vector<Command> PlannerCommands() {
   return {
-      {"alle", "alle [--json] [ZEITPUNKT ...]",
+      {"alle",
+       "alle [--json] [ZEITPUNKT ...]",
        "ein Zeitpunkt in allen drei Kalendern: Erde, J'ebeem und Kridan, durch Tabulatoren getrennt;\n"
        "      --json schreibt je Zeitpunkt ein JSON-Objekt mit \"erde\", \"jebeem\" und \"kridan\"",
        "alle 2271-08-16T11:03",
        {{"json", false}},
        RunAlle},
-      {"kridan-erde", "kridan-erde [--json] TAG MONAT JAHR [STUNDE]",
+      {"kridan-erde",
+       "kridan-erde [--json] TAG MONAT JAHR [STUNDE]",
        "der Zeitpunkt, an dem eine kridansche Stunde beginnt; MONAT als Zahl 1 bis 17 oder Name,\n"
        "      STUNDE 0 bis 18 in Schritten von 0,5 (fehlt sie: 0)",
        "kridan-erde 17 Tsempir-Dan 11562 15,5",
        {{"json", false}},
        RunKridanErde},
-      {"plan", "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
-               "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]",
+      {"plan",
+       "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
+       "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]",
        "Reisezeit und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"); ohne Abreise\n"
        "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
        "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
-       {{"json", false}, {"abreise", true}, {"abreise-jebeem", true}, {"abreise-kridan", true},
-        {"faktor", true}, {"strecke", true}},
+       {{"json", false},
+        {"abreise", true},
+        {"abreise-jebeem", true},
+        {"abreise-kridan", true},
+        {"faktor", true},
+        {"strecke", true}},
        RunPlan},
   };
 }

@@ -32,19 +32,18 @@ int RunTravel(const TravelOperation& operation, const Arguments& a, const Enviro
 
 int RunReisedauer(const Arguments& a, const Environment& env, Io& io) {
   return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); }, a,
-      env, io);
-}
-
-int RunStrecke(const Arguments& a, const Environment& env, Io& io) {
-  return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); }, a, env,
+      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeTravelDuration(f, s, rs); }, a, env,
       io);
 }
 
+int RunStrecke(const Arguments& a, const Environment& env, Io& io) {
+  return RunTravel([](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeDistance(f, s, rs); },
+                   a, env, io);
+}
+
 int RunFaktor(const Arguments& a, const Environment& env, Io& io) {
-  return RunTravel(
-      [](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); }, a, env, io);
+  return RunTravel([](const TravelFields& f, LineSink& s, const RegionalSettings& rs) { ComputeFactor(f, s, rs); }, a,
+                   env, io);
 }
 
 }  // namespace
@@ -62,17 +61,20 @@ void ReadTravelOptions(const Arguments& a, TravelFields& fields) {
 
 std::vector<Command> TravelCommands() {
   return {
-      {"reisedauer", "reisedauer [--faktor T] [--strecke T]",
+      {"reisedauer",
+       "reisedauer [--faktor T] [--strecke T]",
        "Reisedauer aus ÜL-Faktor und Reisestrecke in Lichtjahren (\"berechne Reisedauer\")",
        "reisedauer --faktor 30000 --strecke 120",
        {{"faktor", true}, {"strecke", true}},
        RunReisedauer},
-      {"strecke", "strecke [--faktor T] [--tage T] [--stunden T] [--minuten T]",
+      {"strecke",
+       "strecke [--faktor T] [--tage T] [--stunden T] [--minuten T]",
        "zurückgelegte Strecke aus Reisedauer und ÜL-Faktor (\"berechne Strecke\")",
        "strecke --faktor 1 --tage 365 --stunden 6",
        {{"faktor", true}, {"tage", true}, {"stunden", true}, {"minuten", true}},
        RunStrecke},
-      {"faktor", "faktor [--strecke T] [--tage T] [--stunden T] [--minuten T]",
+      {"faktor",
+       "faktor [--strecke T] [--tage T] [--stunden T] [--minuten T]",
        "ÜL-Faktor aus Reisestrecke und Reisedauer (\"berechne ÜL-Faktor\")",
        "faktor --strecke 120 --tage 1",
        {{"strecke", true}, {"tage", true}, {"stunden", true}, {"minuten", true}},

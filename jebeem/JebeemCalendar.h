@@ -16,7 +16,7 @@ namespace orvik {
 
 // A J'ebeem year has 10 first names x 10 second names x 15 days = 1500 days;
 // there are no leap days. The epoch day is 1. Nargo'nargo 524.
-inline constexpr std::int32_t kJebeemDaysPerPeriod = 15;    // one second name
+inline constexpr std::int32_t kJebeemDaysPerPeriod = 15;  // one second name
 inline constexpr std::int32_t kJebeemDaysPerFirstName = 150;
 inline constexpr std::int32_t kJebeemDaysPerYear = 1500;
 inline constexpr std::int32_t kJebeemEpochYear = 524;
@@ -30,8 +30,8 @@ inline constexpr std::string_view kJebeemEpochDateText = "17.12.2270";
 static_assert(kJebeemEpochDay == 135492 && CivilFromDay(kJebeemEpochDay) == CivilDate{2270, 12, 17});
 
 // The ten names in table order; index 0 is "Nargo".
-inline constexpr std::array<std::string_view, 10> kJebeemNames = {
-    "Nargo", "Deihu", "Menkha", "Vriha", "Auethn", "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
+inline constexpr std::array<std::string_view, 10> kJebeemNames = {"Nargo",  "Deihu", "Menkha", "Vriha",  "Auethn",
+                                                                  "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
 
 // The window's name table (JebeemPage::Names()): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
@@ -86,13 +86,13 @@ std::int32_t JebeemDayOfText(std::string_view text);
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524
 constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
   const std::int32_t years = FloorDiv(n, kJebeemDaysPerYear);  // |years| < 1431656
-  const std::int32_t r = FloorMod(n, kJebeemDaysPerYear);       // [0, 1499]
-  const std::int32_t inFirst = r % kJebeemDaysPerFirstName;  // [0, 149]
+  const std::int32_t r = FloorMod(n, kJebeemDaysPerYear);      // [0, 1499]
+  const std::int32_t inFirst = r % kJebeemDaysPerFirstName;    // [0, 149]
   return JebeemDate{
-      .tag = inFirst % kJebeemDaysPerPeriod + 1,               // [1, 15]
-      .monat1 = r / kJebeemDaysPerFirstName,                   // [0, 9]
-      .monat2 = inFirst / kJebeemDaysPerPeriod,                // [0, 9]
-      .jahr = kJebeemEpochYear + years,                        // cannot overflow
+      .tag = inFirst % kJebeemDaysPerPeriod + 1,  // [1, 15]
+      .monat1 = r / kJebeemDaysPerFirstName,      // [0, 9]
+      .monat2 = inFirst / kJebeemDaysPerPeriod,   // [0, 9]
+      .jahr = kJebeemEpochYear + years,           // cannot overflow
   };
 }
 

@@ -36,10 +36,10 @@ JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& n
 
 // What the lower half holds at a click of the lower "umrechnen".
 struct JebeemBackFields {
-  std::string dayText;     // the day list's text, "1" to "15"
-  std::int32_t firstName;  // index in the first name list; -1: none chosen
-  std::int32_t secondName; // index in the second name list; -1: none chosen
-  std::string yearText;    // the year field's text
+  std::string dayText;      // the day list's text, "1" to "15"
+  std::int32_t firstName;   // index in the first name list; -1: none chosen
+  std::int32_t secondName;  // index in the second name list; -1: none chosen
+  std::string yearText;     // the year field's text
 };
 
 // The lower half -> the Earth date text (inp_jb_undwiederzurueck):

@@ -25,21 +25,21 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
   setObjectName(QStringLiteral("tab_jebeemrechner"));
 
   calendar_ = new MonthCalendar(this, "kal_jb_kalender", {133, 8, 191, 154}, QDateOf(kJebeemCalendarInitialDay));
-  QPlainTextEdit* upperHelp = AddMemo(this, "Mem_jb_2", {348, 8, 109, 153},
-                                      {QStringLiteral("Einfach ein Datum "), QStringLiteral(">= 01.10.1752 "),
-                                       QStringLiteral("einstellen und auf "), QStringLiteral("\"umrechnen\" "),
-                                       QStringLiteral("klicken.")});
+  QPlainTextEdit* upperHelp =
+      AddMemo(this, "Mem_jb_2", {348, 8, 109, 153},
+              {QStringLiteral("Einfach ein Datum "), QStringLiteral(">= 01.10.1752 "),
+               QStringLiteral("einstellen und auf "), QStringLiteral("\"umrechnen\" "), QStringLiteral("klicken.")});
   QPushButton* forward = AddButton(this, "cmd_jb_umrechnen1", {133, 168, 191, 25}, QStringLiteral("umrechnen"));
   SetShownToolTip(forward, QStringLiteral("Errechnet aus dem angegebenen Erddatum das J'ebeemdatum"));
   QLineEdit* unused = AddEdit(this, "Edit1_jb_", {6, 162, 121, 21}, QStringLiteral("inp_tage"));
   unused->hide();
-  QLabel* jebeemCaption = AddLabel(this, "Label_jb_14", {133, 199, 193, 13},
-                                   QStringLiteral("das entspricht dem j'ebeemschen Datum"));
+  QLabel* jebeemCaption =
+      AddLabel(this, "Label_jb_14", {133, 199, 193, 13}, QStringLiteral("das entspricht dem j'ebeemschen Datum"));
   jebeemResult_ = AddEdit(this, "inp_jb_Jbeem", {19, 218, 429, 21}, QString());
-  QPlainTextEdit* lowerHelp = AddMemo(this, "mem_jb_22", {4, 270, 147, 109},
-                                      {QStringLiteral("J'ebeemsches Datum "),
-                                       QStringLiteral("einstellen und \"umrechnen\" "), QStringLiteral("klicken. "),
-                                       QStringLiteral("Rückwärtsgenauigkeit "), QStringLiteral("unbekannt.")});
+  QPlainTextEdit* lowerHelp =
+      AddMemo(this, "mem_jb_22", {4, 270, 147, 109},
+              {QStringLiteral("J'ebeemsches Datum "), QStringLiteral("einstellen und \"umrechnen\" "),
+               QStringLiteral("klicken. "), QStringLiteral("Rückwärtsgenauigkeit "), QStringLiteral("unbekannt.")});
   dayList_ = AddDropDownList(this, "cmb_jb_tag", {165, 273, 37, 21}, Texts(JebeemDayItems()));
   dayList_->setCurrentIndex(0);
   firstNameList_ = AddDropDownList(this, "cmb_jb_monat1", {208, 273, 89, 21}, {});

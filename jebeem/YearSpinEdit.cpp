@@ -62,15 +62,12 @@ void YearSpinEdit::keyPressEvent(QKeyEvent* event) {
       QWidget::keyPressEvent(event);
       return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Reject(event);
-      return;
+    case Qt::Key_Enter: Reject(event); return;
     case Qt::Key_Delete:
       // An editing key, not a typed character, whatever text the platform attaches.
       QAbstractSpinBox::keyPressEvent(event);
       return;
-    default:
-      break;
+    default: break;
   }
   // Control combinations (copy, paste, undo) are control keys, not characters.
   const bool controlCombination =

@@ -194,10 +194,10 @@ class KridanPreparedRules {
   explicit KridanPreparedRules(const KridanCalendarRules& rules);
 
   const KridanCalendarRules& Rules() const { return rules_; }
-  bool Hold() const { return cycle_ != nullptr; }                   // KridanRulesHold
-  KridanDate AfterHalfHours(std::int64_t halfHours) const;          // KridanAfterHalfHours
-  bool IsDate(const KridanDate& date) const;                        // IsKridanDateOf
-  std::int64_t HalfHoursOf(const KridanDate& date) const;           // HalfHoursOfKridanDate
+  bool Hold() const { return cycle_ != nullptr; }           // KridanRulesHold
+  KridanDate AfterHalfHours(std::int64_t halfHours) const;  // KridanAfterHalfHours
+  bool IsDate(const KridanDate& date) const;                // IsKridanDateOf
+  std::int64_t HalfHoursOf(const KridanDate& date) const;   // HalfHoursOfKridanDate
   // EarthDateToKridan with the rules' tables known up front (lengths that
   // answer MonthLength, tablesKnown): constant time when the rules hold.
   KridanDate EarthDateToKridan(TDateTime target, TDateTime reference) const;
@@ -216,7 +216,6 @@ using KridanMonthName = std::function<std::string(std::int32_t monat)>;
 //   1, 12, 11562, 2    -> "1. Selif-Anin  11562   2 Uhr"  (the name ends in a blank)
 // A whole hour is written by FixedPointText (settings rs), any other as its
 // whole hours and " Uhr 30 Min.".
-std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName,
-                           const RegionalSettings& rs);
+std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName, const RegionalSettings& rs);
 
 }  // namespace orvik

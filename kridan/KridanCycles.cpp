@@ -23,7 +23,7 @@ struct Cycle {
   std::int64_t perDay;         // the day length in half-hours, [1, ...]
   std::int32_t monthsPerYear;  // [1, 17]
   std::int32_t referenceDay, referenceMonth, referenceYear;
-  std::int32_t referenceLength;  // the reference month's, as the forward walk asks it
+  std::int32_t referenceLength;                          // the reference month's, as the forward walk asks it
   std::array<std::array<std::int32_t, 17>, 2> length{};  // [odd year][monat - 1]
   // Days of the year before month monat, [odd year][monat - 1]; at
   // [odd year][monthsPerYear] the year's days.
@@ -154,8 +154,8 @@ KridanDate DaysOn(const Cycle& c, std::int64_t dayChanges) {
 // `dayChanges` + 1 days back from the reference day.
 KridanDate DaysBackAfterOne(const Cycle& c, std::int64_t dayChanges) {
   if (dayChanges < c.referenceDay - 1) {
-    return KridanDate{static_cast<std::int32_t>(c.referenceDay - 1 - dayChanges), c.referenceMonth,
-                      c.referenceYear, Currency{}};
+    return KridanDate{static_cast<std::int32_t>(c.referenceDay - 1 - dayChanges), c.referenceMonth, c.referenceYear,
+                      Currency{}};
   }
   const std::int64_t rest = dayChanges - (c.referenceDay - 1);  // days back from the previous month's last day
   const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);

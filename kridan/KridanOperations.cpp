@@ -18,8 +18,13 @@ TDateTime KridanReferenceDate() {
 
 KridanParameterTexts KridanInitialParameters() {
   using namespace std::string_view_literals;
-  return {std::string("24"sv), std::string("7"sv),  std::string("11562"sv), std::string("18,5"sv),
-          std::string("17"sv), std::string("30"sv), true};
+  return {std::string("24"sv),
+          std::string("7"sv),
+          std::string("11562"sv),
+          std::string("18,5"sv),
+          std::string("17"sv),
+          std::string("30"sv),
+          true};
 }
 
 KridanTableLine KridanTable(const std::array<std::string_view, 17>& table) { return KridanFixedTable{&table}; }
@@ -33,8 +38,8 @@ std::uint32_t ReadLengthLines(const KridanTableLine& table, std::array<std::int3
   std::uint32_t unread = 0;
   for (std::int32_t n = 1; n <= 17; ++n) {
     std::int32_t& length = lengths[static_cast<std::size_t>(n - 1)];
-    const bool read = fixed != nullptr ? TryReadIntegerField(fixed->Line(n), length)
-                                       : TryReadIntegerField(table(n), length);
+    const bool read =
+        fixed != nullptr ? TryReadIntegerField(fixed->Line(n), length) : TryReadIntegerField(table(n), length);
     if (!read) unread |= 1u << (n - 1);
   }
   return unread;

@@ -114,8 +114,8 @@ class KridanPageConverter {
   KridanPageState page_;
   TDateTime reference_;
   RegionalSettings rs_;
-  std::exception_ptr parameterError_;  // the first parameter that does not read
-  KridanCalendarRules rules_;          // the parameters, and the table lines that read
+  std::exception_ptr parameterError_;            // the first parameter that does not read
+  KridanCalendarRules rules_;                    // the parameters, and the table lines that read
   std::optional<KridanPreparedRules> prepared_;  // every line in use reads, and the rules hold
 };
 

@@ -54,8 +54,7 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
   QLabel* refYear = AddLabel(this, "Label_kr_7", {266, 245, 98, 13}, QStringLiteral("Referenzdatum Jahr"));
   QLabel* refMonth = AddLabel(this, "Label_kr_8", {257, 218, 107, 13}, QStringLiteral("Referenzdatum Monat"));
   QLabel* target = AddLabel(this, "Label_kr_9", {84, 6, 46, 13}, QStringLiteral("Zieldatum"));
-  QLabel* refEarth =
-      AddLabel(this, "lbl_kr_Referenzdatum", {256, 28, 99, 13}, QStringLiteral("Referenzdatum Erde"));
+  QLabel* refEarth = AddLabel(this, "lbl_kr_Referenzdatum", {256, 28, 99, 13}, QStringLiteral("Referenzdatum Erde"));
   QPushButton* convert = AddButton(this, "cmd_kr_umrechnen", {71, 200, 125, 25}, QStringLiteral("umrechnen"));
   varyingLengths_ = AddCheckBox(this, "chk_kr_monat_dynamisch", {294, 130, 131, 17},
                                 QStringLiteral("verschiedene Längen"), initial.varyingMonthLengths);
@@ -63,14 +62,11 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
   referencePicker_ = AddDateTimePicker(this, "dtp_kr_ref", {366, 25, 85, 21},
                                        QDateTime(QDateOf(kKridanReferenceDay), QTime(h, m, s, ms)));
   monthsPerYear_ = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, Text(initial.monthsPerYear));
-  referenceYear_ =
-      AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, Text(initial.referenceYear));
-  referenceMonth_ =
-      AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, Text(initial.referenceMonth));
+  referenceYear_ = AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, Text(initial.referenceYear));
+  referenceMonth_ = AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, Text(initial.referenceMonth));
   referenceDay_ = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, Text(initial.referenceDay));
   dayLength_ = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, Text(initial.dayLength));
-  fixedMonthLength_ =
-      AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, Text(initial.fixedMonthLength));
+  fixedMonthLength_ = AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, Text(initial.fixedMonthLength));
   result_ = AddEdit(this, "inp_kr_zieltag", {12, 255, 250, 21}, QString());
   result_->setReadOnly(true);
   calendar_ = new MonthCalendar(this, "kal_kr_kalender", {48, 25, 191, 161}, QDateOf(kKridanCalendarInitialDay));
@@ -110,8 +106,8 @@ void KridanPage::ConvertToKridan() {
     const TDateTime reference = ReadCalendarDate(*referencePicker_);
     const TDateTime target = ReadCalendarDate(*calendar_);
     KridanPageState state;
-    state.parameters = {FieldText(referenceDay_), FieldText(referenceMonth_), FieldText(referenceYear_),
-                        FieldText(dayLength_),    FieldText(monthsPerYear_),  FieldText(fixedMonthLength_),
+    state.parameters = {FieldText(referenceDay_),    FieldText(referenceMonth_), FieldText(referenceYear_),
+                        FieldText(dayLength_),       FieldText(monthsPerYear_),  FieldText(fixedMonthLength_),
                         varyingLengths_->isChecked()};
     state.evenYearLengths = MemoTable(evenYearLengths_);
     state.oddYearLengths = MemoTable(oddYearLengths_);

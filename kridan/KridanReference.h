@@ -41,8 +41,7 @@ inline KridanDate WalkForward(const KridanCalendarRules& r, std::int64_t steps, 
 }
 
 // `steps` half-hours backward from hour 0 of the reference day.
-inline KridanDate WalkBackward(const KridanCalendarRules& r, std::int64_t steps,
-                               const KridanMonthLength& ofMonth) {
+inline KridanDate WalkBackward(const KridanCalendarRules& r, std::int64_t steps, const KridanMonthLength& ofMonth) {
   std::int32_t tag = r.referenceDay;
   std::int32_t monat = r.referenceMonth;
   std::int32_t jahr = r.referenceYear;

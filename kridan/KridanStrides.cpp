@@ -192,8 +192,9 @@ std::int32_t KridanCalendarRules::MonthLength(std::int32_t monat, std::int32_t j
 namespace kridan_internal {
 
 KridanMonthLengths LengthsOf(const KridanCalendarRules& rules) {
-  return KridanMonthLengths{[&rules] { return rules.ReferenceMonthLength(); },
-                            [&rules](std::int32_t monat, std::int32_t jahr) { return rules.MonthLength(monat, jahr); }};
+  return KridanMonthLengths{
+      [&rules] { return rules.ReferenceMonthLength(); },
+      [&rules](std::int32_t monat, std::int32_t jahr) { return rules.MonthLength(monat, jahr); }};
 }
 
 KridanDate StepWithRules(std::int64_t halfHours, const KridanCalendarRules& rules) {
@@ -233,8 +234,7 @@ KridanDate EarthDateToKridan(const KridanInputs& in, const KridanMonthLengths& l
   return StepBackward(in.rules, static_cast<std::uint64_t>(StepsOf(distance)), lengths.ofMonth);
 }
 
-std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName,
-                           const RegionalSettings& rs) {
+std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName, const RegionalSettings& rs) {
   std::string text = IntegerText(date.tag);
   text += ". ";
   text += monthName(date.monat);

@@ -113,12 +113,12 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
   // moment on its side.
   Moment moment{};
   try {
-    moment = Moment{CheckedAdd(CheckedMul(calendar.HalfHoursOf(date), kMinutesPerHalfHour),
-                               KridanReferenceMoment().minutes)};
+    moment = Moment{
+        CheckedAdd(CheckedMul(calendar.HalfHoursOf(date), kMinutesPerHalfHour), KridanReferenceMoment().minutes)};
   } catch (const CalcError& e) {
     if (e.kind() != ErrorKind::IntegerOverflow) throw;
     moment = Moment{jahr < calendar.Rules().referenceYear ? std::numeric_limits<std::int64_t>::min()
-                                                         : std::numeric_limits<std::int64_t>::max()};
+                                                          : std::numeric_limits<std::int64_t>::max()};
   }
   CheckMomentRange(moment, rs);
   return moment;
@@ -168,10 +168,11 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   Departure d;
   d.erde = m;
   const JebeemDate jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names()).date;
-  d.jebeem = {.day = IntegerText(jb.tag),
-              .firstName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat1)], JebeemNamePosition::First),
-              .secondName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat2)], JebeemNamePosition::Second),
-              .year = IntegerText(jb.jahr)};
+  d.jebeem = {
+      .day = IntegerText(jb.tag),
+      .firstName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat1)], JebeemNamePosition::First),
+      .secondName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat2)], JebeemNamePosition::Second),
+      .year = IntegerText(jb.jahr)};
   const KridanDate kr = KridanDateOfMoment(m);
   d.kridan = {.day = IntegerText(kr.tag),
               .month = TrimmedMonthName(kr.monat),

@@ -82,8 +82,8 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
 
   // Enter in any field of the page computes the arrival.
   for (QWidget* field : std::initializer_list<QWidget*>{earthDate_, earthTime_, jebeemDay_, jebeemFirstName_,
-                                                         jebeemSecondName_, jebeemYear_, kridanDay_, kridanMonth_,
-                                                         kridanYear_, kridanHour_, factor_, distance_}) {
+                                                        jebeemSecondName_, jebeemYear_, kridanDay_, kridanMonth_,
+                                                        kridanYear_, kridanHour_, factor_, distance_}) {
     field->installEventFilter(this);
   }
 
@@ -120,9 +120,11 @@ void PlannerPage::AddJebeemRow(const JebeemDepartureFields& date) {
   PlaceControl(jebeem_, "rdb_rp_jebeem", {16, 57, 75, 17});
   jebeemDay_ = AddDropDownList(this, "cmb_rp_jb_tag", {100, 55, 37, 21}, Texts(JebeemDayItems()));
   Choose(jebeemDay_, date.day);
-  jebeemFirstName_ = AddDropDownList(this, "cmb_rp_jb_monat1", {143, 55, 89, 21}, Texts(JebeemNameItems(JebeemNamePosition::First)));
+  jebeemFirstName_ =
+      AddDropDownList(this, "cmb_rp_jb_monat1", {143, 55, 89, 21}, Texts(JebeemNameItems(JebeemNamePosition::First)));
   Choose(jebeemFirstName_, date.firstName);
-  jebeemSecondName_ = AddDropDownList(this, "cmb_rp_jb_monat2", {238, 55, 89, 21}, Texts(JebeemNameItems(JebeemNamePosition::Second)));
+  jebeemSecondName_ = AddDropDownList(this, "cmb_rp_jb_monat2", {238, 55, 89, 21},
+                                      Texts(JebeemNameItems(JebeemNamePosition::Second)));
   Choose(jebeemSecondName_, date.secondName);
   jebeemYear_ = AddEdit(this, "inp_rp_jb_jahr", {333, 55, 47, 21}, Text(date.year));
   SetAccessibleCaption(jebeemDay_, QStringLiteral("Abreise J'ebeem Tag"));
@@ -155,8 +157,10 @@ void PlannerPage::AddJourneyRows() {
       AddLabel(this, "Label_rp_5", {16, 148, 110, 13}, QStringLiteral("Strecke in Lichtjahren"));
   distance_ = AddEdit(this, "inp_rp_strecke", {140, 145, 121, 21}, Text(journey.distance));
   arrive_ = AddButton(this, "cmd_rp_ankunft", {383, 116, 123, 25}, QStringLiteral("berechne Ankunft"));
-  SetShownToolTip(arrive_, QStringLiteral(
-      "Aus Abreise, ÜL-Faktor und Strecke werden Reisezeit und Ankunft in allen drei Kalendern errechnet"));
+  SetShownToolTip(
+      arrive_,
+      QStringLiteral(
+          "Aus Abreise, ÜL-Faktor und Strecke werden Reisezeit und Ankunft in allen drei Kalendern errechnet"));
   SetAccessibleCaption(factor_, factorCaption);
   SetAccessibleCaption(distance_, distanceCaption);
 }
@@ -239,7 +243,8 @@ void PlannerPage::ComputeArrival() {
   RunHandler(this, [this] {
     // No stale arrival stands beside new inputs, not even after an error.
     ClearResult();
-    const Journey journey = orvik::ComputeArrival(CurrentDeparture(), {FieldText(factor_), FieldText(distance_)}, settings_);
+    const Journey journey =
+        orvik::ComputeArrival(CurrentDeparture(), {FieldText(factor_), FieldText(distance_)}, settings_);
     MemoSink memo(travelTime_);
     for (const std::string& line : journey.travelTime) memo.Append(line);
     const CalendarTexts* columns[] = {&journey.departureTexts, &journey.arrivalTexts};

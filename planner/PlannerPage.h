@@ -46,8 +46,8 @@ class PlannerPage : public QWidget {
   void AddEarthRow(Moment start);
   void AddJebeemRow(const JebeemDepartureFields& date);
   void AddKridanRow(const KridanDepartureFields& date);
-  void AddJourneyRows();                                       // factor, distance, "berechne Ankunft"
-  QPushButton* AddResult();                                    // travel time, table; the copy button
+  void AddJourneyRows();     // factor, distance, "berechne Ankunft"
+  QPushButton* AddResult();  // travel time, table; the copy button
 
   Departure CurrentDeparture() const;
   void ShowCalendarRow();

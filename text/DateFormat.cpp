@@ -14,7 +14,8 @@ DateOrder OrderOf(std::string_view format) {
     switch (LowerAscii(c)) {
       case 'd': return DateOrder::DMY;
       case 'm': return DateOrder::MDY;
-      case 'y': case 'e': return DateOrder::YMD;
+      case 'y':
+      case 'e': return DateOrder::YMD;
       default: break;
     }
   }

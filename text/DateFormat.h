@@ -21,9 +21,9 @@ struct DateFormatPiece {
     Text,           // any other characters, or text in ' or " quotes
   };
   Kind kind;
-  int letters = 0;            // Day, Month, Year: the length of the run ("dd" -> 2)
-  std::string_view text;      // Text: the characters shown, without the quotes
-  std::string_view written;   // the piece as the format writes it, quotes included
+  int letters = 0;           // Day, Month, Year: the length of the run ("dd" -> 2)
+  std::string_view text;     // Text: the characters shown, without the quotes
+  std::string_view written;  // the piece as the format writes it, quotes included
 };
 
 // The pieces view into the format's text.

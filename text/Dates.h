@@ -30,25 +30,25 @@ constexpr int DaysInMonth(int y, int m) {
 constexpr std::int32_t DayFromCivil(int y, int m, int d) {
   // Days since 01.03.0000 (proleptic), after H. Hinnant's days_from_civil.
   y -= m <= 2;
-  const int era = y / 400;                                         // [0, 24]
-  const int yoe = y - era * 400;                                   // [0, 399]
+  const int era = y / 400;                                          // [0, 24]
+  const int yoe = y - era * 400;                                    // [0, 399]
   const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
-  return era * 146097 + doe - 693899;  // 30.12.1899 is day 693899 of that count
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
+  return era * 146097 + doe - 693899;                               // 30.12.1899 is day 693899 of that count
 }
 
 constexpr std::int32_t DayFromCivil(CivilDate d) { return DayFromCivil(d.year, d.month, d.day); }
 
 // Precondition: day in [kFirstDay, kLastDay].
 constexpr CivilDate CivilFromDay(std::int32_t day) {
-  const std::int32_t z = day + 693899;                                  // >= 306
-  const int era = z / 146097;                                           // [0, 24]
-  const int doe = z - era * 146097;                                     // [0, 146096]
+  const std::int32_t z = day + 693899;                                    // >= 306
+  const int era = z / 146097;                                             // [0, 24]
+  const int doe = z - era * 146097;                                       // [0, 146096]
   const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);              // [0, 365]
-  const int mp = (5 * doy + 2) / 153;                                   // [0, 11]
-  const int d = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
-  const int m = mp < 10 ? mp + 3 : mp - 9;                              // [1, 12]
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+  const int mp = (5 * doy + 2) / 153;                                     // [0, 11]
+  const int d = doy - (153 * mp + 2) / 5 + 1;                             // [1, 31]
+  const int m = mp < 10 ? mp + 3 : mp - 9;                                // [1, 12]
   return CivilDate{yoe + era * 400 + (m <= 2), m, d};
 }
 

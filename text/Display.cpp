@@ -27,7 +27,8 @@ std::size_t CodePoints(const std::string& s) {
 
 std::string PadLeft(std::string s, int width) {
   const std::size_t length = CodePoints(s);
-  if (width > 0 && length < static_cast<std::size_t>(width)) s.insert(0, static_cast<std::size_t>(width) - length, ' ');
+  if (width > 0 && length < static_cast<std::size_t>(width))
+    s.insert(0, static_cast<std::size_t>(width) - length, ' ');
   return s;
 }
 

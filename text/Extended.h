@@ -47,8 +47,7 @@ class Extended {
   template <std::integral I>
   constexpr Extended(I v) {  // NOLINT(google-explicit-constructor): numbers mix freely
     const bool negative = v < 0;
-    const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     if (magnitude == 0) return;
     const int shift = std::countl_zero(magnitude);
     significand_ = magnitude << shift;
@@ -135,9 +134,7 @@ class Extended {
   }
 
  private:
-  constexpr bool IsNaNValue() const {
-    return BiasedExponent() == kMaxExponent && (significand_ << 1) != 0;
-  }
+  constexpr bool IsNaNValue() const { return BiasedExponent() == kMaxExponent && (significand_ << 1) != 0; }
   constexpr bool IsZeroValue() const { return BiasedExponent() == 0 && significand_ == 0; }
 
   // The x87 layout: significand first, then sign and exponent.

@@ -10,7 +10,9 @@ namespace orvik {
 
 namespace {
 
-std::string TwoDigits(std::int64_t v) { return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
+std::string TwoDigits(std::int64_t v) {
+  return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+}
 
 std::string_view WithoutBlanks(std::string_view t) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);

@@ -23,7 +23,7 @@ struct Moment {
   friend constexpr auto operator<=>(Moment, Moment) = default;
 };
 
-inline constexpr Moment kFirstMoment{std::int64_t{kFirstDay} * kMinutesPerDay};           // 01.01.0001 00:00
+inline constexpr Moment kFirstMoment{std::int64_t{kFirstDay} * kMinutesPerDay};               // 01.01.0001 00:00
 inline constexpr Moment kLastMoment{std::int64_t{kLastDay} * kMinutesPerDay + 23 * 60 + 59};  // 31.12.9999 23:59
 
 // The day on which a moment falls (floor) and its minute of that day, [0, 1439].

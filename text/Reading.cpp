@@ -180,8 +180,7 @@ bool ReadDate(std::string_view text, const RegionalSettings& rs, int currentYear
     year += centuryBase / 100 * 100;
     if (year < centuryBase) year += 100;
   }
-  if (year < 1 || year > 9999 || m.value < 1 || m.value > 12 || d.value < 1 ||
-      d.value > DaysInMonth(year, m.value))
+  if (year < 1 || year > 9999 || m.value < 1 || m.value > 12 || d.value < 1 || d.value > DaysInMonth(year, m.value))
     return false;
   day = DayFromCivil(year, m.value, d.value);
   return true;

@@ -13,9 +13,7 @@ namespace orvik {
 namespace {
 
 // "%30.5n": the number right-aligned in 30 characters, 5 decimals.
-std::string Column(Double value, const RegionalSettings& rs) {
-  return NumberText(value, 30, 5, rs);
-}
+std::string Column(Double value, const RegionalSettings& rs) { return NumberText(value, 30, 5, rs); }
 
 // One step of the travel-time breakdown: the whole units of unitKm in rest.
 // A count above 0 is written as "<count><unitWord>" and taken off rest; a
@@ -58,12 +56,10 @@ TravelTime AppendTravelTime(Double lightYears, const UnitDistances& unit, LineSi
 
 SpeedPerHour ComputeSpeedPerHour(Double factor) {
   SpeedPerHour speed;
-  speed.kmPerHour =
-      fpu::ToDouble(fpu::Mul(fpu::Mul(fpu::Mul(LightSpeedKmPerSecond, factor), 60), 60));
+  speed.kmPerHour = fpu::ToDouble(fpu::Mul(fpu::Mul(fpu::Mul(LightSpeedKmPerSecond, factor), 60), 60));
   speed.lightYearsPerHour = fpu::ToDouble(fpu::Div(speed.kmPerHour, LightYearKm));
   speed.parsecsPerHour = fpu::ToDouble(fpu::Div(speed.lightYearsPerHour, LightYearsPerParsec));
-  speed.astronomicalUnitsPerHour =
-      fpu::ToDouble(fpu::Mul(AstronomicalUnitsPerLightYear, speed.lightYearsPerHour));
+  speed.astronomicalUnitsPerHour = fpu::ToDouble(fpu::Mul(AstronomicalUnitsPerLightYear, speed.lightYearsPerHour));
   return speed;
 }
 
@@ -75,8 +71,7 @@ void AppendSpeedBlock(const SpeedPerHour& speed, LineSink& sink, const RegionalS
   sink.Append(Column(speed.astronomicalUnitsPerHour, rs) + " AE/Std");
 }
 
-std::int32_t ReadDurationMinutes(std::string_view days, std::string_view hours,
-                                  std::string_view minutes) {
+std::int32_t ReadDurationMinutes(std::string_view days, std::string_view hours, std::string_view minutes) {
   std::int32_t total = 0;
   std::int32_t value = 0;
   TryReadIntegerField(days, value);
@@ -98,8 +93,7 @@ UnitDistances ComputeUnitDistances(Double factor) {
   return d;
 }
 
-TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink,
-                                 const RegionalSettings& rs) {
+TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink, const RegionalSettings& rs) {
   Double factor = 0;
   TryReadDecimalField(fields.factor, factor, rs);
   const SpeedPerHour speed = ComputeSpeedPerHour(factor);
@@ -122,8 +116,7 @@ TravelBreakdown ComputeTravelTime(Double factor, Double lightYears, const Region
   return breakdown;
 }
 
-DistanceCovered ComputeDistance(const TravelFields& fields, LineSink& sink,
-                                const RegionalSettings& rs) {
+DistanceCovered ComputeDistance(const TravelFields& fields, LineSink& sink, const RegionalSettings& rs) {
   const std::int32_t minutes = ReadDurationMinutes(fields.days, fields.hours, fields.minutes);
   Double factor = 0;
   TryReadDecimalField(fields.factor, factor, rs);

@@ -62,8 +62,7 @@ void AppendSpeedBlock(const SpeedPerHour& speed, LineSink& sink, const RegionalS
 // Hours and minutes are not limited to a day or an hour; negative values
 // reduce the total. Raises IntegerOverflow when a product or sum leaves the
 // 32-bit range (days "1491309" with hours and minutes "0").
-std::int32_t ReadDurationMinutes(std::string_view days, std::string_view hours,
-                                  std::string_view minutes);
+std::int32_t ReadDurationMinutes(std::string_view days, std::string_view hours, std::string_view minutes);
 
 // The distance covered per time unit at an FTL factor, each stored from the
 // one before (per hour can differ in the last bit from the speed block's).
@@ -82,9 +81,9 @@ UnitDistances ComputeUnitDistances(Double factor);
 // The texts of the travel page's five fields, as typed (no blanks removed).
 // The defaults are the page's initial texts.
 struct TravelFields {
-  std::string factor = "30000";   // FTL factor, decimal
-  std::string distance = "120";   // light years, decimal
-  std::string days = "1";         // whole numbers, any sign
+  std::string factor = "30000";  // FTL factor, decimal
+  std::string distance = "120";  // light years, decimal
+  std::string days = "1";        // whole numbers, any sign
   std::string hours = "0";
   std::string minutes = "0";
 };
@@ -111,8 +110,7 @@ struct TravelTime {
 // factor overflow before the sink is cleared; factor 0 -> DivisionByZero (or
 // InvalidOperation for distance 0) after "Reisezeit:"; a count outside 32 bits
 // -> RangeError, outside 64 bits -> InvalidOperation.
-TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink,
-                                 const RegionalSettings& rs);
+TravelTime ComputeTravelDuration(const TravelFields& fields, LineSink& sink, const RegionalSettings& rs);
 
 // The travel time of "berechne Reisedauer" and its lines from "Reisezeit:" on.
 struct TravelBreakdown {
@@ -147,8 +145,7 @@ struct DistanceCovered {
 //   "               5.194.265,04770 AE"
 // Duration and speed errors leave the sink untouched; a distance in km beyond
 // the Double range raises Overflow after "Zurückgelegte Strecke:".
-DistanceCovered ComputeDistance(const TravelFields& fields, LineSink& sink,
-                                const RegionalSettings& rs);
+DistanceCovered ComputeDistance(const TravelFields& fields, LineSink& sink, const RegionalSettings& rs);
 
 // "berechne ÜL-Faktor": reads the distance (unreadable: 0) and the duration,
 // computes the factor, then clears the sink and writes

@@ -35,12 +35,14 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   auto* uelfaktor = AddButton(this, "cmd_re_uelfaktor", {383, 14, 123, 25}, QStringLiteral("berechne ÜL-Faktor"));
   auto* berechne = AddButton(this, "cmd_re_berechne", {383, 41, 123, 25}, QStringLiteral("berechne Reisedauer"));
   auto* strecke = AddButton(this, "cmd_re_berechne_tage", {383, 68, 123, 25}, QStringLiteral("berechne Strecke"));
-  SetShownToolTip(uelfaktor,
-                  QStringLiteral("Aus der Reisestrecke und der Reisedauer wird der entsprechende ÜL-Faktor errechnet"));
+  SetShownToolTip(
+      uelfaktor,
+      QStringLiteral("Aus der Reisestrecke und der Reisedauer wird der entsprechende ÜL-Faktor errechnet"));
   SetShownToolTip(berechne,
                   QStringLiteral("Aus dem ÜL-Faktor und der Reisestrecke wird die benötigte Reisedauer errechnet"));
-  SetShownToolTip(strecke, QStringLiteral(
-      "Aus der Reisedauer und dem ÜL-Faktor wird die Reisestrecke errechnet die zurück gelegt wird."));
+  SetShownToolTip(
+      strecke,
+      QStringLiteral("Aus der Reisedauer und dem ÜL-Faktor wird die Reisestrecke errechnet die zurück gelegt wird."));
 
   // Fields right of the longest caption, buttons right of "Minuten".
   KeepApart({caption1, factor_});
@@ -63,8 +65,7 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   SetAccessibleCaption(minutes_, {caption3, caption6});
   // The output has no caption of its own: it is the page's result.
   SetAccessibleCaption(memo_, QStringLiteral("Reisegeschwindigkeit"));
-  SetTabOrder({factor_, distance_, days_, hours_, minutes_, berechne, strecke,
-               memo_, uelfaktor});
+  SetTabOrder({factor_, distance_, days_, hours_, minutes_, berechne, strecke, memo_, uelfaktor});
 
   connect(berechne, &QPushButton::clicked, this, &TravelPage::ComputeTravelDuration);
   connect(strecke, &QPushButton::clicked, this, &TravelPage::ComputeDistance);
@@ -72,8 +73,7 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
 }
 
 TravelFields TravelPage::Fields() const {
-  return {FieldText(factor_), FieldText(distance_), FieldText(days_), FieldText(hours_),
-          FieldText(minutes_)};
+  return {FieldText(factor_), FieldText(distance_), FieldText(days_), FieldText(hours_), FieldText(minutes_)};
 }
 
 void TravelPage::ComputeTravelDuration() {

@@ -128,7 +128,8 @@ void WidenToItems(QComboBox* list) {
   const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
   const QFontMetricsF metrics(list->font());
   qreal widest = 0;
-  for (int item = 0; item < list->count(); ++item) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
+  for (int item = 0; item < list->count(); ++item)
+    widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
   const int need = list->width() - field.width() + 2 + static_cast<int>(std::ceil(widest));
   if (need > list->width()) list->resize(need, list->height());
 }

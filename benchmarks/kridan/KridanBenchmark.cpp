@@ -31,10 +31,9 @@ KridanMonthLengths PageLengths() {
 
 // The same lengths as numbers, to show the walk's own cost.
 KridanMonthLengths NumberLengths() {
-  return KridanMonthLengths{[] { return KridanPageRules().ReferenceMonthLength(); },
-                            [](std::int32_t monat, std::int32_t jahr) {
-                              return KridanPageRules().MonthLength(monat, jahr);
-                            }};
+  return KridanMonthLengths{
+      [] { return KridanPageRules().ReferenceMonthLength(); },
+      [](std::int32_t monat, std::int32_t jahr) { return KridanPageRules().MonthLength(monat, jahr); }};
 }
 
 template <class Conversion>
@@ -62,16 +61,14 @@ void BM_KridanPage(benchmark::State& state, TDateTime target) {
 const TDateTime kLast = kLastDay;    // 31.12.9999: 2822792 days forward
 const TDateTime kFirst = kFirstDay;  // 01.01.0001: 829266 days backward
 
-#define KRIDAN_BENCHMARKS(name, target)                                                                   \
-  BENCHMARK_CAPTURE(BM_Kridan, literal_##name, reference::EarthDateToKridanByHalfHours, target, true)   \
-      ->Unit(benchmark::kMillisecond);                                                                   \
-  BENCHMARK_CAPTURE(BM_Kridan, strided_##name, EarthDateToKridan, target, true)                         \
-      ->Unit(benchmark::kMillisecond);                                                                   \
-  BENCHMARK_CAPTURE(BM_Kridan, literal_##name##_numbers, reference::EarthDateToKridanByHalfHours, target, \
-                    false)                                                                               \
-      ->Unit(benchmark::kMillisecond);                                                                   \
-  BENCHMARK_CAPTURE(BM_Kridan, strided_##name##_numbers, EarthDateToKridan, target, false)               \
-      ->Unit(benchmark::kMillisecond);                                                                   \
+#define KRIDAN_BENCHMARKS(name, target)                                                                          \
+  BENCHMARK_CAPTURE(BM_Kridan, literal_##name, reference::EarthDateToKridanByHalfHours, target, true)            \
+      ->Unit(benchmark::kMillisecond);                                                                           \
+  BENCHMARK_CAPTURE(BM_Kridan, strided_##name, EarthDateToKridan, target, true)->Unit(benchmark::kMillisecond);  \
+  BENCHMARK_CAPTURE(BM_Kridan, literal_##name##_numbers, reference::EarthDateToKridanByHalfHours, target, false) \
+      ->Unit(benchmark::kMillisecond);                                                                           \
+  BENCHMARK_CAPTURE(BM_Kridan, strided_##name##_numbers, EarthDateToKridan, target, false)                       \
+      ->Unit(benchmark::kMillisecond);                                                                           \
   BENCHMARK_CAPTURE(BM_KridanPage, page_##name, target)->Unit(benchmark::kMicrosecond)
 
 KRIDAN_BENCHMARKS(31_12_9999, kLast);
@@ -101,9 +98,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const Seconds& w = walk->second;
       const Seconds& p = page->second;
       if (p.real <= 0 || p.cpu <= 0) continue;
-      std::printf("%s: page operation %.3f us (CPU %.3f us), half-hour walk %.1f ms (CPU %.1f ms): "
-                  "%.0f times faster (CPU %.0f)\n",
-                  date, p.real * 1e6, p.cpu * 1e6, w.real * 1e3, w.cpu * 1e3, w.real / p.real, w.cpu / p.cpu);
+      std::printf(
+          "%s: page operation %.3f us (CPU %.3f us), half-hour walk %.1f ms (CPU %.1f ms): "
+          "%.0f times faster (CPU %.0f)\n",
+          date, p.real * 1e6, p.cpu * 1e6, w.real * 1e3, w.cpu * 1e3, w.real / p.real, w.cpu / p.cpu);
     }
   }
 

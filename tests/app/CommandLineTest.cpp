@@ -3,6 +3,7 @@
 // display: --help and --version answer without opening the window, a mistake
 // is a usage error, and Qt's own options still reach Qt.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,8 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 // RunOrvik runs ORVIK_PROGRAM, here orvik-messer, with only PATH and LANG
 // set: no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.

@@ -43,9 +43,12 @@ struct Setting {
 };
 
 const Setting kSettings[] = {
-    {"Tahoma_de_DE", WindowFont::Tahoma, "de_DE"},   {"Tahoma_en_US", WindowFont::Tahoma, "en_US"},
-    {"Tahoma_C", WindowFont::Tahoma, "C"},           {"Fallback_de_DE", WindowFont::Fallback, "de_DE"},
-    {"Fallback_en_US", WindowFont::Fallback, "en_US"}, {"Fallback_C", WindowFont::Fallback, "C"},
+    {"Tahoma_de_DE", WindowFont::Tahoma, "de_DE"},
+    {"Tahoma_en_US", WindowFont::Tahoma, "en_US"},
+    {"Tahoma_C", WindowFont::Tahoma, "C"},
+    {"Fallback_de_DE", WindowFont::Fallback, "de_DE"},
+    {"Fallback_en_US", WindowFont::Fallback, "en_US"},
+    {"Fallback_C", WindowFont::Fallback, "C"},
 };
 
 void PrintTo(const Setting& setting, std::ostream* os) { *os << setting.name; }
@@ -90,14 +93,14 @@ TEST_P(LayoutTest, RunsInTheChosenFont) {
   const QString family = QFontInfo(QApplication::font()).family();
   if (GetParam().font == WindowFont::Tahoma)
     EXPECT_EQ(family, QStringLiteral("Tahoma")) << "fonts-wine is missing: scripts/setup.sh installs it";
-  else
-    EXPECT_NE(family, QStringLiteral("Tahoma"));
+  else EXPECT_NE(family, QStringLiteral("Tahoma"));
 }
 
 TEST_P(LayoutTest, NoCaptionIsCut) {
   QTabBar* tabs = window_->pages()->tabBar();
   for (int i = 0; i < tabs->count(); ++i)
-    EXPECT_LE(QFontMetricsF(tabs->font()).horizontalAdvance(tabs->tabText(i)), tabs->tabRect(i).width()) << "tab " << i;
+    EXPECT_LE(QFontMetricsF(tabs->font()).horizontalAdvance(tabs->tabText(i)), tabs->tabRect(i).width())
+        << "tab " << i;
   for (int page = 0; page < Pages(); ++page) {
     for (QWidget* w : ShownControls(Page(page))) {
       if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -112,8 +115,8 @@ TEST_P(LayoutTest, NoCaptionIsCut) {
         // in from either side.
         QStyleOptionComboBox option;
         option.initFrom(list);
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxEditField, list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
         for (int item = 0; item < list->count(); ++item)
           EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(list->itemText(item)), field.width() - 2)
               << Name(w) << " " << list->itemText(item).toStdString();
@@ -199,8 +202,7 @@ TEST_P(LayoutTest, TheSmallestWindowShowsEveryControlWhole) {
   QApplication::processEvents();
   EXPECT_EQ(window_->size(), smallest) << "the window shrinks no further";
   QTabBar* tabs = window_->pages()->tabBar();
-  for (int i = 0; i < tabs->count(); ++i)
-    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i;
+  for (int i = 0; i < tabs->count(); ++i) EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << "tab " << i;
   for (int page = 0; page < Pages(); ++page) {
     QWidget* shown = Page(page);
     for (QWidget* w : ShownControls(shown)) EXPECT_TRUE(shown->rect().contains(w->geometry())) << Name(w);

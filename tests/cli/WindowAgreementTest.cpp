@@ -75,12 +75,18 @@ class WindowAgreementTest : public ::testing::TestWithParam<const char*> {
 // ---- travel page -----------------------------------------------------------------
 
 const examples::TravelTexts kTravelInputs[] = {
-    {"30000", "120", "1", "0", "0"},        {"1", "1", "365", "6", "0"},
-    {"1", "0,5", "0", "0", "1"},            {"1.5", "0.5", "1,5", "-3", "90"},
-    {"-30000", "-120", "-1", "0", "0"},     {"2", "1", "", "", ""},
-    {"abc", "120", "1", "0", "0"},          {"0", "0", "0", "0", "0"},
-    {"1", "3000000000", "24856", "0", "0"}, {"2E299", "1e300", "1491309", "0", "0"},
-    {"1e299", "1", "2", "0", "0"},          {" -2,5e3 ", "1e", "$1F", "0x1f", "12 "},
+    {"30000", "120", "1", "0", "0"},
+    {"1", "1", "365", "6", "0"},
+    {"1", "0,5", "0", "0", "1"},
+    {"1.5", "0.5", "1,5", "-3", "90"},
+    {"-30000", "-120", "-1", "0", "0"},
+    {"2", "1", "", "", ""},
+    {"abc", "120", "1", "0", "0"},
+    {"0", "0", "0", "0", "0"},
+    {"1", "3000000000", "24856", "0", "0"},
+    {"2E299", "1e300", "1491309", "0", "0"},
+    {"1e299", "1", "2", "0", "0"},
+    {" -2,5e3 ", "1e", "$1F", "0x1f", "12 "},
 };
 
 TEST_P(WindowAgreementTest, TravelButtonsAndSubcommandsAgree) {
@@ -182,8 +188,8 @@ TEST_P(WindowAgreementTest, JebeemReverseConversionAndErdeAgree) {
     const char* secondName;
     const char* year;  // as typed into the year field
   };
-  std::vector<Pick> picks = {{"8", "Menkha", "lagga", "1,5"}, {"4", "Kahleh", "auethn", "+12"},
-                             {"10", "Deihu", "thalar", "999"}};
+  std::vector<Pick> picks = {
+      {"8", "Menkha", "lagga", "1,5"}, {"4", "Kahleh", "auethn", "+12"}, {"10", "Deihu", "thalar", "999"}};
   for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
     picks.push_back({e.day, e.firstName, e.secondName, e.year});
   }

@@ -134,10 +134,14 @@ TEST_F(KeyboardTest, TabWalksEveryPageInOrderAndEachStopIsNamedByItsCaption) {
 
 TEST_F(KeyboardTest, HiddenFieldsCarryTheirCaptions) {
   const Stop hidden[] = {
-      {"dtp_kr_ref", "Referenzdatum Erde"},       {"inp_kr_std", "Tageslänge in Erdstunden"},
-      {"inp_kr_tag", "Monatslänge in Tage"},      {"inp_kr_mon", "Anzahl Monate pro Jahr"},
-      {"inp_kr_reftag", "Referenzdatum Tag"},     {"inp_kr_refmonat", "Referenzdatum Monat"},
-      {"inp_kr_refjahr", "Referenzdatum Jahr"},   {"chk_kr_monat_dynamisch", "verschiedene Längen"},
+      {"dtp_kr_ref", "Referenzdatum Erde"},
+      {"inp_kr_std", "Tageslänge in Erdstunden"},
+      {"inp_kr_tag", "Monatslänge in Tage"},
+      {"inp_kr_mon", "Anzahl Monate pro Jahr"},
+      {"inp_kr_reftag", "Referenzdatum Tag"},
+      {"inp_kr_refmonat", "Referenzdatum Monat"},
+      {"inp_kr_refjahr", "Referenzdatum Jahr"},
+      {"chk_kr_monat_dynamisch", "verschiedene Längen"},
       {"Edit1_jb_", "inp_tage"},
   };
   for (const Stop& stop : hidden) {
@@ -168,7 +172,7 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
   struct Press {
     int page;
     const char* button;
-    const char* output;  // the control the button's handler writes
+    const char* output;    // the control the button's handler writes
     const char* expected;  // its text afterwards; nullptr: any non-empty text
   };
   const Press presses[] = {
@@ -196,10 +200,8 @@ TEST_F(KeyboardTest, SpacePressesEveryButton) {
     QSignalSpy clicks(button, &QPushButton::clicked);
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 1);
-    if (p.expected)
-      EXPECT_EQ(text(), QString::fromUtf8(p.expected));
-    else
-      EXPECT_FALSE(text().isEmpty());
+    if (p.expected) EXPECT_EQ(text(), QString::fromUtf8(p.expected));
+    else EXPECT_FALSE(text().isEmpty());
   }
   EXPECT_EQ(errors.texts, QStringList());
 }

@@ -65,18 +65,61 @@ Extended Make(bool negative, int biased, std::uint64_t significand) {
 // Biased exponents at the edges: the subnormal and top ends, around 1, the
 // Double range's ends and its subnormals, around 2^63 and 2^64.
 constexpr int kEdgeExponents[] = {
-    0, 1, 2, 3, 62, 63, 64, 65, 0x7ffd, 0x7ffe, 0x7fff,
-    16383 - 3, 16383 - 2, 16383 - 1, 16383, 16383 + 1, 16383 + 2,
-    16383 + 1022, 16383 + 1023, 16383 + 1024, 16383 - 1021, 16383 - 1022, 16383 - 1023,
-    16383 - 1050, 16383 - 1073, 16383 - 1074, 16383 - 1075, 16383 - 1076, 16383 - 1077,
-    16383 + 62, 16383 + 63, 16383 + 64, 16383 + 65,
+    0,
+    1,
+    2,
+    3,
+    62,
+    63,
+    64,
+    65,
+    0x7ffd,
+    0x7ffe,
+    0x7fff,
+    16383 - 3,
+    16383 - 2,
+    16383 - 1,
+    16383,
+    16383 + 1,
+    16383 + 2,
+    16383 + 1022,
+    16383 + 1023,
+    16383 + 1024,
+    16383 - 1021,
+    16383 - 1022,
+    16383 - 1023,
+    16383 - 1050,
+    16383 - 1073,
+    16383 - 1074,
+    16383 - 1075,
+    16383 - 1076,
+    16383 - 1077,
+    16383 + 62,
+    16383 + 63,
+    16383 + 64,
+    16383 + 65,
 };
 
 constexpr std::uint64_t kEdgeSignificands[] = {
-    kTop, kTop | 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 1, kTop | (kTop >> 1), kTop | (kTop >> 1) | 1,
-    kTop | 0x400, kTop | 0x3ff, kTop | 0x401, kTop | 0x7ff, kTop | 0xc00, kTop | 0xbff,
-    ~std::uint64_t{0x3ff}, ~std::uint64_t{0x7ff} | 0x400, 0x0000000000000001, 0x4000000000000000,
-    0x7fffffffffffffff, kTop >> 11, (kTop >> 11) | 0x400,
+    kTop,
+    kTop | 1,
+    ~std::uint64_t{0},
+    ~std::uint64_t{0} - 1,
+    kTop | (kTop >> 1),
+    kTop | (kTop >> 1) | 1,
+    kTop | 0x400,
+    kTop | 0x3ff,
+    kTop | 0x401,
+    kTop | 0x7ff,
+    kTop | 0xc00,
+    kTop | 0xbff,
+    ~std::uint64_t{0x3ff},
+    ~std::uint64_t{0x7ff} | 0x400,
+    0x0000000000000001,
+    0x4000000000000000,
+    0x7fffffffffffffff,
+    kTop >> 11,
+    (kTop >> 11) | 0x400,
 };
 
 Extended Operand(Input& in, Extended other) {
@@ -142,7 +185,9 @@ std::string Hex(Extended x) {
   return os.str();
 }
 
-bool SameBits(Extended a, Extended b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
+bool SameBits(Extended a, Extended b) {
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
 
 void Expect(bool same, const std::string& what, Extended a, Extended b) {
   if (!same) Fail(what + " differs for a = " + Hex(a) + ", b = " + Hex(b));
@@ -150,7 +195,8 @@ void Expect(bool same, const std::string& what, Extended a, Extended b) {
 
 void ExpectBits(Extended software, long double hardware, const std::string& what, Extended a, Extended b) {
   const Extended h = FromX87(hardware);
-  if (!SameBits(software, h)) Fail(what + ": software " + Hex(software) + ", x87 " + Hex(h) + " for a = " + Hex(a) + ", b = " + Hex(b));
+  if (!SameBits(software, h))
+    Fail(what + ": software " + Hex(software) + ", x87 " + Hex(h) + " for a = " + Hex(a) + ", b = " + Hex(b));
 }
 
 std::uint64_t DoubleBits(double d) { return std::bit_cast<std::uint64_t>(d); }
@@ -241,30 +287,42 @@ std::string DecimalText(Input& in, const RegionalSettings& rs) {
 
 void CompareInBothForms(Input& in, Extended a, Extended b) {
   const int k = static_cast<int>(in.Take(2) % 10500) - 5250;
-  BothForms("ScaleByPowerOfTen", [&] { return Outcome(Text(ScaleByPowerOfTen(a, k))); }, a, b);
-  BothForms("fpu::Add", [&] { return Outcome(Text(fpu::Add(a, b))); }, a, b);
-  BothForms("fpu::Sub", [&] { return Outcome(Text(fpu::Sub(a, b))); }, a, b);
-  BothForms("fpu::Mul", [&] { return Outcome(Text(fpu::Mul(a, b))); }, a, b);
-  BothForms("fpu::Div", [&] { return Outcome(Text(fpu::Div(a, b))); }, a, b);
-  BothForms("fpu::ToDouble", [&] { return Outcome(Text(fpu::ToDouble(a))); }, a, b);
+  BothForms(
+      "ScaleByPowerOfTen", [&] { return Outcome(Text(ScaleByPowerOfTen(a, k))); }, a, b);
+  BothForms(
+      "fpu::Add", [&] { return Outcome(Text(fpu::Add(a, b))); }, a, b);
+  BothForms(
+      "fpu::Sub", [&] { return Outcome(Text(fpu::Sub(a, b))); }, a, b);
+  BothForms(
+      "fpu::Mul", [&] { return Outcome(Text(fpu::Mul(a, b))); }, a, b);
+  BothForms(
+      "fpu::Div", [&] { return Outcome(Text(fpu::Div(a, b))); }, a, b);
+  BothForms(
+      "fpu::ToDouble", [&] { return Outcome(Text(fpu::ToDouble(a))); }, a, b);
   const RegionalSettings& rs = fuzz::kSettings[in.Take(1) & 1];
   const int width = static_cast<int>(in.Take(1) % 32);
   const int decimals = static_cast<int>(in.Take(1) % 20);
-  BothForms("NumberText", [&] { return Outcome(NumberText(a, width, decimals, rs)); }, a, b);
-  BothForms("NumberText", [&] { return Outcome(NumberText(b, 30, 5, rs)); }, a, b);
+  BothForms(
+      "NumberText", [&] { return Outcome(NumberText(a, width, decimals, rs)); }, a, b);
+  BothForms(
+      "NumberText", [&] { return Outcome(NumberText(b, 30, 5, rs)); }, a, b);
   const std::string text = DecimalText(in, rs);
-  BothForms("TryReadDecimalField " + text, [&] {
-    Double v = 0;
-    const bool ok = TryReadDecimalField(text, v, rs);
-    return Outcome(ok ? Text(v) : "failed");
-  }, a, b);
-  BothForms("ReadFixedPointField " + text, [&] {
-    return Outcome(std::to_string(ReadFixedPointField(text, rs).units));
-  }, a, b);
+  BothForms(
+      "TryReadDecimalField " + text,
+      [&] {
+        Double v = 0;
+        const bool ok = TryReadDecimalField(text, v, rs);
+        return Outcome(ok ? Text(v) : "failed");
+      },
+      a, b);
+  BothForms(
+      "ReadFixedPointField " + text, [&] { return Outcome(std::to_string(ReadFixedPointField(text, rs).units)); }, a,
+      b);
   const int h = static_cast<int>(in.Take(1) % 24), m = static_cast<int>(in.Take(1) % 60);
   const int s = static_cast<int>(in.Take(1) % 60), ms = static_cast<int>(in.Take(2) % 1000);
   const auto day = static_cast<std::int32_t>(in.Take(4));
-  BothForms("TimeOfDay", [&] { return Outcome(Text(ComposeDateTime(day, TimeOfDay(h, m, s, ms)))); }, a, b);
+  BothForms(
+      "TimeOfDay", [&] { return Outcome(Text(ComposeDateTime(day, TimeOfDay(h, m, s, ms)))); }, a, b);
 }
 
 }  // namespace

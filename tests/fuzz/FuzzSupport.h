@@ -49,7 +49,8 @@ inline Extended CanonicalExtended(const std::uint8_t* bytes) {
 // least the x87 format's significand and range).
 inline long double ToLongDouble(Extended x) {
   const int exponent = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
-  const long double magnitude = std::ldexp(static_cast<long double>(x.Significand()), exponent - Extended::kBias - 63);
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(x.Significand()), exponent - Extended::kBias - 63);
   return SignBit(x) ? -magnitude : magnitude;
 }
 

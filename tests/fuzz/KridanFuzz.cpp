@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "kridan/KridanOperations.h"
 #include "kridan/KridanCalendar.h"
+#include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "text/Dates.h"
@@ -180,9 +180,8 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   std::optional<ErrorKind> afterError, steppedError;
   run([&](const KridanInputs&, const KridanMonthLengths&) { return KridanAfterHalfHours(count, rules); }, after,
       afterError);
-  run([&](const KridanInputs&, const KridanMonthLengths&) {
-        return reference::KridanAfterHalfHoursByWalk(count, rules);
-      },
+  run([&](const KridanInputs&,
+          const KridanMonthLengths&) { return reference::KridanAfterHalfHoursByWalk(count, rules); },
       stepped, steppedError);
   Check(after == stepped && afterError == steppedError, "KridanAfterHalfHours differs from the half-hour walk");
 
@@ -205,15 +204,15 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
     }
   }
   const std::uint32_t tagByte = in.Take(1);
-  const std::int32_t tag = tagByte < 128 ? static_cast<std::int32_t>(tagByte % 48)
-                                         : kTop - static_cast<std::int32_t>(tagByte % 64);
+  const std::int32_t tag =
+      tagByte < 128 ? static_cast<std::int32_t>(tagByte % 48) : kTop - static_cast<std::int32_t>(tagByte % 64);
   const std::int32_t monat = static_cast<std::int32_t>(in.Take(1) % 19);
   const std::int64_t nearYear = std::int64_t{rules.referenceYear} + static_cast<std::int64_t>(in.Take(1)) - 128;
   const std::uint32_t anyYear = in.Take(4);
-  const std::int32_t jahr = anyYear % 2 == 0 && nearYear >= std::numeric_limits<std::int32_t>::min() &&
-                                    nearYear <= kTop
-                                ? static_cast<std::int32_t>(nearYear)
-                                : static_cast<std::int32_t>(anyYear);
+  const std::int32_t jahr =
+      anyYear % 2 == 0 && nearYear >= std::numeric_limits<std::int32_t>::min() && nearYear <= kTop
+          ? static_cast<std::int32_t>(nearYear)
+          : static_cast<std::int32_t>(anyYear);
   const KridanDate date{tag, monat, jahr, Currency::FromUnits(2500 * (in.Take(4) % 400))};
   if (IsKridanDateOf(date, rules)) {
     std::optional<std::int64_t> c;
@@ -223,7 +222,8 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
       Check(e.kind() == ErrorKind::IntegerOverflow, "HalfHoursOfKridanDate raised " + e.message());
     }
     try {
-      if (c) Check(KridanAfterHalfHours(*c, rules) == date, "KridanAfterHalfHours does not undo HalfHoursOfKridanDate");
+      if (c)
+        Check(KridanAfterHalfHours(*c, rules) == date, "KridanAfterHalfHours does not undo HalfHoursOfKridanDate");
     } catch (const CalcError& e) {
       Fail("KridanAfterHalfHours raised " + e.message() + " for a count HalfHoursOfKridanDate gave");
     }

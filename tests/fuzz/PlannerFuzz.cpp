@@ -91,7 +91,8 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
         "the names");
 }
 
-[[maybe_unused]] void CheckJourney(Moment departure, const std::array<std::string, 2>& f, const RegionalSettings& rs) {
+[[maybe_unused]] void CheckJourney(Moment departure, const std::array<std::string, 2>& f,
+                                   const RegionalSettings& rs) {
   orvik::Journey j;
   try {
     j = PlanJourney(departure, {f[0], f[1]}, rs);

@@ -114,7 +114,8 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(farBack.date, 0); }).kind, ErrorKind::IntegerOverflow);
 
   // epoch - day and day - epoch leave the 32-bit range.
-  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, kJebeemEpochDay, names); }).kind, ErrorKind::IntegerOverflow);
+  EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, kJebeemEpochDay, names); }).kind,
+            ErrorKind::IntegerOverflow);
   EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMin, 0, names); }).kind, ErrorKind::IntegerOverflow);
   EXPECT_EQ(test::ErrorRaisedBy([&] { EarthDayToJebeem(kMax, -1, names); }).kind, ErrorKind::IntegerOverflow);
 }
@@ -131,13 +132,13 @@ TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   const JebeemDate overflowing[] = {
-      {.tag = kMin, .monat1 = 0, .monat2 = 0, .jahr = 524},              // tag - 1
-      {.tag = 1, .monat1 = 0, .monat2 = kMax / 10, .jahr = 524},         // monat2 x 15
-      {.tag = 1, .monat1 = kMax / 100, .monat2 = 0, .jahr = 524},        // monat1 x 150
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = kMin + 100},          // jahr - 524
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1000},   // (jahr - 524) x 1500
-      {.tag = kMax - 10, .monat1 = 10, .monat2 = 0, .jahr = 524},        // partial sum
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1500},   // + epoch
+      {.tag = kMin, .monat1 = 0, .monat2 = 0, .jahr = 524},             // tag - 1
+      {.tag = 1, .monat1 = 0, .monat2 = kMax / 10, .jahr = 524},        // monat2 x 15
+      {.tag = 1, .monat1 = kMax / 100, .monat2 = 0, .jahr = 524},       // monat1 x 150
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = kMin + 100},         // jahr - 524
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1000},  // (jahr - 524) x 1500
+      {.tag = kMax - 10, .monat1 = 10, .monat2 = 0, .jahr = 524},       // partial sum
+      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1500},  // + epoch
   };
   for (const JebeemDate& d : overflowing) {
     SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat1 << " " << d.monat2 << " " << d.jahr);
@@ -156,8 +157,14 @@ TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
   EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 12, .monat1 = 4, .monat2 = 4, .jahr = -7}, names),
             "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
 
-  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names); }).kind, ErrorKind::RangeError);
-  EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names); }).kind, ErrorKind::RangeError);
+  EXPECT_EQ(test::ErrorRaisedBy([&] {
+              JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names);
+            }).kind,
+            ErrorKind::RangeError);
+  EXPECT_EQ(test::ErrorRaisedBy([&] {
+              JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names);
+            }).kind,
+            ErrorKind::RangeError);
 }
 
 // Each list item looks up to its own index, typed as either list shows it or in

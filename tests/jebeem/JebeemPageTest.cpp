@@ -81,13 +81,13 @@ class JebeemPageTest : public ::testing::Test {
 
 TEST_F(JebeemPageTest, ControlsSitAtTheirPlaces) {
   const ControlPlace places[] = {
-      {"kal_jb_kalender", 133, 8, 191, 154},          {"Mem_jb_2", 348, 8, 109, 153},
-      {"cmd_jb_umrechnen1", 133, 168, 191, 25},       {"Edit1_jb_", 6, 162, 121, 21},
-      {"Label_jb_14", 133, 199, 193, 13},             {"inp_jb_Jbeem", 19, 218, 429, 21},
-      {"mem_jb_22", 4, 270, 147, 109},                {"cmb_jb_tag", 165, 273, 37, 21},
-      {"cmb_jb_monat1", 208, 273, 89, 21},            {"cmb_jb_monat2", 303, 273, 89, 21},
-      {"spe_jb_jahr", 398, 273, 46, 22},              {"cmd_jb_umrechnen2", 196, 300, 190, 25},
-      {"Label_jb_13", 174, 337, 71, 13},              {"inp_jb_undwiederzurueck", 251, 334, 141, 21},
+      {"kal_jb_kalender", 133, 8, 191, 154},    {"Mem_jb_2", 348, 8, 109, 153},
+      {"cmd_jb_umrechnen1", 133, 168, 191, 25}, {"Edit1_jb_", 6, 162, 121, 21},
+      {"Label_jb_14", 133, 199, 193, 13},       {"inp_jb_Jbeem", 19, 218, 429, 21},
+      {"mem_jb_22", 4, 270, 147, 109},          {"cmb_jb_tag", 165, 273, 37, 21},
+      {"cmb_jb_monat1", 208, 273, 89, 21},      {"cmb_jb_monat2", 303, 273, 89, 21},
+      {"spe_jb_jahr", 398, 273, 46, 22},        {"cmd_jb_umrechnen2", 196, 300, 190, 25},
+      {"Label_jb_13", 174, 337, 71, 13},        {"inp_jb_undwiederzurueck", 251, 334, 141, 21},
   };
   EXPECT_EQ(page_.objectName(), QStringLiteral("tab_jebeemrechner"));
   ExpectAtTheirPlaces(&page_, places);
@@ -120,9 +120,9 @@ TEST_F(JebeemPageTest, StartsWithItsInitialContents) {
   for (int i = 0; i < 15; ++i) EXPECT_EQ(ui_.cmb_jb_tag->itemText(i), QString::number(i + 1));
   EXPECT_EQ(ui_.cmb_jb_tag->currentText(), QStringLiteral("1"));
 
-  const char* names[] = {"Nargo", "Deihu", "Menkha", "Vriha", "Auethn",
+  const char* names[] = {"Nargo",  "Deihu", "Menkha", "Vriha",  "Auethn",
                          "Kahleh", "Lagga", "Haerth", "Thalar", "Noctro"};
-  const char* lowered[] = {"nargo", "deihu", "menkha", "vriha", "auethn",
+  const char* lowered[] = {"nargo",  "deihu", "menkha", "vriha",  "auethn",
                            "kahleh", "lagga", "haerth", "thalar", "noctro"};
   ASSERT_EQ(ui_.cmb_jb_monat1->count(), 10);
   ASSERT_EQ(ui_.cmb_jb_monat2->count(), 10);

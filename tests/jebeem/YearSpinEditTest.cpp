@@ -49,8 +49,8 @@ TEST_F(YearSpinEditTest, ValueReadsTheTextByTheIntegerRules) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"17", 17},      {" 12", 12},   {"+5", 5}, {"$3E8", 1000}, {"2000", 2000}, {"-3", -3},
-      {"", 0},         {"-", 0},      {"1,5", 0}, {"12 ", 0},     {"99999999999", 0}, {"2147483647", 2147483647},
+      {"17", 17}, {" 12", 12}, {"+5", 5},  {"$3E8", 1000}, {"2000", 2000},     {"-3", -3},
+      {"", 0},    {"-", 0},    {"1,5", 0}, {"12 ", 0},     {"99999999999", 0}, {"2147483647", 2147483647},
   };
   for (const Case& c : cases) {
     // Set directly, past the typing filter.
@@ -64,8 +64,8 @@ TEST_F(YearSpinEditTest, SettingTheValueClampsIt) {
     std::int64_t value;
     const char* text;
   };
-  const Case cases[] = {{524, "524"}, {0, "0"}, {1000, "1000"}, {1001, "1000"}, {-1, "0"},
-                        {std::numeric_limits<std::int64_t>::max(), "1000"}};
+  const Case cases[] = {{524, "524"},   {0, "0"},  {1000, "1000"},
+                        {1001, "1000"}, {-1, "0"}, {std::numeric_limits<std::int64_t>::max(), "1000"}};
   for (const Case& c : cases) {
     year_->SetValue(c.value);
     EXPECT_EQ(year_->text(), QString::fromUtf8(c.text)) << c.value;
@@ -111,8 +111,9 @@ TEST_F(YearSpinEditTest, LosingTheFocusBringsAnIntegerIntoTheLimits) {
     const char* after;
   };
   const Case cases[] = {
-      {"2000", "1000"}, {"-7", "0"}, {"1000", "1000"}, {"0", "0"}, {"+12", "+12"},
-      {"", ""},         {"-", "-"},  {"1,5", "1,5"},   {"99999999999", "99999999999"},
+      {"2000", "1000"}, {"-7", "0"},    {"1000", "1000"},
+      {"0", "0"},       {"+12", "+12"}, {"", ""},
+      {"-", "-"},       {"1,5", "1,5"}, {"99999999999", "99999999999"},
   };
   for (const Case& c : cases) {
     year_->setFocus();
@@ -140,9 +141,9 @@ TEST_F(YearSpinEditTest, ArrowKeysStepByOneWithinTheLimits) {
     const char* after;
   };
   const Case cases[] = {
-      {"524", Qt::Key_Up, "525"}, {"524", Qt::Key_Down, "523"}, {"999", Qt::Key_Up, "1000"},
-      {"1000", Qt::Key_Up, "1000"}, {"1", Qt::Key_Down, "0"},   {"0", Qt::Key_Down, "0"},
-      {"", Qt::Key_Up, "1"},        {"2000", Qt::Key_Down, "1000"}, {"-5", Qt::Key_Up, "0"},
+      {"524", Qt::Key_Up, "525"},     {"524", Qt::Key_Down, "523"},   {"999", Qt::Key_Up, "1000"},
+      {"1000", Qt::Key_Up, "1000"},   {"1", Qt::Key_Down, "0"},       {"0", Qt::Key_Down, "0"},
+      {"", Qt::Key_Up, "1"},          {"2000", Qt::Key_Down, "1000"}, {"-5", Qt::Key_Up, "0"},
       {"524", Qt::Key_PageUp, "524"},
   };
   for (const Case& c : cases) {
@@ -160,8 +161,7 @@ TEST_F(YearSpinEditTest, ButtonsStepByOne) {
   option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
   option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
   option.frame = true;
-  const QPoint up =
-      year_->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, year_).center();
+  const QPoint up = year_->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, year_).center();
   const QPoint down =
       year_->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, year_).center();
 

@@ -209,15 +209,12 @@ struct ErrorCase {
 };
 
 const ErrorCase kErrors[] = {
-    {"empty line entered forward", Day(2271, 8, 15),
-     [](KridanInputs&, TableLookup& t) { t.even[7] = ""; }, ErrorKind::IntegerConversion,
-     "'' ist kein gültiger Integerwert"},
-    {"reference month's line", Day(2271, 6, 17),
-     [](KridanInputs&, TableLookup& t) { t.even[6] = "31 "; }, ErrorKind::IntegerConversion,
-     "'31 ' ist kein gültiger Integerwert"},
-    {"odd year's line entered backward", Day(2271, 1, 19),
-     [](KridanInputs&, TableLookup& t) { t.odd[16] = "3,1"; }, ErrorKind::IntegerConversion,
-     "'3,1' ist kein gültiger Integerwert"},
+    {"empty line entered forward", Day(2271, 8, 15), [](KridanInputs&, TableLookup& t) { t.even[7] = ""; },
+     ErrorKind::IntegerConversion, "'' ist kein gültiger Integerwert"},
+    {"reference month's line", Day(2271, 6, 17), [](KridanInputs&, TableLookup& t) { t.even[6] = "31 "; },
+     ErrorKind::IntegerConversion, "'31 ' ist kein gültiger Integerwert"},
+    {"odd year's line entered backward", Day(2271, 1, 19), [](KridanInputs&, TableLookup& t) { t.odd[16] = "3,1"; },
+     ErrorKind::IntegerConversion, "'3,1' ist kein gültiger Integerwert"},
     {"fixed length", Day(2271, 6, 10),
      [](KridanInputs& in, TableLookup& t) {
        in.rules.varyingMonthLengths = t.varying = false;

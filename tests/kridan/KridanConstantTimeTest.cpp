@@ -40,73 +40,146 @@ void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.name; }
 // Calendars that keep the invariants.
 const RulesCase kHolding[] = {
     {"page",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()},
      24},
     {"page_fixed_30",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = false,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = false,
       .lengths = PageTables()}},
     {"half_hour_days",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562, .dayLength = Currency::FromUnits(5000),
-      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = PageTables()},
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
+      .lengths = PageTables()},
      2},
     {"one_hour_days_fixed",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(10000), .monthsPerYear = 17, .varyingMonthLengths = false,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(10000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = false,
       .lengths = PageTables()}},
     {"earth_days",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(240000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(240000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     {"long_days",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(375000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(375000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     {"odd_reference_year",
-     {.referenceDay = 5, .referenceMonth = 3, .referenceYear = 11563,
-      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 5,
+      .referenceMonth = 3,
+      .referenceYear = 11563,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     // The forward walk gives the reference month its even-year line whatever
     // the year: month 10 of this odd year has 1 day, not 11 ...
     {"reference_month_10_of_an_odd_year",
-     {.referenceDay = 1, .referenceMonth = 10, .referenceYear = 11563,
-      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 1,
+      .referenceMonth = 10,
+      .referenceYear = 11563,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     // ... or 31 days, past the odd year's 11.
     {"reference_month_longer_than_its_year",
-     {.referenceDay = 20, .referenceMonth = 10, .referenceYear = -3, .dayLength = Currency::FromUnits(10000),
-      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = LongMonth10InEvenYears()}},
+     {.referenceDay = 20,
+      .referenceMonth = 10,
+      .referenceYear = -3,
+      .dayLength = Currency::FromUnits(10000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
+      .lengths = LongMonth10InEvenYears()}},
     {"short_months",
-     {.referenceDay = 1, .referenceMonth = 2, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 1,
+      .referenceMonth = 2,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = ShortTables()}},
     {"five_months",
-     {.referenceDay = 3, .referenceMonth = 4, .referenceYear = -7, .dayLength = Currency::FromUnits(240000),
-      .monthsPerYear = 5, .varyingMonthLengths = true, .lengths = PageTables()}},
+     {.referenceDay = 3,
+      .referenceMonth = 4,
+      .referenceYear = -7,
+      .dayLength = Currency::FromUnits(240000),
+      .monthsPerYear = 5,
+      .varyingMonthLengths = true,
+      .lengths = PageTables()}},
     {"one_day_years",
-     {.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0, .dayLength = Currency::FromUnits(185000),
-      .monthsPerYear = 1, .varyingMonthLengths = false, .lengths = Fixed(1)}},
+     {.referenceDay = 1,
+      .referenceMonth = 1,
+      .referenceYear = 0,
+      .dayLength = Currency::FromUnits(185000),
+      .monthsPerYear = 1,
+      .varyingMonthLengths = false,
+      .lengths = Fixed(1)}},
     {"around_year_zero",
-     {.referenceDay = 10, .referenceMonth = 1, .referenceYear = 0, .dayLength = Currency::FromUnits(5000),
-      .monthsPerYear = 17, .varyingMonthLengths = true, .lengths = PageTables()},
+     {.referenceDay = 10,
+      .referenceMonth = 1,
+      .referenceYear = 0,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
+      .lengths = PageTables()},
      2},
     {"year_near_the_top",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = kTop - 1,
-      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = kTop - 1,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     {"year_near_the_bottom",
-     {.referenceDay = 24, .referenceMonth = 7, .referenceYear = kBottom + 1,
-      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = 24,
+      .referenceMonth = 7,
+      .referenceYear = kBottom + 1,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = PageTables()}},
     {"near_the_end_of_the_longest_month",
-     {.referenceDay = kTop - 100, .referenceMonth = 8, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17, .varyingMonthLengths = true,
+     {.referenceDay = kTop - 100,
+      .referenceMonth = 8,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 17,
+      .varyingMonthLengths = true,
       .lengths = LongestMonth(7, false)}},
     {"fixed_longest_months",
-     {.referenceDay = kTop - 3000, .referenceMonth = 2, .referenceYear = 11562,
-      .dayLength = Currency::FromUnits(5000), .monthsPerYear = 3, .varyingMonthLengths = false,
+     {.referenceDay = kTop - 3000,
+      .referenceMonth = 2,
+      .referenceYear = 11562,
+      .dayLength = Currency::FromUnits(5000),
+      .monthsPerYear = 3,
+      .varyingMonthLengths = false,
       .lengths = Fixed(kTop)}},
 };
 
@@ -179,7 +252,8 @@ TEST_P(KridanConstantTime, EarthDatesGiveTheWalksDateAndAskNothing) {
   const RulesCase& c = GetParam();
   const KridanCalendarRules& r = c.rules;
   std::vector<std::pair<TDateTime, bool>> targets;  // target, against the walk
-  for (std::int32_t n = -400; n <= 400; ++n) targets.emplace_back(kReferenceDay + n + (n % 2 != 0 ? 0.75 : 0.0), true);
+  for (std::int32_t n = -400; n <= 400; ++n)
+    targets.emplace_back(kReferenceDay + n + (n % 2 != 0 ? 0.75 : 0.0), true);
   const bool walkFar = std::string(c.name) == "page";
   targets.emplace_back(kFirstDay, walkFar);
   targets.emplace_back(kLastDay + 0.5, walkFar);
@@ -222,8 +296,8 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
   // Random dates of the calendar, near the reference year and anywhere.
   for (int i = 0; i < 4000; ++i) {
     const std::int64_t near = std::int64_t{r.referenceYear} + random.In(-3, 3);
-    const auto jahr = static_cast<std::int32_t>(
-        i % 2 == 0 && near >= kBottom && near <= kTop ? near : random.In(kBottom, kTop));
+    const auto jahr =
+        static_cast<std::int32_t>(i % 2 == 0 && near >= kBottom && near <= kTop ? near : random.In(kBottom, kTop));
     const auto monat = static_cast<std::int32_t>(random.In(1, r.monthsPerYear));
     const auto tag = static_cast<std::int32_t>(random.In(1, DayCount(r, monat, jahr)));
     const KridanDate d{tag, monat, jahr, Currency::FromUnits(5000 * random.In(0, r.dayLength.units / 5000 - 1))};
@@ -244,10 +318,12 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, KridanConstantTime, ::testing::ValuesIn(kHolding),
-                         [](const ::testing::TestParamInfo<RulesCase>& test) { return std::string(test.param.name); });
+                         [](const ::testing::TestParamInfo<RulesCase>& test) {
+                           return std::string(test.param.name);
+                         });
 
-// Every Earth day 0001..9999 (or a sample: tests/support/Exhaustive.h) at 00:00, through the Earth-date conversion with
-// the page's tables, is the day's count of half-hours and back.
+// Every Earth day 0001..9999 (or a sample: tests/support/Exhaustive.h) at 00:00, through the Earth-date conversion
+// with the page's tables, is the day's count of half-hours and back.
 TEST(KridanConstantTimeInverse, EveryEarthDayAtMidnight) {
   for (const bool varying : {true, false}) {
     SCOPED_TRACE(varying ? "page" : "30-day months");
@@ -276,9 +352,15 @@ struct KnownCount {
 // half-hours of days around the reference, and a change of year.
 TEST(KridanConstantTimeInverse, KnownHalfHourCounts) {
   const KnownCount cases[] = {
-      {0, {24, 7, 11562, Hours(0)}},   {1, {24, 7, 11562, Hours(0.5)}},  {36, {24, 7, 11562, Hours(18)}},
-      {37, {25, 7, 11562, Hours(0)}},  {48, {25, 7, 11562, Hours(5.5)}}, {-1, {23, 7, 11562, Hours(18)}},
-      {-37, {23, 7, 11562, Hours(0)}}, {-38, {22, 7, 11562, Hours(18)}}, {-48, {22, 7, 11562, Hours(13)}},
+      {0, {24, 7, 11562, Hours(0)}},
+      {1, {24, 7, 11562, Hours(0.5)}},
+      {36, {24, 7, 11562, Hours(18)}},
+      {37, {25, 7, 11562, Hours(0)}},
+      {48, {25, 7, 11562, Hours(5.5)}},
+      {-1, {23, 7, 11562, Hours(18)}},
+      {-37, {23, 7, 11562, Hours(0)}},
+      {-38, {22, 7, 11562, Hours(18)}},
+      {-48, {22, 7, 11562, Hours(13)}},
       // 24.7. to 31.7. (8 days) and months 8..17 (264 days with month 10's
       // one day): the new year 272 days on.
       {272 * 37 - 1, {31, 17, 11562, Hours(18)}},

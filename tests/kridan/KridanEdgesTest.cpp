@@ -22,9 +22,13 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
   {
     SCOPED_TRACE("highest year");
     // An odd year: month 10 has 11 days, the year's end is 282 days on.
-    const KridanCalendarRules r{.referenceDay = 24, .referenceMonth = 7, .referenceYear = kTop,
-                                .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17,
-                                .varyingMonthLengths = true, .lengths = PageTables()};
+    const KridanCalendarRules r{.referenceDay = 24,
+                                .referenceMonth = 7,
+                                .referenceYear = kTop,
+                                .dayLength = Currency::FromUnits(185000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = true,
+                                .lengths = PageTables()};
     const KridanDate last{31, 17, kTop, Hours(18)};
     const std::int64_t k = HalfHoursOfKridanDate(last, r);
     EXPECT_EQ(k, 282 * perDay - 1);
@@ -35,9 +39,13 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
   }
   {
     SCOPED_TRACE("lowest year");
-    const KridanCalendarRules r{.referenceDay = 24, .referenceMonth = 7, .referenceYear = kBottom,
-                                .dayLength = Currency::FromUnits(185000), .monthsPerYear = 17,
-                                .varyingMonthLengths = true, .lengths = PageTables()};
+    const KridanCalendarRules r{.referenceDay = 24,
+                                .referenceMonth = 7,
+                                .referenceYear = kBottom,
+                                .dayLength = Currency::FromUnits(185000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = true,
+                                .lengths = PageTables()};
     const KridanDate first{1, 1, kBottom, Hours(0)};
     const std::int64_t k = HalfHoursOfKridanDate(first, r);
     EXPECT_EQ(k, -191 * perDay);
@@ -54,9 +62,13 @@ TEST(KridanEdges, YearsAtTheEndsOfTheirRange) {
 TEST(KridanEdges, MonthsOfTheLargestLength) {
   {
     SCOPED_TRACE("the reference month");
-    const KridanCalendarRules r{.referenceDay = kTop - 1, .referenceMonth = 8, .referenceYear = 11562,
-                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
-                                .varyingMonthLengths = true, .lengths = LongestMonth(7, false)};
+    const KridanCalendarRules r{.referenceDay = kTop - 1,
+                                .referenceMonth = 8,
+                                .referenceYear = 11562,
+                                .dayLength = Currency::FromUnits(5000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = true,
+                                .lengths = LongestMonth(7, false)};
     EXPECT_EQ(KridanAfterHalfHours(1, r), (KridanDate{kTop, 8, 11562, Hours(0)}));
     for (const std::int64_t k : {1, 2, 3}) {
       EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k, r); }),
@@ -68,9 +80,13 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
   {
     SCOPED_TRACE("a month after the reference");
     // Month 9 of odd years; the reference day is the last of month 8 of 11563.
-    const KridanCalendarRules r{.referenceDay = 23, .referenceMonth = 8, .referenceYear = 11563,
-                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
-                                .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
+    const KridanCalendarRules r{.referenceDay = 23,
+                                .referenceMonth = 8,
+                                .referenceYear = 11563,
+                                .dayLength = Currency::FromUnits(5000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = true,
+                                .lengths = LongestMonth(8, true)};
     const KridanDate last{kTop, 9, 11563, Hours(0)};
     const std::int64_t k = HalfHoursOfKridanDate(last, r);
     EXPECT_EQ(k, kTop);
@@ -82,16 +98,24 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
       EXPECT_THROW(HalfHoursOfKridanDate(later, r), CalcError);
     }
     // Even years' month 9 has 29 days: passed without harm.
-    const KridanCalendarRules even{.referenceDay = 23, .referenceMonth = 8, .referenceYear = 11562,
-                                   .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
-                                   .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
+    const KridanCalendarRules even{.referenceDay = 23,
+                                   .referenceMonth = 8,
+                                   .referenceYear = 11562,
+                                   .dayLength = Currency::FromUnits(5000),
+                                   .monthsPerYear = 17,
+                                   .varyingMonthLengths = true,
+                                   .lengths = LongestMonth(8, true)};
     EXPECT_EQ(KridanAfterHalfHours(30, even), (KridanDate{1, 10, 11562, Hours(0)}));
   }
   {
     SCOPED_TRACE("backward into it");
-    const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 10, .referenceYear = 11563,
-                                .dayLength = Currency::FromUnits(10000), .monthsPerYear = 17,
-                                .varyingMonthLengths = true, .lengths = LongestMonth(8, true)};
+    const KridanCalendarRules r{.referenceDay = 1,
+                                .referenceMonth = 10,
+                                .referenceYear = 11563,
+                                .dayLength = Currency::FromUnits(10000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = true,
+                                .lengths = LongestMonth(8, true)};
     for (const std::int64_t k : {-1, -2, -3, -4}) {
       EXPECT_EQ(OutcomeOf([&] { return KridanAfterHalfHours(k, r); }),
                 OutcomeOf([&] { return reference::KridanAfterHalfHoursByWalk(k, r); }));
@@ -105,17 +129,25 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
     // 2^63 - 1 = (2^31 - 1)(2^32 + 2) + 1 days back from the last day of
     // year -1: 2^32 + 2 whole months (252645135 years and 4 months before
     // month 17 of year -1) and one day.
-    const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
-                                .dayLength = Currency::FromUnits(5000), .monthsPerYear = 17,
-                                .varyingMonthLengths = false, .lengths = Fixed(kTop)};
+    const KridanCalendarRules r{.referenceDay = 1,
+                                .referenceMonth = 1,
+                                .referenceYear = 0,
+                                .dayLength = Currency::FromUnits(5000),
+                                .monthsPerYear = 17,
+                                .varyingMonthLengths = false,
+                                .lengths = Fixed(kTop)};
     const KridanDate d = KridanAfterHalfHours(kLeast, r);
     EXPECT_EQ(d, (KridanDate{kTop - 1, 14, -252645136, Hours(0)}));
     EXPECT_EQ(HalfHoursOfKridanDate(d, r), kLeast);
     // With days of 3 half-hours it begins at the day's second half-hour: the
     // day's first lies below the 64-bit range.
-    const KridanCalendarRules three{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
-                                    .dayLength = Currency::FromUnits(15000), .monthsPerYear = 17,
-                                    .varyingMonthLengths = false, .lengths = Fixed(kTop)};
+    const KridanCalendarRules three{.referenceDay = 1,
+                                    .referenceMonth = 1,
+                                    .referenceYear = 0,
+                                    .dayLength = Currency::FromUnits(15000),
+                                    .monthsPerYear = 17,
+                                    .varyingMonthLengths = false,
+                                    .lengths = Fixed(kTop)};
     const KridanDate second = KridanAfterHalfHours(kLeast, three);
     EXPECT_EQ(second.stunden, Hours(0.5));
     EXPECT_EQ(HalfHoursOfKridanDate(second, three), kLeast);
@@ -131,9 +163,13 @@ TEST(KridanEdges, HalfHourCountsOutside64Bits) {
   // Days of 2^50 half-hours: 2^63 half-hours are 8192 days, 8 two-year
   // cycles of 936 days and 704 more.
   constexpr std::int64_t kPerDay = std::int64_t{1} << 50;
-  const KridanCalendarRules r{.referenceDay = 1, .referenceMonth = 1, .referenceYear = 0,
-                              .dayLength = Currency::FromUnits(5000 * kPerDay), .monthsPerYear = 17,
-                              .varyingMonthLengths = true, .lengths = PageTables()};
+  const KridanCalendarRules r{.referenceDay = 1,
+                              .referenceMonth = 1,
+                              .referenceYear = 0,
+                              .dayLength = Currency::FromUnits(5000 * kPerDay),
+                              .monthsPerYear = 17,
+                              .varyingMonthLengths = true,
+                              .lengths = PageTables()};
   const auto overflow = [&r](const KridanDate& d) {
     return test::ErrorRaisedBy([&] { HalfHoursOfKridanDate(d, r); }).kind == ErrorKind::IntegerOverflow;
   };

@@ -17,8 +17,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "kridan/KridanPage.h"
 #include "kridan/KridanOperations.h"
+#include "kridan/KridanPage.h"
 #include "kridan/KridanReference.h"
 #include "tests/kridan/KridanTestSupport.h"
 #include "tests/support/ControlPlaces.h"
@@ -173,7 +173,8 @@ TEST(KridanPageLook, TablesShowEveryLineUnwrapped) {
   page.resize(531, 600);
   page.show();
   const KridanControls ui{&page};
-  for (const QPlainTextEdit* memo : {ui.mem_kr_monatslaengen, ui.mem_kr_monatslaengen_ungerade, ui.mem_kr_monatsnamen}) {
+  for (const QPlainTextEdit* memo :
+       {ui.mem_kr_monatslaengen, ui.mem_kr_monatslaengen_ungerade, ui.mem_kr_monatsnamen}) {
     SCOPED_TRACE(memo->objectName().toStdString());
     const QTextCursor last(memo->document()->lastBlock());
     EXPECT_LE(memo->cursorRect(last).bottom(), memo->viewport()->height());
@@ -192,10 +193,10 @@ TEST_F(KridanPageTest, ReferencePickerHoldsItsDateAndTimeExactly) {
 TEST_F(KridanPageTest, TabOrderRunsFromTheButtonToTheTables) {
   page_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&page_));
-  ExpectTabOrder(&page_, {"cmd_kr_umrechnen", "chk_kr_monat_dynamisch", "dtp_kr_ref", "inp_kr_mon", "inp_kr_refjahr",
-                          "inp_kr_refmonat", "inp_kr_reftag", "inp_kr_std", "inp_kr_tag", "inp_kr_zieltag",
-                          "kal_kr_kalender", "mem_kr_monatslaengen", "mem_kr_monatslaengen_ungerade",
-                          "mem_kr_monatsnamen"});
+  ExpectTabOrder(&page_,
+                 {"cmd_kr_umrechnen", "chk_kr_monat_dynamisch", "dtp_kr_ref", "inp_kr_mon", "inp_kr_refjahr",
+                  "inp_kr_refmonat", "inp_kr_reftag", "inp_kr_std", "inp_kr_tag", "inp_kr_zieltag", "kal_kr_kalender",
+                  "mem_kr_monatslaengen", "mem_kr_monatslaengen_ungerade", "mem_kr_monatsnamen"});
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 }
 
 bool operator==(const Outcome& a, const Outcome& b) {
-  return a.error == b.error && (a.error.kind || a.date == b.date) &&
-         a.callCount == b.callCount && a.callHash == b.callHash;
+  return a.error == b.error && (a.error.kind || a.date == b.date) && a.callCount == b.callCount &&
+         a.callHash == b.callHash;
 }
 
 struct Config {

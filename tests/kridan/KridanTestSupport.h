@@ -68,15 +68,15 @@ struct TableLookup {
     return ReadIntegerField(Line(jahr % 2 != 0 ? odd : even, monat));
   }
   KridanMonthLengths Lengths(std::int32_t referenceMonth) {
-    return KridanMonthLengths{
-        [this, referenceMonth] {
-          Record(0, 0);
-          return varying ? ReadIntegerField(Line(even, referenceMonth)) : ReadIntegerField(fixedLength);
-        },
-        [this](std::int32_t monat, std::int32_t jahr) {
-          Record(monat, jahr);
-          return Length(monat, jahr);
-        }};
+    return KridanMonthLengths{[this, referenceMonth] {
+                                Record(0, 0);
+                                return varying ? ReadIntegerField(Line(even, referenceMonth))
+                                               : ReadIntegerField(fixedLength);
+                              },
+                              [this](std::int32_t monat, std::int32_t jahr) {
+                                Record(monat, jahr);
+                                return Length(monat, jahr);
+                              }};
   }
 };
 

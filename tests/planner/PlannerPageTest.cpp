@@ -61,12 +61,11 @@ TEST_F(PlannerPageTest, TheExampleWithTheInitialInputs) {
   EXPECT_EQ(ui_.inp_rp_strecke->text(), QStringLiteral("120"));
   EXPECT_EQ(Result(), QStringList({"", "", "", "", "", "", ""}));
   Click(ui_.cmd_rp_ankunft);
-  EXPECT_EQ(Result(), QStringList({"Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)",
-                                   "15.08.2271 00:00", "16.08.2271 11:03",
-                                   "2. Deihu'lagga 524 nach der stummen Zeit",
-                                   "3. Deihu'lagga 524 nach der stummen Zeit",
-                                   "17. Tsempir-Dan 11562   15 Uhr 30 Min.",
-                                   "19. Tsempir-Dan 11562   13 Uhr 30 Min."}));
+  EXPECT_EQ(Result(),
+            QStringList({"Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)", "15.08.2271 00:00",
+                         "16.08.2271 11:03", "2. Deihu'lagga 524 nach der stummen Zeit",
+                         "3. Deihu'lagga 524 nach der stummen Zeit", "17. Tsempir-Dan 11562   15 Uhr 30 Min.",
+                         "19. Tsempir-Dan 11562   13 Uhr 30 Min."}));
   EXPECT_TRUE(errors_.texts.isEmpty());
   EXPECT_EQ(page_.ResultText(), kExampleText);
 }

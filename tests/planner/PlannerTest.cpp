@@ -13,9 +13,9 @@
 #include "kridan/KridanOperations.h"
 #include "kridan/KridanReference.h"
 #include "planner/Planner.h"
+#include "tests/support/Exhaustive.h"
 #include "tests/support/RaisedError.h"
 #include "text/Display.h"
-#include "tests/support/Exhaustive.h"
 #include "text/Error.h"
 #include "text/Moment.h"
 
@@ -67,8 +67,12 @@ TEST(TextsOfMoment, EachCalendar) {
 
 // At 00:00 the Kridan text is what the Kridan page shows for that date.
 TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
-  const std::int32_t days[] = {kFirstDay, DayFromCivil(1899, 12, 30), DayFromCivil(2271, 6, 15),
-                               DayFromCivil(2271, 6, 16), DayFromCivil(2271, 6, 17), DayFromCivil(2272, 1, 12),
+  const std::int32_t days[] = {kFirstDay,
+                               DayFromCivil(1899, 12, 30),
+                               DayFromCivil(2271, 6, 15),
+                               DayFromCivil(2271, 6, 16),
+                               DayFromCivil(2271, 6, 17),
+                               DayFromCivil(2272, 1, 12),
                                kLastDay};
   const KridanPageState page;
   for (const std::int32_t day : days) {
@@ -118,9 +122,12 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
       {"1", "18", "11562", "0", "'18' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
       {"1", "0", "11562", "0", "'0' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
       {"1", "Selif", "11562", "0", "'Selif' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
-      {"2", "Janun-Din", "11562", "0", "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht, nur 1 bis 1"},
-      {"12", "10", "11563", "0", "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11"},
-      {"0", "1", "11563", "0", "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht, nur 1 bis 29"},
+      {"2", "Janun-Din", "11562", "0",
+       "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht, nur 1 bis 1"},
+      {"12", "10", "11563", "0",
+       "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11"},
+      {"0", "1", "11563", "0",
+       "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht, nur 1 bis 29"},
       {"1", "1", "11563", "18,5", "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
       {"1", "1", "11563", "0,25", "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
       {"1", "1", "11563", "-0,5", "'-0,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
@@ -197,9 +204,9 @@ TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
   for (const Row& r : rows) {
     const Moment m = JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman);
     EXPECT_EQ(m, r.expected) << r.day << " " << r.first << " " << r.second << " " << r.year;
-    EXPECT_EQ(JebeemTextOfMoment(m), EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay,
-                                                      DefaultJebeemNames())
-                                         .text);
+    EXPECT_EQ(
+        JebeemTextOfMoment(m),
+        EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, DefaultJebeemNames()).text);
   }
 }
 
@@ -212,7 +219,8 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
       {"16", "Nargo", "nargo", "524", "Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15"},
       {"0", "Nargo", "nargo", "524", "Den Tag 0 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15"},
       {"1", "Narg", "nargo", "524",
-       "'Narg' ist kein j'ebeemscher Name: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, Thalar, Noctro"},
+       "'Narg' ist kein j'ebeemscher Name: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, Thalar, "
+       "Noctro"},
       {"1", "Nargo", "x", "524",
        "'x' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, noctro"},
       {"1", "Nargo", "nargo", "5,5", "'5,5' ist kein gültiger Integerwert"},
@@ -297,8 +305,7 @@ TEST(PlanJourney, ArrivalAddsYearsOfJulianLengthAndDropsTheSeconds) {
     EXPECT_EQ(PlanJourney(r.departure, {r.factor, r.distance}, kGerman).arrival, r.arrival)
         << r.factor << " " << r.distance;
   }
-  EXPECT_EQ(PlanJourney(At(2271, 8, 15), {"30000", "0"}, kGerman).travelTime,
-            std::vector<std::string>{"Reisezeit:"});
+  EXPECT_EQ(PlanJourney(At(2271, 8, 15), {"30000", "0"}, kGerman).travelTime, std::vector<std::string>{"Reisezeit:"});
 }
 
 TEST(PlanJourney, NamesEachProblem) {
@@ -322,7 +329,9 @@ TEST(PlanJourney, NamesEachProblem) {
        "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(ErrorRaisedBy([&] { PlanJourney(r.departure, {r.factor, r.distance}, kGerman); }).message,
+    EXPECT_EQ(ErrorRaisedBy([&] {
+                PlanJourney(r.departure, {r.factor, r.distance}, kGerman);
+              }).message,
               r.message)
         << r.factor << " " << r.distance;
   }

@@ -68,7 +68,8 @@ TEST(MessageBoxTest, LongMessagesAreShortenedWithTheWholeTextInTheDetails) {
   const Case cases[] = {
       {"100,000 digits", std::string(100000, '9'), "999' ist kein gültiger Integerwert."},
       {"100,000 line breaks", std::string(100000, '\n'), "\n' ist kein gültiger Integerwert."},
-      {"umlauts", std::string(1000, 'x') + std::string(300, 'a') + "\xC3\xA4", "\xC3\xA4' ist kein gültiger Integerwert."},
+      {"umlauts", std::string(1000, 'x') + std::string(300, 'a') + "\xC3\xA4",
+       "\xC3\xA4' ist kein gültiger Integerwert."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -39,8 +39,8 @@
 #include "jebeem/JebeemOperations.h"
 #include "jebeem/JebeemPage.h"
 #include "jebeem/YearSpinEdit.h"
-#include "kridan/KridanPage.h"
 #include "kridan/KridanOperations.h"
+#include "kridan/KridanPage.h"
 #include "planner/Planner.h"
 #include "planner/PlannerPage.h"
 #include "settings/LocaleSettings.h"
@@ -126,10 +126,10 @@ class TextSource {
   int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 
  private:
-  static constexpr const char* kNumberish[] = {"0", "1", "2", "5", "9", ",", ".", "-", "+", "e", "E",
-                                                "$", "x", "0x", " ", "F", "a"};
-  static constexpr const char* kUnicode[] = {"Ä", "ö", "ü", "ß", "€", "Ω", "日本", "😀", "\u00A0", "'", "%s",
-                                              "<b>", "&amp;", "1", ","};
+  static constexpr const char* kNumberish[] = {"0", "1", "2", "5", "9",  ",", ".", "-", "+",
+                                               "e", "E", "$", "x", "0x", " ", "F", "a"};
+  static constexpr const char* kUnicode[] = {"Ä",      "ö", "ü",  "ß",   "€",     "Ω", "日本", "😀",
+                                             "\u00A0", "'", "%s", "<b>", "&amp;", "1", ","};
   static constexpr const char* kControl[] = {"\t", "\x01", "\x1b", "\x7f", "\r", "\x0b", "\x0c", "1", " ", ","};
 
   template <std::size_t N>
@@ -145,10 +145,11 @@ class TextSource {
   }
   std::string Edge() {
     static const char* const edges[] = {
-        "1,5",        "1.5",         ",",           "1e",         "INF",        "NAN",        "0x1f",
-        " -2,5e3 ",   "17.12.2270",  "2147483647",  "2147483648", "-2147483649", "$FFFFFFFF", "1e400",
-        "1e4999",     "1e5000",      "2E299",       "0",          "-0",         "30.000",     "1491309",
-        "4,9e-324",   "1e-5000",     "9999999999999999999999", "-", "$",     "1000",       "2000"};
+        "1,5",       "1.5",      ",",          "1e",         "INF",        "NAN",
+        "0x1f",      " -2,5e3 ", "17.12.2270", "2147483647", "2147483648", "-2147483649",
+        "$FFFFFFFF", "1e400",    "1e4999",     "1e5000",     "2E299",      "0",
+        "-0",        "30.000",   "1491309",    "4,9e-324",   "1e-5000",    "9999999999999999999999",
+        "-",         "$",        "1000",       "2000"};
     return edges[Pick(std::size(edges))];
   }
   // A pasted text of up to 40,000 characters (an edit field takes 32,767).
@@ -348,7 +349,7 @@ class RobustnessTest : public ::testing::Test {
 
   // The planner's fields and lists a user types into or picks from.
   std::vector<QLineEdit*> PlannerFields() const {
-    return {rp_.inp_rp_jb_jahr, rp_.inp_rp_kr_tag,  rp_.inp_rp_kr_jahr,
+    return {rp_.inp_rp_jb_jahr,   rp_.inp_rp_kr_tag, rp_.inp_rp_kr_jahr,
             rp_.inp_rp_kr_stunde, rp_.inp_rp_faktor, rp_.inp_rp_strecke};
   }
   std::vector<QComboBox*> PlannerLists() const {
@@ -412,9 +413,18 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
             actions += " typed " + Shown(Q(typed)) + " into the year;";
             break;
           }
-          case 1: jb_.cmb_jb_tag->setCurrentIndex(source.Pick(15)); actions += " day chosen;"; break;
-          case 2: jb_.cmb_jb_monat1->setCurrentIndex(source.Pick(10)); actions += " name 1 chosen;"; break;
-          case 3: jb_.cmb_jb_monat2->setCurrentIndex(source.Pick(10)); actions += " name 2 chosen;"; break;
+          case 1:
+            jb_.cmb_jb_tag->setCurrentIndex(source.Pick(15));
+            actions += " day chosen;";
+            break;
+          case 2:
+            jb_.cmb_jb_monat1->setCurrentIndex(source.Pick(10));
+            actions += " name 1 chosen;";
+            break;
+          case 3:
+            jb_.cmb_jb_monat2->setCurrentIndex(source.Pick(10));
+            actions += " name 2 chosen;";
+            break;
           case 4: {
             const QDate day = RandomDay(source);
             jb_.kal_jb_kalender->setSelectedDate(day);
@@ -456,9 +466,7 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
             actions += " " + list->objectName().toStdString() + " chosen;";
             break;
           }
-          default:
-            TypeOrPaste(PlannerFields()[static_cast<std::size_t>(source.Pick(6))], source, actions);
-            break;
+          default: TypeOrPaste(PlannerFields()[static_cast<std::size_t>(source.Pick(6))], source, actions); break;
         }
       } else {
         if (source.Pick(3) == 0) {
@@ -524,7 +532,8 @@ TEST_F(RobustnessTest, SurvivesRandomTextsChoicesAndClicks) {
     }
 
     const Snapshot after = Take();
-    for (std::size_t i = 0; i < after.travel.size(); ++i) ExpectSame("travel field", after.travel[i], expected.travel[i]);
+    for (std::size_t i = 0; i < after.travel.size(); ++i)
+      ExpectSame("travel field", after.travel[i], expected.travel[i]);
     ExpectSame("travel memo", after.travelMemo, expected.travelMemo);
     ExpectSame("J'ebeem date", after.jbJebeem, expected.jbJebeem);
     ExpectSame("Earth date", after.jbBack, expected.jbBack);

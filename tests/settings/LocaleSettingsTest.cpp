@@ -26,8 +26,8 @@ TEST(RegionalSettingsForLocale, MapsLocaleNamesToTheFourSettings) {
   };
   for (const auto& c : cases) {
     const RegionalSettings rs = RegionalSettingsForLocale(QString::fromLatin1(c.name), QString::fromLatin1(c.name));
-    EXPECT_EQ(rs, c.expected) << c.name << ": got '" << rs.decimalSeparator << "' '" << rs.thousandsSeparator
-                              << "' '" << rs.dateSeparator << "' '" << rs.shortDateFormat << "'";
+    EXPECT_EQ(rs, c.expected) << c.name << ": got '" << rs.decimalSeparator << "' '" << rs.thousandsSeparator << "' '"
+                              << rs.dateSeparator << "' '" << rs.shortDateFormat << "'";
   }
 }
 

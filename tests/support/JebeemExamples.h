@@ -83,8 +83,8 @@ inline const std::vector<JebeemBackExample>& JebeemBackExamples() {
 
 // "German: erde '6' 'Vriha' 'vriha' '524'"
 inline std::string Describe(const JebeemBackExample& e) {
-  return std::string(NameOf(e.settings)) + ": erde '" + e.day + "' '" + e.firstName + "' '" + e.secondName +
-         "' '" + e.year + "'";
+  return std::string(NameOf(e.settings)) + ": erde '" + e.day + "' '" + e.firstName + "' '" + e.secondName + "' '" +
+         e.year + "'";
 }
 
 }  // namespace orvik::examples

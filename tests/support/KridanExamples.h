@@ -22,7 +22,7 @@ inline const std::vector<KridanExample>& KridanExamples() {
   constexpr ExampleSettings C = ExampleSettings::C;
   static const std::vector<KridanExample> examples = {
       {G, "15.08.2271", "17. Tsempir-Dan 11562   15 Uhr 30 Min."},  // the calendar's initial day
-      {G, "16.06.2271", "24. Sampan-Dor 11562   0 Uhr"},             // the reference day
+      {G, "16.06.2271", "24. Sampan-Dor 11562   0 Uhr"},            // the reference day
       {G, "17.06.2271", "25. Sampan-Dor 11562   5 Uhr 30 Min."},
       {G, "15.06.2271", "22. Sampan-Dor 11562   13 Uhr"},
       {G, "26.06.2271", "5. Bal-Ten 11562   18 Uhr"},  // the last half-hour of a day

@@ -64,7 +64,8 @@ inline void ExpectTabOrder(const QWidget* page, const std::vector<const char*>& 
   ASSERT_EQ(ControlName(FocusedOf(controls)), ControlName(stops.front()));
   for (std::size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(ControlName(FocusedOf(controls)), ControlName(stops[i])) << "Tab after " << ControlName(stops[i - 1]).toStdString();
+    EXPECT_EQ(ControlName(FocusedOf(controls)), ControlName(stops[i]))
+        << "Tab after " << ControlName(stops[i - 1]).toStdString();
   }
 }
 

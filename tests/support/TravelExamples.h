@@ -78,12 +78,10 @@ inline std::vector<std::string> Joined(std::vector<std::string> a, const std::ve
 inline std::vector<std::string> OrvikArguments(const TravelExample& e) {
   const TravelTexts& t = e.texts;
   switch (e.button) {
-    case TravelButton::Duration:
-      return {"reisedauer", "--faktor", t.factor, "--strecke", t.distance};
+    case TravelButton::Duration: return {"reisedauer", "--faktor", t.factor, "--strecke", t.distance};
     case TravelButton::Distance:
       return {"strecke", "--faktor", t.factor, "--tage", t.days, "--stunden", t.hours, "--minuten", t.minutes};
-    case TravelButton::Factor:
-      break;
+    case TravelButton::Factor: break;
   }
   return {"faktor", "--strecke", t.distance, "--tage", t.days, "--stunden", t.hours, "--minuten", t.minutes};
 }
@@ -102,7 +100,8 @@ namespace travel_lines {
 using Lines = std::vector<std::string>;
 
 inline const Lines kSpeed30000 = SpeedBlock("32.377.585.464.000,00000", "3,42231", "1,04929", "216.427,71032");
-inline const Lines kSpeedMinus30000 = SpeedBlock("-32.377.585.464.000,00000", "-3,42231", "-1,04929", "-216.427,71032");
+inline const Lines kSpeedMinus30000 =
+    SpeedBlock("-32.377.585.464.000,00000", "-3,42231", "-1,04929", "-216.427,71032");
 inline const Lines kSpeed2 = SpeedBlock("2.158.505.697,60000", "0,00023", "0,00007", "14,42851");
 inline const Lines kSpeed1 = SpeedBlock("1.079.252.848,80000", "0,00011", "0,00003", "7,21426");
 inline const Lines kSpeedMinus1 = SpeedBlock("-1.079.252.848,80000", "-0,00011", "-0,00003", "-7,21426");
@@ -142,16 +141,21 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, D, {"1", "1", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:", "1 Jahr(e)", "0,00 Sekunde(n)"}), ""},
       // Below 1 m of rest after the hours: nothing more.
       {G, D, {"1", "0,5", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)"}), ""},
-      {G, D, {"2", "1", "1", "0", "0"},
-       Joined(kSpeed2, {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)", "0,00 Sekunde(n)"}), ""},
-      // The rest is the Double 0.001, just above the Extended threshold.
-      {G, D, {"1", "1,0570008340246153e-16", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:", "0,00 Sekunde(n)"}),
+      {G,
+       D,
+       {"2", "1", "1", "0", "0"},
+       Joined(kSpeed2, {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)", "0,00 Sekunde(n)"}),
        ""},
+      // The rest is the Double 0.001, just above the Extended threshold.
+      {G, D, {"1", "1,0570008340246153e-16", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:", "0,00 Sekunde(n)"}), ""},
       {G, D, {"30000", "0", "1", "0", "0"}, Joined(kSpeed30000, {"Reisezeit:"}), ""},
       {G, D, {"30000", "-120", "1", "0", "0"}, Joined(kSpeed30000, {"Reisezeit:"}), ""},
       {G, D, {"1", "abc", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:"}), ""},  // unreadable distance: 0
       // Negative counts write nothing and leave the rest to the seconds.
-      {G, D, {"-30000", "120", "1", "0", "0"}, Joined(kSpeedMinus30000, {"Reisezeit:", "-126.230,40 Sekunde(n)"}),
+      {G,
+       D,
+       {"-30000", "120", "1", "0", "0"},
+       Joined(kSpeedMinus30000, {"Reisezeit:", "-126.230,40 Sekunde(n)"}),
        ""},
       {G, D, {"abc", "120", "1", "0", "0"}, Joined(kSpeed0, {"Reisezeit:"}), kDivZero},  // unreadable factor: 0
       {G, D, {"0", "120", "1", "0", "0"}, Joined(kSpeed0, {"Reisezeit:"}), kDivZero},
@@ -160,18 +164,24 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, D, {"1", "3000000000", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:"}), kRange},  // the years count
       {G, D, {"-1", "3000000000", "1", "0", "0"}, Joined(kSpeedMinus1, {"Reisezeit:"}), kRange},
       {G, D, {"-1", "10000000", "1", "0", "0"}, Joined(kSpeedMinus1, {"Reisezeit:"}), kRange},  // the days
-      {G, D, {"1", "1e19", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:"}), kInvalid},  // beyond 64 bits
-      {G, D, {"1", "1e296", "1", "0", "0"}, kSpeed1, kFpOverflow},      // the rest beyond Double
+      {G, D, {"1", "1e19", "1", "0", "0"}, Joined(kSpeed1, {"Reisezeit:"}), kInvalid},          // beyond 64 bits
+      {G, D, {"1", "1e296", "1", "0", "0"}, kSpeed1, kFpOverflow},  // the rest beyond Double
       {G, D, {"30000", "1e300", "1", "0", "0"}, kSpeed30000, kFpOverflow},
-      {G, D, {"1", "1e400", "1", "0", "0"}, kSpeed1, kFpOverflow},      // the distance reading itself
-      {G, D, {"2e299", "120", "1", "0", "0"}, {}, kFpOverflow},         // km per hour
+      {G, D, {"1", "1e400", "1", "0", "0"}, kSpeed1, kFpOverflow},  // the distance reading itself
+      {G, D, {"2e299", "120", "1", "0", "0"}, {}, kFpOverflow},     // km per hour
       {G, D, {"2E299", "120", "1", "0", "0"}, {}, kFpOverflow},
-      {G, D, {"1e296", "120", "1", "0", "0"}, {}, kFpOverflow},         // km per year
-      {C, D, {"30000", "120", "1", "0", "0"},
-       Joined(kDotSpeed30000, {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50.40 Sekunde(n)"}), ""},
+      {G, D, {"1e296", "120", "1", "0", "0"}, {}, kFpOverflow},  // km per year
+      {C,
+       D,
+       {"30000", "120", "1", "0", "0"},
+       Joined(kDotSpeed30000, {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50.40 Sekunde(n)"}),
+       ""},
       {C, D, {"1", "0.5", "1", "0", "0"}, Joined(kDotSpeed1, {"Reisezeit:", "182 Tag(e)", "15 Stunde(n)"}), ""},
-      {C, D, {"-30000", "120", "1", "0", "0"},
-       Joined(kDotSpeedMinus30000, {"Reisezeit:", "-126,230.40 Sekunde(n)"}), ""},
+      {C,
+       D,
+       {"-30000", "120", "1", "0", "0"},
+       Joined(kDotSpeedMinus30000, {"Reisezeit:", "-126,230.40 Sekunde(n)"}),
+       ""},
       {C, D, {"1", "0,5", "1", "0", "0"}, Joined(kDotSpeed1, {"Reisezeit:"}), ""},  // not a number under "."
       {C, D, {"0,5", "1", "1", "0", "0"}, Joined(kDotSpeed0, {"Reisezeit:"}), kDivZero},
 
@@ -181,13 +191,21 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, S, {"30000", "120", "0", "24", "0"}, Joined(kSpeed30000, kOneDay30000), ""},
       {G, S, {"30000", "120", "0", "0", "1440"}, Joined(kSpeed30000, kOneDay30000), ""},
       // The Double light year: ",80078", not ",80000".
-      {G, S, {"1", "120", "365", "6", "0"},
-       Joined(kSpeed1, DistanceLines("9.460.730.472.580,80078", "1,00000", "0,30660", "63.240,17696")), ""},
-      {G, S, {"30000", "120", "-1", "0", "0"},
+      {G,
+       S,
+       {"1", "120", "365", "6", "0"},
+       Joined(kSpeed1, DistanceLines("9.460.730.472.580,80078", "1,00000", "0,30660", "63.240,17696")),
+       ""},
+      {G,
+       S,
+       {"30000", "120", "-1", "0", "0"},
        Joined(kSpeed30000, DistanceLines("-777.062.051.136.000,00000", "-82,13552", "-25,18284", "-5.194.265,04770")),
        ""},
-      {G, S, {"1", "120", "24856", "0", "0"},
-       Joined(kSpeed1, DistanceLines("643.821.811.434.547,25000", "68,05202", "20,86482", "4.303.621,73419")), ""},
+      {G,
+       S,
+       {"1", "120", "24856", "0", "0"},
+       Joined(kSpeed1, DistanceLines("643.821.811.434.547,25000", "68,05202", "20,86482", "4.303.621,73419")),
+       ""},
       {G, S, {"30000", "120", "", "", ""}, Joined(kSpeed30000, kNoDistance), ""},
       {G, S, {"0", "120", "1", "0", "0"}, Joined(kSpeed0, kNoDistance), ""},
       {G, S, {"abc", "120", "1", "0", "0"}, Joined(kSpeed0, kNoDistance), ""},
@@ -196,11 +214,16 @@ inline const std::vector<TravelExample>& TravelExamples() {
       {G, S, {"abc", "120", "0", "35791395", "0"}, {}, kIntOverflow},
       {G, S, {"2E299", "120", "1", "0", "0"}, {}, kFpOverflow},
       {G, S, {"1e400", "120", "1", "0", "0"}, {}, kFpOverflow},  // the factor reading itself
-      {C, S, {"30000", "120", "1", "0", "0"},
+      {C,
+       S,
+       {"30000", "120", "1", "0", "0"},
        Joined(kDotSpeed30000, DistanceLines("777,062,051,136,000.00000", "82.13552", "25.18284", "5,194,265.04770")),
        ""},
-      {C, S, {"1.5", "120", "1", "0", "0"},
-       Joined(kDotSpeed1_5, DistanceLines("38,853,102,556.80000", "0.00411", "0.00126", "259.71325")), ""},
+      {C,
+       S,
+       {"1.5", "120", "1", "0", "0"},
+       Joined(kDotSpeed1_5, DistanceLines("38,853,102,556.80000", "0.00411", "0.00126", "259.71325")),
+       ""},
 
       // ---- berechne ÜL-Faktor: distance and duration
       {G, F, {"30000", "120", "1", "0", "0"}, FactorLines("43.830,00000"), ""},

@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, IntegerArithmetic, testing::ValuesIn(kIntegerOpRo
 TEST(NarrowToInt32, KeepsInt32RangeOtherwiseRangeError) {
   EXPECT_EQ(NarrowToInt32(kMax32), kMax32);
   EXPECT_EQ(NarrowToInt32(kMin32), kMin32);
-  const std::int64_t outside[] = {std::int64_t{kMax32} + 1, std::int64_t{kMin32} - 1,
-                                  (std::int64_t{1} << 32) + 5,
+  const std::int64_t outside[] = {std::int64_t{kMax32} + 1, std::int64_t{kMin32} - 1, (std::int64_t{1} << 32) + 5,
                                   std::numeric_limits<std::int64_t>::min()};
   for (const std::int64_t v : outside) {
     SCOPED_TRACE(v);
@@ -105,8 +104,7 @@ TEST(FpuErrors, InvalidOperationDivisionByZeroOverflow) {
             RaisedError(ErrorKind::DivisionByZero, "Gleitkommadivision durch Null"));
   EXPECT_EQ(ErrorRaisedBy([] { fpu::Div(-1, 0); }),
             RaisedError(ErrorKind::DivisionByZero, "Gleitkommadivision durch Null"));
-  EXPECT_EQ(ErrorRaisedBy([] { fpu::Mul(kExtendedMax, 2); }),
-            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::Mul(kExtendedMax, 2); }), RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
   EXPECT_EQ(ErrorRaisedBy([] { fpu::Mul(kTenTo3000, -kTenTo3000); }),
             RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
   EXPECT_EQ(ErrorRaisedBy([] { fpu::Add(kExtendedMax, kExtendedMax); }),
@@ -132,10 +130,8 @@ TEST(FpuToDouble, OverflowRaisesUnderflowIsSilent) {
   constexpr Extended kDoubleMax = std::numeric_limits<double>::max();
   // Half a Double unit in the last place at the top of the range.
   constexpr Extended halfUlp = 0x1p970_x;
-  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(kTenTo400); }),
-            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
-  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(-kTenTo400); }),
-            RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(kTenTo400); }), RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { fpu::ToDouble(-kTenTo400); }), RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
   // Rounding decides: below the midpoint rounds down to the largest Double,
   // the midpoint ties to even, which lies beyond the range.
   EXPECT_EQ(fpu::ToDouble(kDoubleMax + halfUlp / 2), std::numeric_limits<double>::max());
@@ -189,14 +185,11 @@ TEST(MessageBoxText, AddsPeriodUnlessLastCodeIsPeriodOrLower) {
 }
 
 TEST(MessageBoxText, ErrorsCarryTheirFixedMessages) {
-  EXPECT_EQ(MessageBoxText(CalcError::Of(ErrorKind::DivisionByZero).message()),
-            "Gleitkommadivision durch Null.");
+  EXPECT_EQ(MessageBoxText(CalcError::Of(ErrorKind::DivisionByZero).message()), "Gleitkommadivision durch Null.");
   EXPECT_EQ(MessageBoxText(CalcError::IntegerConversion("99999999999").message()),
             "'99999999999' ist kein gültiger Integerwert.");
-  EXPECT_EQ(CalcError::DateConversion("17.12.2270").message(),
-            "'17.12.2270' ist kein gültiges Datum");
-  EXPECT_EQ(CalcError::DecimalConversion("18,5").message(),
-            "'18,5' ist kein gültiger Gleitkommawert");
+  EXPECT_EQ(CalcError::DateConversion("17.12.2270").message(), "'17.12.2270' ist kein gültiges Datum");
+  EXPECT_EQ(CalcError::DecimalConversion("18,5").message(), "'18,5' ist kein gültiger Gleitkommawert");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST(DayNumbers, WalkOverWholeRange) {
   int failures = 0;
   for (int y = 1; y <= 9999; ++y) {
     for (int m = 1; m <= 12; ++m) {
-      const std::chrono::year_month_day_last last{
-          std::chrono::year{y} / std::chrono::month{static_cast<unsigned>(m)} / std::chrono::last};
+      const std::chrono::year_month_day_last last{std::chrono::year{y} /
+                                                  std::chrono::month{static_cast<unsigned>(m)} / std::chrono::last};
       const int length = static_cast<int>(static_cast<unsigned>(last.day()));
       if (DaysInMonth(y, m) != length) {
         ADD_FAILURE() << "DaysInMonth(" << y << ", " << m << ") = " << DaysInMonth(y, m);
@@ -50,9 +50,9 @@ TEST(DayNumbers, WalkOverWholeRange) {
         const std::int32_t day = DayFromCivil(y, m, d);
         const CivilDate back = CivilFromDay(expected);
         if (day != expected || day != DayNumber(y, m, d) || back != CivilDate{y, m, d}) {
-          ADD_FAILURE() << d << "." << m << "." << y << ": DayFromCivil " << day << ", expected "
-                        << expected << ", CivilFromDay(" << expected << ") = " << back.day << "."
-                        << back.month << "." << back.year;
+          ADD_FAILURE() << d << "." << m << "." << y << ": DayFromCivil " << day << ", expected " << expected
+                        << ", CivilFromDay(" << expected << ") = " << back.day << "." << back.month << "."
+                        << back.year;
           ++failures;
         }
       }

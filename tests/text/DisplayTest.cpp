@@ -42,28 +42,22 @@ const NumberRow kNumberRows[] = {
     {"German_30_5_thousands", Rs::German, 216427.71032085558, 30, 5, Width30("216.427,71032")},
     {"German_30_5_zero", Rs::German, 0.0, 30, 5, Width30("0,00000")},
     {"German_30_5_negative_zero", Rs::German, -0.0, 30, 5, Width30("0,00000")},
-    {"German_30_5_negative_rounds_to_zero_without_sign", Rs::German, -0.000004, 30, 5,
-     Width30("0,00000")},
-    {"German_30_5_negative_rounds_away_from_zero", Rs::German, -0.000006, 30, 5,
-     Width30("-0,00001")},
+    {"German_30_5_negative_rounds_to_zero_without_sign", Rs::German, -0.000004, 30, 5, Width30("0,00000")},
+    {"German_30_5_negative_rounds_away_from_zero", Rs::German, -0.000006, 30, 5, Width30("-0,00001")},
     {"German_30_5_negative_thousands", Rs::German, -1234.5, 30, 5, Width30("-1.234,50000")},
     {"German_30_5_ten_to_18_exponent_form", Rs::German, 1e18, 30, 5, Width30("1E18")},
     {"German_30_5_zeros_after_significant_digits", Rs::German, 32377585464000.0, 30, 5,
      Width30("32.377.585.464.000,00000")},
     {"German_30_5_only_18_significant_digits", Rs::German, 123456789012345.671875, 30, 5,
      Width30("123.456.789.012.345,67200")},
-    {"German_30_5_largest_plain", Rs::German, 999999999999999999, 30, 5,
-     Width30("999.999.999.999.999.999,00000")},
-    {"German_30_5_first_digit_round_up_at_position_0", Rs::German, 0.000005, 30, 5,
-     Width30("0,00001")},
+    {"German_30_5_largest_plain", Rs::German, 999999999999999999, 30, 5, Width30("999.999.999.999.999.999,00000")},
+    {"German_30_5_first_digit_round_up_at_position_0", Rs::German, 0.000005, 30, 5, Width30("0,00001")},
     {"German_30_5_first_digit_below_5", Rs::German, 0.0000049, 30, 5, Width30("0,00000")},
     {"German_30_5_below_all_decimals", Rs::German, 0.0000005, 30, 5, Width30("0,00000")},
     {"German_30_5_leading_fraction_zeros", Rs::German, 0.000123, 30, 5, Width30("0,00012")},
     {"German_30_5_carry_out_of_first_digit", Rs::German, 0.999999, 30, 5, Width30("1,00000")},
-    {"German_30_5_extended_denormal_is_zero", Rs::German, kExtendedDenormal, 30, 5,
-     Width30("0,00000")},
-    {"German_30_5_negative_extended_denormal_is_zero", Rs::German, -kExtendedDenormal, 30, 5,
-     Width30("0,00000")},
+    {"German_30_5_extended_denormal_is_zero", Rs::German, kExtendedDenormal, 30, 5, Width30("0,00000")},
+    {"German_30_5_negative_extended_denormal_is_zero", Rs::German, -kExtendedDenormal, 30, 5, Width30("0,00000")},
     // The program's "%9.2n" display.
     {"German_9_2_half_up", Rs::German, 5.125, 9, 2, "     5,13"},
     {"German_9_2_half_up_below_one", Rs::German, 0.125, 9, 2, "     0,13"},
@@ -77,8 +71,7 @@ const NumberRow kNumberRows[] = {
     {"German_exponent_form_with_fraction", Rs::German, 2.5e18, 0, 5, "2,5E18"},
     {"German_exponent_form_negative", Rs::German, -2.5e18, 0, 5, "-2,5E18"},
     {"German_exponent_form_1e25", Rs::German, 0x1.08b2a2c280290940p+83_x /* 10^25 */, 0, 5, "1E25"},
-    {"German_exponent_form_18_digits_of_1e300", Rs::German, 1e300, 0, 5,
-     "1,00000000000000005E300"},
+    {"German_exponent_form_18_digits_of_1e300", Rs::German, 1e300, 0, 5, "1,00000000000000005E300"},
     {"German_tie_in_19th_digit_to_even_down", Rs::German, 0x1.b69b4ba630f34e80p+56_x /* 123456789012345678.5 */, 0, 5,
      "123.456.789.012.345.678,00000"},
     {"German_tie_in_19th_digit_to_even_up", Rs::German, 0x1.b69b4ba630f34d80p+56_x /* 123456789012345677.5 */, 0, 5,
@@ -96,15 +89,13 @@ const NumberRow kNumberRows[] = {
     {"German_nan", Rs::German, kNaN, 0, 5, "NAN"},
     // Other settings.
     {"Dot_30_5_small", Rs::Dot, 3.422313483915126, 30, 5, Width30("3.42231")},
-    {"Dot_30_5_thousands", Rs::Dot, 32377585464000.0, 30, 5,
-     Width30("32,377,585,464,000.00000")},
+    {"Dot_30_5_thousands", Rs::Dot, 32377585464000.0, 30, 5, Width30("32,377,585,464,000.00000")},
     {"Dot_exponent_form", Rs::Dot, 2.5e18, 0, 5, "2.5E18"},
     {"Fallback_9_2", Rs::Fallback, 1234567.891, 9, 2, "1,234,567.89"},
     // Width counts characters: "’" is one character of three bytes.
     {"Swiss_width_counts_characters", Rs::Swiss, 32377585464000.0, 30, 5,
      "      32\u2019377\u2019585\u2019464\u2019000.00000"},
-    {"NoThousands_separator_left_out", Rs::NoThousands, 32377585464000.0, 0, 5,
-     "32377585464000,00000"},
+    {"NoThousands_separator_left_out", Rs::NoThousands, 32377585464000.0, 0, 5, "32377585464000,00000"},
 };
 
 class NumberDisplay : public testing::TestWithParam<NumberRow> {};
@@ -257,12 +248,9 @@ TEST(TruncToInteger, OutsideRangeRaisesInvalidOperation) {
     const char* name;
     Extended x;
   } rows[] = {
-      {"two_to_63", kTwo63},
-      {"below_minus_two_to_63", -kTwo63 - 1},
-      {"ten_to_19", 1e19},
-      {"huge", 0x1.a3750647fcab18c2p+13287_x /* 10^4000 */},
-      {"infinity", kInf},
-      {"negative_infinity", -kInf},
+      {"two_to_63", kTwo63}, {"below_minus_two_to_63", -kTwo63 - 1},
+      {"ten_to_19", 1e19},   {"huge", 0x1.a3750647fcab18c2p+13287_x /* 10^4000 */},
+      {"infinity", kInf},    {"negative_infinity", -kInf},
       {"nan", kNaN},
   };
   for (const auto& row : rows) {
@@ -282,11 +270,18 @@ TEST(TrimBlanks, RemovesCodesUpTo32AtBothEnds) {
     std::string expected;
   } rows[] = {
       {"blanks", "  abc  ", "abc"},
-      {"control_characters", "\t\r\n\x01" "abc\x1f\n", "abc"},
+      {"control_characters",
+       "\t\r\n\x01"
+       "abc\x1f\n",
+       "abc"},
       {"nul_characters", std::string("\0abc\0", 5), "abc"},
       {"inner_blanks_stay", " a b ", "a b"},
       {"code_33_stays", "!abc!", "!abc!"},
-      {"delete_stays", "\x7f" "abc", "\x7f" "abc"},
+      {"delete_stays",
+       "\x7f"
+       "abc",
+       "\x7f"
+       "abc"},
       {"umlaut_bytes_stay", " Ä ", "Ä"},
       {"only_blanks_and_controls", " \t \r\n", ""},
       {"empty", "", ""},

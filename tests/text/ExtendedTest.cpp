@@ -71,8 +71,7 @@ const OperationRow kOperationRows[] = {
     // Rounding to nearest, ties to even, at 64 bits.
     {"half_ulp_ties_down_to_even", Op::Add, kOne, kTwoToMinus64, kOne},
     {"above_half_ulp_rounds_up", Op::Add, kOne, 0x1.0000000000000004p-64_x, Bits(0x3fff, 0x8000000000000001)},
-    {"half_ulp_ties_up_to_even", Op::Add, 0x1.0000000000000002p+0_x, kTwoToMinus64,
-     Bits(0x3fff, 0x8000000000000002)},
+    {"half_ulp_ties_up_to_even", Op::Add, 0x1.0000000000000002p+0_x, kTwoToMinus64, Bits(0x3fff, 0x8000000000000002)},
     {"carry_into_the_exponent", Op::Add, Bits(0x3fff, 0xffffffffffffffff), kTwoToMinus64, 2},
     {"cancellation_is_exact", Op::Sub, kOne, Bits(0x3ffe, 0xffffffffffffffff), kTwoToMinus64},
     {"equal_values_give_plus_zero", Op::Sub, -kOne, -kOne, 0},
@@ -82,10 +81,8 @@ const OperationRow kOperationRows[] = {
     {"opposite_zeros_add_to_plus_zero", Op::Add, Extended(), -Extended(), Extended()},
     {"short_significands_tie_to_even", Op::Mul, 0x1.00000003p+32_x, 0x1.00000001p+32_x,
      Bits(0x403f, 0x8000000200000002)},
-    {"product_exact_tie_down", Op::Mul, 0x1.00000001p+32_x, 0x1.00000001p+32_x,
-     Bits(0x403f, 0x8000000100000000)},
-    {"product_tie_down_to_even", Op::Mul, 0x1.000000008p+33_x, 0x1.00000002p+31_x,
-     Bits(0x403f, 0x8000000140000000)},
+    {"product_exact_tie_down", Op::Mul, 0x1.00000001p+32_x, 0x1.00000001p+32_x, Bits(0x403f, 0x8000000100000000)},
+    {"product_tie_down_to_even", Op::Mul, 0x1.000000008p+33_x, 0x1.00000002p+31_x, Bits(0x403f, 0x8000000140000000)},
     {"one_third", Op::Div, kOne, 3, Bits(0x3ffd, 0xaaaaaaaaaaaaaaab)},
     {"two_thirds", Op::Div, 2, 3, Bits(0x3ffe, 0xaaaaaaaaaaaaaaab)},
     {"minus_ten_sevenths", Op::Div, -10, 7, Bits(0xbfff, 0xb6db6db6db6db6db)},
@@ -193,8 +190,8 @@ TEST(ExtendedConversion, FromIntegersAndDoublesIsExact) {
   EXPECT_TRUE(SameBits(Extended(0x1.ffffffffffffep-1023), Bits(0x3c00, 0xfffffffffffff000)));
   EXPECT_TRUE(SameBits(Extended(-std::numeric_limits<double>::infinity()), -kInf));
   // A signalling NaN is quieted; the payload moves to the top.
-  EXPECT_TRUE(SameBits(Extended(std::bit_cast<double>(std::uint64_t{0x7ff0000000000001})),
-                       Bits(0x7fff, 0xc000000000000800)));
+  EXPECT_TRUE(
+      SameBits(Extended(std::bit_cast<double>(std::uint64_t{0x7ff0000000000001})), Bits(0x7fff, 0xc000000000000800)));
   for (const double d : {1.0, -2.5, 0x1.fffffffffffffp+1023, 0x1p-1022, 0x1.23456789abcdep-1050}) {
     EXPECT_EQ(Extended(d).ToDouble(), d);
   }
@@ -205,7 +202,11 @@ TEST(ExtendedConversion, ToInt64CutsTowardZero) {
     Extended x;
     std::int64_t expected;
   } rows[] = {
-      {2.9, 2}, {-2.9, -2}, {0.999, 0}, {-0.5, 0}, {1e18, 1000000000000000000},
+      {2.9, 2},
+      {-2.9, -2},
+      {0.999, 0},
+      {-0.5, 0},
+      {1e18, 1000000000000000000},
       {Extended(std::uint64_t{1} << 63) - 1, std::numeric_limits<std::int64_t>::max()},
       {-Extended(std::uint64_t{1} << 63), std::numeric_limits<std::int64_t>::min()},
       {kTiny, 0},
@@ -234,7 +235,7 @@ TEST(ExtendedRounding, NearbyIntTiesToEvenAndTruncCutsTowardZero) {
       {-2.7, -3, -2},
       {0x1.0000000000000004p+61_x, 0x1p61_x, 0x1p61_x},                                      // 2^61 + 0.5
       {0x1.000000000000000cp+61_x, 0x1.0000000000000010p+61_x, 0x1.0000000000000008p+61_x},  // 2^61 + 1.5
-      {0x1.fffffffffffffffep+62_x, 0x1p63_x, 0x1.fffffffffffffffcp+62_x},           // 2^63 - 0.5
+      {0x1.fffffffffffffffep+62_x, 0x1p63_x, 0x1.fffffffffffffffcp+62_x},                    // 2^63 - 0.5
       {0x1.fffffffffffffffep+63_x, 0x1.fffffffffffffffep+63_x, 0x1.fffffffffffffffep+63_x},
       {kMax, kMax, kMax},
       {kTiny, 0, 0},

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TextTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "text/Dates.h"
 #include "text/Moment.h"
-#include "tests/support/RaisedError.h"
 
 namespace orvik::test {
 namespace {
@@ -60,7 +60,8 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
       {"15.08.2271 11:03:00", ErrorKind::Input, "'15.08.2271 11:03:00' ist kein gültiger Zeitpunkt"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(ErrorRaisedBy([&] { ReadMomentText(r.text, kGerman, 2026); }), RaisedError(r.kind, r.message)) << r.text;
+    EXPECT_EQ(ErrorRaisedBy([&] { ReadMomentText(r.text, kGerman, 2026); }), RaisedError(r.kind, r.message))
+        << r.text;
   }
 }
 

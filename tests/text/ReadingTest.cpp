@@ -143,11 +143,10 @@ const DecimalRow kDecimalRows[] = {
     {"German_exponent_leading_zeros", Rs::German, "1e0000000000002", Outcome::Value, 100},
     // The 64-bit accumulation drops the last digit; the exact decimal would
     // round up to 2^53 + 2, the accumulated tie rounds to even.
-    {"German_digits_beyond_64_bits_are_rounded_away", Rs::German, "9007199254740993,0000000001",
-     Outcome::Value, 9007199254740992.0},
+    {"German_digits_beyond_64_bits_are_rounded_away", Rs::German, "9007199254740993,0000000001", Outcome::Value,
+     9007199254740992.0},
     {"German_large", Rs::German, "2E299", Outcome::Value, 2e299},
-    {"German_double_max", Rs::German, "1,7976931348623157e308", Outcome::Value,
-     std::numeric_limits<double>::max()},
+    {"German_double_max", Rs::German, "1,7976931348623157e308", Outcome::Value, std::numeric_limits<double>::max()},
     {"German_subnormal_silent", Rs::German, "1e-320", Outcome::Value, 1e-320},
     {"German_below_half_min_subnormal_is_zero", Rs::German, "2e-324", Outcome::Value, 0},
     {"German_below_double_is_zero", Rs::German, "1e-400", Outcome::Value, 0},
@@ -246,10 +245,8 @@ const FixedRow kFixedRows[] = {
     {"German_one_and_half_units_ties_up", Rs::German, "0,00015", true, 2},
     {"German_two_and_half_units_ties_down", Rs::German, "0,00025", true, 2},
     {"German_above_half_unit", Rs::German, "0,000051", true, 1},
-    {"German_max", Rs::German, "922337203685477,5807", true,
-     std::numeric_limits<std::int64_t>::max()},
-    {"German_min", Rs::German, "-922337203685477,5808", true,
-     std::numeric_limits<std::int64_t>::min()},
+    {"German_max", Rs::German, "922337203685477,5807", true, std::numeric_limits<std::int64_t>::max()},
+    {"German_min", Rs::German, "-922337203685477,5808", true, std::numeric_limits<std::int64_t>::min()},
     {"German_max_plus_one_unit", Rs::German, "922337203685477,5808", false, 0},
     {"German_beyond_64bit", Rs::German, "1e15", false, 0},
     {"German_beyond_64bit_negative", Rs::German, "-1e15", false, 0},
@@ -301,13 +298,10 @@ const DateRow kDateRows[] = {
     {"German_one_digit_day_month", Rs::German, "1.2.2024", 2026, true, 2024, 2, 1},
     {"German_first_day", Rs::German, "01.01.0001", 2026, true, 1, 1, 1},
     {"German_last_day", Rs::German, "31.12.9999", 2026, true, 9999, 12, 31},
-    {"German_blanks_before_numbers_and_separators", Rs::German, " 17 . 12 .  2270", 2026, true,
-     2270, 12, 17},
+    {"German_blanks_before_numbers_and_separators", Rs::German, " 17 . 12 .  2270", 2026, true, 2270, 12, 17},
     {"German_trailing_separator", Rs::German, "17.12.2270.", 2026, true, 2270, 12, 17},
-    {"German_trailing_separator_and_blanks", Rs::German, "17.12.2270.  ", 2026, true, 2270, 12,
-     17},
-    {"German_blank_before_trailing_separator", Rs::German, "17.12.2270 .", 2026, true, 2270, 12,
-     17},
+    {"German_trailing_separator_and_blanks", Rs::German, "17.12.2270.  ", 2026, true, 2270, 12, 17},
+    {"German_blank_before_trailing_separator", Rs::German, "17.12.2270 .", 2026, true, 2270, 12, 17},
     {"German_two_numbers_current_year", Rs::German, "17.12", 2026, true, 2026, 12, 17},
     {"German_two_numbers_trailing_separator", Rs::German, "17.12.", 2026, true, 2026, 12, 17},
     {"German_two_numbers_leap_day_in_leap_year", Rs::German, "29.2", 2024, true, 2024, 2, 29},
@@ -365,8 +359,7 @@ TEST_P(DateReading, ReturnsDayNumberOrRaises) {
   const DateRow& row = GetParam();
   const RegionalSettings rs = Settings(row.rs);
   if (row.ok) {
-    EXPECT_EQ(ReadDateText(row.text, rs, row.currentYear),
-              DayNumber(row.year, row.month, row.day));
+    EXPECT_EQ(ReadDateText(row.text, rs, row.currentYear), DayNumber(row.year, row.month, row.day));
   } else {
     EXPECT_EQ(ErrorRaisedBy([&] { ReadDateText(row.text, rs, row.currentYear); }),
               RaisedError(ErrorKind::DateConversion, "'" + row.text + "' ist kein gültiges Datum"));

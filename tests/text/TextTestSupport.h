@@ -56,9 +56,7 @@ struct RowName {
 
 // Rows print as their name in gtest's messages.
 template <class Row>
-  requires requires(const Row& r) { std::string_view(r.name); }
-void PrintTo(const Row& row, std::ostream* os) {
-  *os << row.name;
-}
+requires requires(const Row& r) { std::string_view(r.name); }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 }  // namespace orvik::test

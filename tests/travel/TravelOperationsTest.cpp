@@ -43,8 +43,7 @@ TEST(TravelConstants, KeepTheirStoragePrecision) {
   EXPECT_EQ(LightMinuteKm, fpu::ToDouble(static_cast<Extended>(LightSpeedKmPerSecond) * 60));
   // The Extended constants carry more than a Double's 53 bits.
   EXPECT_NE(LightYearsPerParsec, static_cast<Extended>(LightYearsPerParsec.ToDouble()));
-  EXPECT_NE(AstronomicalUnitsPerLightYear,
-            static_cast<Extended>(AstronomicalUnitsPerLightYear.ToDouble()));
+  EXPECT_NE(AstronomicalUnitsPerLightYear, static_cast<Extended>(AstronomicalUnitsPerLightYear.ToDouble()));
   EXPECT_NE(RestThresholdKm, static_cast<Extended>(RestThresholdKm.ToDouble()));
 }
 
@@ -98,9 +97,9 @@ TEST(AppendSpeedBlock, WritesFiveLinesInTheThirtyCharacterColumn) {
 
   memo.Clear();
   AppendSpeedBlock(ComputeSpeedPerHour(1), memo, kGerman);
-  EXPECT_EQ(memo.lines, (Lines{"Geschwindigkeit pro Std:", Column("1.079.252.848,80000") + " km/Std",
-                               Column("0,00011") + " Lj/Std", Column("0,00003") + " Parsec/Std",
-                               Column("7,21426") + " AE/Std"}));
+  EXPECT_EQ(memo.lines,
+            (Lines{"Geschwindigkeit pro Std:", Column("1.079.252.848,80000") + " km/Std",
+                   Column("0,00011") + " Lj/Std", Column("0,00003") + " Parsec/Std", Column("7,21426") + " AE/Std"}));
 
   memo.Clear();
   AppendSpeedBlock(ComputeSpeedPerHour(-30000), memo, kDot);
@@ -130,12 +129,12 @@ TEST(ReadDurationMinutes, AddsDaysHoursAndMinutesWithOverflowCheck) {
       {"1", "-30", "-5", 1440 - 1800 - 5, ""},
       {"1491308", "0", "0", 2147483520, ""},
       {"1491308", "2", "7", 2147483647, ""},
-      {"1491309", "0", "0", 0, kIntOverflow},          // days x 60 overflows
-      {"1491308", "2", "8", 0, kIntOverflow},          // the last sum overflows
-      {"0", "35791395", "0", 0, kIntOverflow},         // hours x 60
-      {"-1491308", "-2", "-9", 0, kIntOverflow},       // below the range
+      {"1491309", "0", "0", 0, kIntOverflow},     // days x 60 overflows
+      {"1491308", "2", "8", 0, kIntOverflow},     // the last sum overflows
+      {"0", "35791395", "0", 0, kIntOverflow},    // hours x 60
+      {"-1491308", "-2", "-9", 0, kIntOverflow},  // below the range
       {"-1491308", "-2", "-8", -2147483647 - 1, ""},
-      {"89478486", "0", "0", 0, kIntOverflow},         // days x 24 already
+      {"89478486", "0", "0", 0, kIntOverflow},  // days x 24 already
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.days) + " / " + row.hours + " / " + row.minutes);
@@ -216,22 +215,20 @@ TEST(ComputeTravelTime, IsTheDurationButtonsBreakdownWithoutTheSpeedBlock) {
     const char* distance;
     Double factorValue, lightYears;
   } rows[] = {
-      {"30000", "120", 30000, 120},
-      {"1", "1", 1, 1},
-      {"1", "0,5", 1, 0.5},
-      {"3", "2000000", 3, 2000000},     // years
-      {"1", "2000000000", 1, 2e9},      // a year count beyond 32 bits
-      {"1e296", "1", 1e296, 1},         // the km per year beyond the Double range
-      {"1e300", "1", 1e300, 1},         // the km per hour as well
-      {"1", "1e300", 1, 1e300},         // the distance in km
-      {"0", "120", 0, 120},             // division by zero after "Reisezeit:"
+      {"30000", "120", 30000, 120}, {"1", "1", 1, 1}, {"1", "0,5", 1, 0.5}, {"3", "2000000", 3, 2000000},  // years
+      {"1", "2000000000", 1, 2e9},  // a year count beyond 32 bits
+      {"1e296", "1", 1e296, 1},     // the km per year beyond the Double range
+      {"1e300", "1", 1e300, 1},     // the km per hour as well
+      {"1", "1e300", 1, 1e300},     // the distance in km
+      {"0", "120", 0, 120},         // division by zero after "Reisezeit:"
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.factor) + " / " + row.distance);
     LineBuffer memo;
     TravelTime button;
-    const std::string buttonError =
-        ErrorRaisedBy([&] { button = ComputeTravelDuration({row.factor, row.distance}, memo, kGerman); }).message;
+    const std::string buttonError = ErrorRaisedBy([&] {
+                                      button = ComputeTravelDuration({row.factor, row.distance}, memo, kGerman);
+                                    }).message;
     TravelBreakdown breakdown;
     EXPECT_EQ(ErrorRaisedBy([&] { breakdown = ComputeTravelTime(row.factorValue, row.lightYears, kGerman); }).message,
               buttonError);
@@ -278,7 +275,10 @@ TEST(ComputeFactor, ReturnsTheStoredFactor) {
 TEST(ComputeDistance, KmBeyondTheDoubleRangeFailAfterTheHeading) {
   // The km per hour still fit.
   LineBuffer memo;
-  EXPECT_EQ(ErrorRaisedBy([&] { ComputeDistance({"1e299", "120", "2", "0", "0"}, memo, kGerman); }).message, kFpOverflow);
+  EXPECT_EQ(ErrorRaisedBy([&] {
+              ComputeDistance({"1e299", "120", "2", "0", "0"}, memo, kGerman);
+            }).message,
+            kFpOverflow);
   ASSERT_EQ(memo.lines.size(), 6u);
   EXPECT_EQ(memo.lines[0], "Geschwindigkeit pro Std:");
   EXPECT_EQ(memo.lines[5], "Zurückgelegte Strecke:");

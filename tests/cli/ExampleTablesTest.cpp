@@ -10,6 +10,7 @@
 #include "tests/cli/OrvikRunner.h"
 #include "tests/support/JebeemExamples.h"
 #include "tests/support/KridanExamples.h"
+#include "tests/support/PlannerExamples.h"
 #include "tests/support/TravelExamples.h"
 
 namespace orvik::cli_test {
@@ -67,6 +68,40 @@ TEST(OrvikExamples, KridanWritesTheKridanDate) {
     SCOPED_TRACE(examples::Describe(e));
     ExpectSuccess(RunOrvik({"kridan", examples::DateArgument(e.earth, e.settings)}, "", LangOf(e.settings)),
                   std::string(e.kridan) + "\n");
+  }
+}
+
+// plan --json: the travel time and the two moments' texts as one object.
+std::string PlanJson(const examples::PlannerExample& e) {
+  const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+  const auto texts = [&](const CalendarTexts& t) {
+    return "{\"erde\":" + quoted(t.erde) + ",\"jebeem\":" + quoted(t.jebeem) + ",\"kridan\":" + quoted(t.kridan) +
+           "}";
+  };
+  std::string travelTime;
+  for (const std::string& line : e.travelTime) travelTime += (travelTime.empty() ? "" : ",") + quoted(line);
+  return "{\"abreise\":" + texts(e.departureTexts) + ",\"ankunft\":" + texts(e.arrivalTexts) + ",\"reisezeit\":[" +
+         travelTime + "]}\n";
+}
+
+// plan writes the page's result as text or as JSON; an error as the error
+// box's text, with nothing on standard output.
+TEST(OrvikExamples, PlanWritesTheJourneyOrTheErrorBoxText) {
+  for (const examples::PlannerExample& e : examples::PlannerExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    std::vector<Strings> runs = {examples::OrvikArguments(e)};
+    // Options left out take the page's initial inputs.
+    if (examples::IsInitial(e)) runs.push_back({"plan"});
+    for (const Strings& args : runs) {
+      const Outcome o = RunOrvik(args, "", LangOf(e.settings));
+      EXPECT_EQ(o.out, *e.error ? "" : Lines(examples::ResultLines(e))) << args.size() << " arguments";
+      EXPECT_EQ(o.err, *e.error ? std::string(e.error) + "\n" : "");
+      EXPECT_EQ(o.status, *e.error ? 1 : 0);
+      if (*e.error) continue;
+      Strings json = args;
+      json.insert(json.begin() + 1, "--json");
+      ExpectSuccess(RunOrvik(json, "", LangOf(e.settings)), PlanJson(e));
+    }
   }
 }
 

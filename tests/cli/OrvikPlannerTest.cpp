@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // orvik's journey planner subcommands run as a user runs them: alle,
 // kridan-erde and plan, as text and as JSON, their wrong values (exit 1) and
-// erde's, which follow the same rule.
+// erde's, which follow the same rule. The planner's example table
+// (tests/support/PlannerExamples.h) runs in ExampleTablesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,18 +14,6 @@ namespace orvik::cli_test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-const std::string kPlanText =
-    "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)\n"
-    "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n"
-    "Ankunft:\t16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.\n";
-
-const std::string kPlanJson =
-    "{\"abreise\":{\"erde\":\"15.08.2271 00:00\",\"jebeem\":\"2. Deihu'lagga 524 nach der stummen Zeit\","
-    "\"kridan\":\"17. Tsempir-Dan 11562   15 Uhr 30 Min.\"},"
-    "\"ankunft\":{\"erde\":\"16.08.2271 11:03\",\"jebeem\":\"3. Deihu'lagga 524 nach der stummen Zeit\","
-    "\"kridan\":\"19. Tsempir-Dan 11562   13 Uhr 30 Min.\"},"
-    "\"reisezeit\":[\"Reisezeit:\",\"1 Tag(e)\",\"11 Stunde(n)\",\"3 Minute(n)\",\"50,40 Sekunde(n)\"]}\n";
 
 struct Case {
   const char* name;
@@ -51,36 +40,7 @@ TEST_P(PlannerCommandTest, WritesTheTextsAndStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Orvik, PlannerCommandTest,
     ::testing::Values(
-        // plan: the example, its defaults and its departures in each calendar.
-        Case{"PlanDefaults", {"plan"}, kPlanText},
-        Case{"PlanExample", {"plan", "--abreise", "15.08.2271", "--faktor=30000", "--strecke", "120"}, kPlanText},
-        Case{"PlanJson", {"plan", "--json"}, kPlanJson},
-        Case{"PlanFromJebeem", {"plan", "--abreise-jebeem", "2 Deihu LAGGA 524"}, kPlanText},
-        Case{"PlanFromKridan", {"plan", "--abreise-kridan", "17 tsempir-dan 11562 15,5"}, kPlanText},
-        Case{"PlanFromKridanWithoutHour",
-             {"plan", "--abreise-kridan", "17 11 11562", "--faktor", "1", "--strecke", "0"},
-             "Reisezeit:\n"
-             "Abreise:\t14.08.2271 08:30\t1. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   0 Uhr\n"
-             "Ankunft:\t14.08.2271 08:30\t1. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   0 Uhr\n"},
-        Case{"PlanUs",
-             {"plan", "--abreise", "8/15/2271 0:00"},
-             "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50.40 Sekunde(n)\n"
-             "Abreise:\t8/15/2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr "
-             "30 Min.\n"
-             "Ankunft:\t8/16/2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr "
-             "30 Min.\n",
-             "",
-             0,
-             "en_US.UTF-8"},
         // plan: a wrong value writes nothing on standard output.
-        Case{"PlanEmptyFactor", {"plan", "--faktor="}, "", "'' ist kein gültiger Gleitkommawert.\n", 1},
-        Case{"PlanNegativeDistance", {"plan", "--strecke", "-5"}, "", "Die Strecke darf nicht negativ sein.\n", 1},
-        Case{"PlanFactorZero", {"plan", "--faktor", "0"}, "", "Der ÜL-Faktor muss größer als 0 sein.\n", 1},
-        Case{"PlanArrivalTooLate",
-             {"plan", "--faktor", "1", "--strecke", "8000"},
-             "",
-             "Die Ankunft liegt nach 31.12.9999 23:59.\n",
-             1},
         Case{"PlanBadMoment",
              {"plan", "--abreise", "15.08.2271 25:00"},
              "",
@@ -91,11 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, "
              "noctro.\n",
-             1},
-        Case{"PlanBadKridanDay",
-             {"plan", "--abreise-kridan", "30 Janun-Din 11563"},
-             "",
-             "Den Tag 30 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11.\n",
              1},
         // alle: a moment per argument or per line.
         Case{"Alle",
@@ -185,6 +140,28 @@ INSTANTIATE_TEST_SUITE_P(
              "haerth, thalar, noctro.\n",
              1}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// plan reads a departure as the core reads it: names in any case, a Kridan
+// month by its number, a moment in the notation of the locale.
+TEST(OrvikPlan, DeparturesWrittenOtherwiseGiveTheSameJourney) {
+  struct Row {
+    Strings args, same;
+    std::string lang = "de_DE.UTF-8", sameLang = "de_DE.UTF-8";
+  };
+  const Row rows[] = {
+      {{"plan", "--abreise-jebeem", "2 Deihu LAGGA 524"}, {"plan", "--abreise-jebeem", "2 Deihu lagga 524"}},
+      {{"plan", "--abreise-kridan", "17 tsempir-dan 11562 15,5"},
+       {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562 15,5"}},
+      {{"plan", "--abreise-kridan", "17 11 11562"}, {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562"}},
+      {{"plan", "--abreise", "8/15/2271 0:00"}, {"plan", "--abreise", "2271-08-15T00:00"}, "en_US.UTF-8", "C"},
+  };
+  for (const Row& r : rows) {
+    const Outcome o = RunOrvik(r.args, "", r.lang), same = RunOrvik(r.same, "", r.sameLang);
+    EXPECT_EQ(o.status, 0) << r.args[2] << ": " << o.err;
+    EXPECT_NE(o.out, "");
+    EXPECT_EQ(o.out, same.out) << r.args[2];
+  }
+}
 
 // Every J'ebeem and Kridan text that alle writes for midnight is the one the
 // calendar subcommands write for that date.

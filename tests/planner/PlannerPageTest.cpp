@@ -2,6 +2,10 @@
 // The planner page driven through its controls, on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,15 +21,52 @@
 #include "planner/PlannerPage.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/PageControls.h"
+#include "tests/support/PlannerExamples.h"
 #include "text/Regional.h"
+#include "ui/DateControls.h"
 
 namespace orvik::ui {
 namespace {
 
-const QString kExampleText = QStringLiteral(
-    "Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)\n"
-    "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.\n"
-    "Ankunft:\t16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.\n");
+// The example the page computes with its initial inputs.
+const examples::PlannerExample& InitialExample() {
+  for (const examples::PlannerExample& e : examples::PlannerExamples()) {
+    if (examples::IsInitial(e)) return e;
+  }
+  throw std::logic_error("no example with the initial inputs");
+}
+
+QString Joined(const std::vector<std::string>& lines, const char* separator) {
+  QStringList texts;
+  for (const std::string& line : lines) texts << QString::fromStdString(line);
+  return texts.join(QLatin1String(separator));
+}
+
+// The result area for an example: the memo's text and the six cells, row by row.
+QStringList ResultOf(const examples::PlannerExample& e) {
+  const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
+  QStringList shown = {Joined(e.travelTime, "\n")};
+  for (const std::string& text : {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan}) {
+    shown << QString::fromStdString(text);
+  }
+  return shown;
+}
+
+QString ResultTextOf(const examples::PlannerExample& e) {
+  return Joined(examples::ResultLines(e), "\n") + QLatin1Char('\n');
+}
+
+// A page's result area: the memo's text and the six cells, row by row.
+QStringList ResultOn(const PlannerControls& c) {
+  QStringList shown = {c.mem_rp_reisezeit->toPlainText()};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      const QTableWidgetItem* item = c.tbl_rp_ergebnis->item(row, column);
+      shown << (item ? item->text() : QString());
+    }
+  }
+  return shown;
+}
 
 class PlannerPageTest : public ::testing::Test {
  protected:
@@ -37,16 +78,7 @@ class PlannerPageTest : public ::testing::Test {
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  QString Cell(int row, int column) const {
-    const QTableWidgetItem* item = ui_.tbl_rp_ergebnis->item(row, column);
-    return item ? item->text() : QString();
-  }
-  // The result area: the memo's text and the six cells, row by row.
-  QStringList Result() const {
-    QStringList shown = {ui_.mem_rp_reisezeit->toPlainText()};
-    for (int row = 0; row < 3; ++row) shown << Cell(row, 0) << Cell(row, 1);
-    return shown;
-  }
+  QStringList Result() const { return ResultOn(ui_); }
 
   PlannerPage page_{RegionalSettings::German()};
   PlannerControls ui_{&page_};
@@ -61,13 +93,9 @@ TEST_F(PlannerPageTest, TheExampleWithTheInitialInputs) {
   EXPECT_EQ(ui_.inp_rp_strecke->text(), QStringLiteral("120"));
   EXPECT_EQ(Result(), QStringList({"", "", "", "", "", "", ""}));
   Click(ui_.cmd_rp_ankunft);
-  EXPECT_EQ(Result(),
-            QStringList({"Reisezeit:\n1 Tag(e)\n11 Stunde(n)\n3 Minute(n)\n50,40 Sekunde(n)", "15.08.2271 00:00",
-                         "16.08.2271 11:03", "2. Deihu'lagga 524 nach der stummen Zeit",
-                         "3. Deihu'lagga 524 nach der stummen Zeit", "17. Tsempir-Dan 11562   15 Uhr 30 Min.",
-                         "19. Tsempir-Dan 11562   13 Uhr 30 Min."}));
+  EXPECT_EQ(Result(), ResultOf(InitialExample()));
   EXPECT_TRUE(errors_.texts.isEmpty());
-  EXPECT_EQ(page_.ResultText(), kExampleText);
+  EXPECT_EQ(page_.ResultText(), ResultTextOf(InitialExample()));
 }
 
 // The other calendars' rows start at the same moment, so each departs then.
@@ -93,95 +121,71 @@ TEST_F(PlannerPageTest, ADepartureInEachCalendar) {
   ui_.rdb_rp_kridan->click();
   Click(ui_.cmd_rp_ankunft);
   EXPECT_EQ(Result(), fromEarth);
-  // Half an hour later by Kridan reckoning.
-  ui_.inp_rp_kr_stunde->setText(QStringLiteral("16"));
-  Click(ui_.cmd_rp_ankunft);
-  EXPECT_EQ(Cell(0, 0), QStringLiteral("15.08.2271 00:30"));
-  EXPECT_EQ(Cell(0, 1), QStringLiteral("16.08.2271 11:33"));
-  EXPECT_EQ(Cell(2, 0), QStringLiteral("17. Tsempir-Dan 11562   16 Uhr"));
-
-  // Another J'ebeem year than the J'ebeem page allows.
-  ui_.rdb_rp_jebeem->click();
-  ui_.inp_rp_jb_jahr->setText(QStringLiteral("2000"));
-  ui_.cmb_rp_jb_tag->setCurrentIndex(0);
-  ui_.cmb_rp_jb_monat1->setCurrentIndex(0);
-  ui_.cmb_rp_jb_monat2->setCurrentIndex(0);
-  Click(ui_.cmd_rp_ankunft);
-  EXPECT_EQ(Cell(1, 0), QStringLiteral("1. Nargo'nargo 2000 nach der stummen Zeit"));
   EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
-TEST_F(PlannerPageTest, EachKindOfErrorEmptiesTheResult) {
-  struct Row {
-    const char* name;
-    void (*set)(const PlannerControls&);
-    const char* message;
+// Sets the departure's calendar and inputs as a user picks and types them.
+void EnterDeparture(const PlannerControls& c, const examples::PlannerExample& e) {
+  const auto& d = e.departure;
+  const auto choose = [](QComboBox* list, const char* text) {
+    const int index = list->findText(QString::fromUtf8(text));
+    ASSERT_GE(index, 0) << text;
+    list->setCurrentIndex(index);
   };
-  const Row rows[] = {
-      {"factor not a number", [](const PlannerControls& c) { c.inp_rp_faktor->setText("abc"); },
-       "'abc' ist kein gültiger Gleitkommawert."},
-      {"empty distance", [](const PlannerControls& c) { c.inp_rp_strecke->clear(); },
-       "'' ist kein gültiger Gleitkommawert."},
-      {"factor 0", [](const PlannerControls& c) { c.inp_rp_faktor->setText("0"); },
-       "Der ÜL-Faktor muss größer als 0 sein."},
-      {"negative distance", [](const PlannerControls& c) { c.inp_rp_strecke->setText("-1"); },
-       "Die Strecke darf nicht negativ sein."},
-      {"arrival after 9999",
-       [](const PlannerControls& c) {
-         c.inp_rp_faktor->setText("1");
-         c.inp_rp_strecke->setText("8000");
-       },
-       "Die Ankunft liegt nach 31.12.9999 23:59."},
-      {"J'ebeem year not a number",
-       [](const PlannerControls& c) {
-         c.rdb_rp_jebeem->click();
-         c.inp_rp_jb_jahr->setText("x");
-       },
-       "'x' ist kein gültiger Integerwert."},
-      {"J'ebeem date before 0001",
-       [](const PlannerControls& c) {
-         c.rdb_rp_jebeem->click();
-         c.inp_rp_jb_jahr->setText("-100");
-       },
-       "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999."},
-      {"Kridan day beyond its month",
-       [](const PlannerControls& c) {
-         c.rdb_rp_kridan->click();
-         c.inp_rp_kr_tag->setText("2");
-         c.cmb_rp_kr_monat->setCurrentIndex(9);
-       },
-       "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht, nur 1 bis 1."},
-      {"Kridan hour off the grid",
-       [](const PlannerControls& c) {
-         c.rdb_rp_kridan->click();
-         c.inp_rp_kr_stunde->setText("18,5");
-       },
-       "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5."},
-      {"Kridan year outside the Earth calendar",
-       [](const PlannerControls& c) {
-         c.rdb_rp_kridan->click();
-         c.inp_rp_kr_jahr->setText("30000");
-       },
-       "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59."},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    PlannerPage page{RegionalSettings::German()};
+  switch (e.calendar) {
+    case examples::PlannerCalendar::Erde: {
+      c.rdb_rp_erde->click();
+      c.dtp_rp_datum->setDate(QDateOf(examples::CivilOf(d[0])));
+      c.dtp_rp_zeit->setTime(QTime::fromString(QString::fromUtf8(d[1]), QStringLiteral("HH:mm")));
+      break;
+    }
+    case examples::PlannerCalendar::Jebeem:
+      c.rdb_rp_jebeem->click();
+      choose(c.cmb_rp_jb_tag, d[0]);
+      choose(c.cmb_rp_jb_monat1, d[1]);
+      choose(c.cmb_rp_jb_monat2, d[2]);
+      c.inp_rp_jb_jahr->setText(QString::fromUtf8(d[3]));
+      break;
+    case examples::PlannerCalendar::Kridan:
+      c.rdb_rp_kridan->click();
+      c.inp_rp_kr_tag->setText(QString::fromUtf8(d[0]));
+      choose(c.cmb_rp_kr_monat, d[1]);
+      c.inp_rp_kr_jahr->setText(QString::fromUtf8(d[2]));
+      c.inp_rp_kr_stunde->setText(QString::fromUtf8(d[3]));
+      break;
+  }
+}
+
+// Each example on a new page under its settings, after a first journey with
+// the initial inputs: its result, or its error box and an empty result.
+TEST(PlannerPageExamples, BerechneAnkunftShowsTheJourneyOrTheError) {
+  for (const examples::PlannerExample& e : examples::PlannerExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    PlannerPage page{examples::RegionalSettingsOf(e.settings)};
     const PlannerControls c{&page};
     ErrorCapture errors;
     c.cmd_rp_ankunft->click();
     ASSERT_FALSE(page.ResultText().isEmpty());
-    r.set(c);
+    EnterDeparture(c, e);
+    c.inp_rp_faktor->setText(QString::fromUtf8(e.factor));
+    c.inp_rp_strecke->setText(QString::fromUtf8(e.distance));
     c.cmd_rp_ankunft->click();
-    EXPECT_EQ(errors.texts, QStringList{QString::fromUtf8(r.message)});
-    EXPECT_TRUE(c.mem_rp_reisezeit->toPlainText().isEmpty());
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 2; ++column) EXPECT_EQ(c.tbl_rp_ergebnis->item(row, column), nullptr);
+    if (*e.error) {
+      EXPECT_EQ(errors.texts, QStringList{QString::fromUtf8(e.error)});
+      EXPECT_EQ(ResultOn(c), QStringList({"", "", "", "", "", "", ""}));
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) EXPECT_EQ(c.tbl_rp_ergebnis->item(row, column), nullptr);
+      }
+      EXPECT_TRUE(page.ResultText().isEmpty());
+    } else {
+      EXPECT_EQ(errors.texts, QStringList());
+      EXPECT_EQ(ResultOn(c), ResultOf(e));
+      EXPECT_EQ(page.ResultText(), ResultTextOf(e));
     }
-    EXPECT_TRUE(page.ResultText().isEmpty());
   }
 }
 
+// Enter computes what the button computes, from the Kridan row too.
 TEST_F(PlannerPageTest, EnterInAnyFieldComputes) {
   QWidget* fields[] = {ui_.dtp_rp_datum, ui_.dtp_rp_zeit, ui_.inp_rp_faktor, ui_.inp_rp_strecke};
   for (QWidget* field : fields) {
@@ -189,14 +193,17 @@ TEST_F(PlannerPageTest, EnterInAnyFieldComputes) {
     ui_.tbl_rp_ergebnis->clearContents();
     field->setFocus();
     QTest::keyClick(field, field == ui_.inp_rp_strecke ? Qt::Key_Enter : Qt::Key_Return);
-    EXPECT_EQ(Cell(0, 1), QStringLiteral("16.08.2271 11:03"));
+    EXPECT_EQ(Result(), ResultOf(InitialExample()));
   }
   ui_.rdb_rp_kridan->click();
   ui_.inp_rp_kr_stunde->setText(QStringLiteral("16"));
+  Click(ui_.cmd_rp_ankunft);
+  const QStringList clicked = Result();
+  EXPECT_NE(clicked, ResultOf(InitialExample()));
   ui_.tbl_rp_ergebnis->clearContents();
   ui_.inp_rp_kr_jahr->setFocus();
   QTest::keyClick(ui_.inp_rp_kr_jahr, Qt::Key_Return);
-  EXPECT_EQ(Cell(0, 1), QStringLiteral("16.08.2271 11:33"));
+  EXPECT_EQ(Result(), clicked);
   EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
@@ -204,15 +211,16 @@ TEST_F(PlannerPageTest, TheResultCopiesAsText) {
   QApplication::clipboard()->clear();
   Click(ui_.cmd_rp_ankunft);
   Click(ui_.cmd_rp_kopieren);
-  EXPECT_EQ(QApplication::clipboard()->text(), kExampleText);
+  const examples::PlannerExample& e = InitialExample();
+  EXPECT_EQ(QApplication::clipboard()->text(), ResultTextOf(e));
 
   // Ctrl+C on the table copies the selected cells, a row per line.
   ui_.tbl_rp_ergebnis->setFocus();
   ui_.tbl_rp_ergebnis->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
   QTest::keyClick(ui_.tbl_rp_ergebnis, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            QStringLiteral("15.08.2271 00:00\t16.08.2271 11:03\n"
-                           "2. Deihu'lagga 524 nach der stummen Zeit\t3. Deihu'lagga 524 nach der stummen Zeit\n"));
+  EXPECT_EQ(QApplication::clipboard()->text(), Joined({e.departureTexts.erde + "\t" + e.arrivalTexts.erde,
+                                                       e.departureTexts.jebeem + "\t" + e.arrivalTexts.jebeem, ""},
+                                                      "\n"));
 }
 
 TEST(PlannerPageSettings, DatesAndHoursInTheUsersNotation) {
@@ -220,11 +228,6 @@ TEST(PlannerPageSettings, DatesAndHoursInTheUsersNotation) {
   const PlannerControls c{&page};
   EXPECT_EQ(c.dtp_rp_datum->text(), QStringLiteral("8/15/2271"));
   EXPECT_EQ(c.inp_rp_kr_stunde->text(), QStringLiteral("15.5"));
-  c.rdb_rp_kridan->click();
-  c.inp_rp_kr_stunde->setText(QStringLiteral("16.5"));
-  c.cmd_rp_ankunft->click();
-  EXPECT_EQ(c.tbl_rp_ergebnis->item(0, 0)->text(), QStringLiteral("8/15/2271 01:00"));
-  EXPECT_EQ(c.tbl_rp_ergebnis->item(2, 0)->text(), QStringLiteral("17. Tsempir-Dan 11562   16 Uhr 30 Min."));
 }
 
 }  // namespace

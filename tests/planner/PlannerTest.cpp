@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
@@ -14,6 +15,7 @@
 #include "kridan/KridanReference.h"
 #include "planner/Planner.h"
 #include "tests/support/Exhaustive.h"
+#include "tests/support/PlannerExamples.h"
 #include "tests/support/RaisedError.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -270,22 +272,48 @@ TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
 
 // ---- journeys ------------------------------------------------------------------
 
-TEST(PlanJourney, TheExample) {
-  const Journey j = PlanJourney(At(2271, 8, 15), JourneyFields{"30000", "120"}, kGerman);
-  EXPECT_EQ(j.travelTime,
-            (std::vector<std::string>{"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"}));
-  EXPECT_EQ(j.arrival, At(2271, 8, 16, 11, 3));
-  EXPECT_EQ(j.arrivalTexts, (CalendarTexts{"16.08.2271 11:03", "3. Deihu'lagga 524 nach der stummen Zeit",
-                                           "19. Tsempir-Dan 11562   13 Uhr 30 Min."}));
-  EXPECT_EQ(j.departureTexts, (CalendarTexts{"15.08.2271 00:00", "2. Deihu'lagga 524 nach der stummen Zeit",
-                                             "17. Tsempir-Dan 11562   15 Uhr 30 Min."}));
-  EXPECT_EQ(JourneyLines(j),
-            (std::vector<std::string>{
-                "Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)",
-                "Abreise:\t15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 "
-                "Uhr 30 Min.",
-                "Ankunft:\t16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 "
-                "Uhr 30 Min."}));
+// The departure from its calendar's inputs, as the page and orvik plan hold it.
+Departure DepartureOf(const examples::PlannerExample& e) {
+  const auto& d = e.departure;
+  Departure departure;
+  switch (e.calendar) {
+    case examples::PlannerCalendar::Erde: {
+      const std::string time = d[1];
+      departure.erde = MomentOf(examples::DayOf(d[0]), std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
+      break;
+    }
+    case examples::PlannerCalendar::Jebeem:
+      departure.calendar = Departure::Calendar::Jebeem;
+      departure.jebeem = {.day = d[0], .firstName = d[1], .secondName = d[2], .year = d[3]};
+      break;
+    case examples::PlannerCalendar::Kridan:
+      departure.calendar = Departure::Calendar::Kridan;
+      departure.kridan = {.day = d[0], .month = d[1], .year = d[2], .hour = d[3]};
+      break;
+  }
+  return departure;
+}
+
+// Every example from its typed inputs and, where they are the page's initial
+// inputs, from Departure's and JourneyFields' defaults.
+TEST(PlannerExamples, ComputeArrivalGivesTheTextsOrTheError) {
+  for (const examples::PlannerExample& e : examples::PlannerExamples()) {
+    SCOPED_TRACE(examples::Describe(e));
+    const RegionalSettings rs = examples::RegionalSettingsOf(e.settings);
+    std::vector<std::pair<Departure, JourneyFields>> inputs = {{DepartureOf(e), {e.factor, e.distance}}};
+    if (examples::IsInitial(e)) inputs.push_back({Departure{}, JourneyFields{}});
+    for (const auto& [departure, fields] : inputs) {
+      Journey j;
+      const test::RaisedError error = ErrorRaisedBy([&] { j = ComputeArrival(departure, fields, rs); });
+      EXPECT_EQ(error.kind ? MessageBoxText(error.message) : "", e.error);
+      if (*e.error) continue;
+      EXPECT_EQ(j.travelTime, e.travelTime);
+      EXPECT_EQ(j.departureTexts, e.departureTexts);
+      EXPECT_EQ(j.arrivalTexts, e.arrivalTexts);
+      EXPECT_EQ(MomentText(j.arrival, rs), e.arrivalTexts.erde);
+      EXPECT_EQ(JourneyLines(j), examples::ResultLines(e));
+    }
+  }
 }
 
 TEST(PlanJourney, ArrivalAddsYearsOfJulianLengthAndDropsTheSeconds) {
@@ -315,13 +343,9 @@ TEST(PlanJourney, NamesEachProblem) {
     const char* message;
   };
   const Row rows[] = {
-      {"abc", "120", At(2271, 8, 15), "'abc' ist kein gültiger Gleitkommawert"},
-      {"", "120", At(2271, 8, 15), "'' ist kein gültiger Gleitkommawert"},
       {"30000", "", At(2271, 8, 15), "'' ist kein gültiger Gleitkommawert"},
       {"30000", "1.5", At(2271, 8, 15), "'1.5' ist kein gültiger Gleitkommawert"},
-      {"0", "120", At(2271, 8, 15), "Der ÜL-Faktor muss größer als 0 sein"},
       {"-1", "120", At(2271, 8, 15), "Der ÜL-Faktor muss größer als 0 sein"},
-      {"30000", "-1", At(2271, 8, 15), "Die Strecke darf nicht negativ sein"},
       {"1e400", "120", At(2271, 8, 15), "Gleitkommaüberlauf"},
       {"1", "7729", At(2271, 8, 15), "Die Ankunft liegt nach 31.12.9999 23:59"},
       {"1", "100000000000", At(2271, 8, 15), "Fehler bei Bereichsprüfung"},

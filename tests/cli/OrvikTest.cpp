@@ -223,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Orvik, ErdeTest,
                                            ErdeCase{{"14", "Thalar", "deihu", "397"}, "01.10.1752"},
                                            ErdeCase{{"2", "nargo", "NARGO", "524"}, "18.12.2270"},
                                            ErdeCase{{"15", "NOCTRO", "Noctro", "1000"}, "06.12.4229"},
-                                           // The year field puts a year outside 0..1000 to the limit ...
-                                           ErdeCase{{"1", "Nargo", "nargo", "2000"}, "29.10.4225"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "-5"}, "19.12.0118"},
-                                           ErdeCase{{"14", "Deihu", "kahleh", "-5"}, "14.08.0119"},
-                                           // ... and reads a text that is no integer as 0.
-                                           ErdeCase{{"1", "Nargo", "nargo", ""}, "19.12.0118"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "-"}, "19.12.0118"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "524,5"}, "19.12.0118"}));
+                                           // Any year whose day lies in 0001..9999, not only the
+                                           // year field's 0..1000; hexadecimal as the planner reads it.
+                                           ErdeCase{{"6", "vriha", "vriha", "2000"}, "21.01.8334"},
+                                           ErdeCase{{"1", "Nargo", "nargo", "-5"}, "06.06.0098"},
+                                           ErdeCase{{"14", "Deihu", "kahleh", "-5"}, "30.01.0099"},
+                                           ErdeCase{{"11", "Menkha", "haerth", "-29"}, "01.01.0001"},
+                                           ErdeCase{{"4", "Noctro", "thalar", "2405"}, "31.12.9999"},
+                                           ErdeCase{{"1", "Nargo", "nargo", "$3E8"}, "29.10.4225"}));
 
 // ---- Kridan --------------------------------------------------------------------
 

@@ -558,6 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Strings{"jebeem", "--tage=1", "2272-04-30"}, Strings{"kridan", "--tage", "2271-08-15"},
                       Strings{"erde", "1", "Nargo", "nargo"}, Strings{"erde", "1", "Nargo", "nargo", "524", "525"},
                       Strings{"--version", "kridan"}, Strings{"--version", "-5"}, Strings{"kridan", "--version"},
+                      Strings{"--version", "--version"}, Strings{"--version", "--help"}, Strings{"--version", "-h"},
+                      Strings{"--version", "--"}, Strings{"-h", "--version", "kridan"}, Strings{"--help", "--bogus"},
                       Strings{"reisedauer", "--faktor", "--strecke", "5"}));
 
 struct UsageMessageCase {
@@ -619,6 +621,17 @@ INSTANTIATE_TEST_SUITE_P(
             "VersionWithAnArgument", {"--version", "kridan"}, "unerwartetes Argument 'kridan'", kAnyCommand},
         UsageMessageCase{
             "VersionWithANegativeNumber", {"--version", "-5"}, "unerwartetes Argument '-5'", kAnyCommand},
+        // Nothing follows --version, not even --help; the parser names an unknown option first.
+        UsageMessageCase{
+            "VersionTwice", {"--version", "--version"}, "unerwartetes Argument '--version'", kAnyCommand},
+        UsageMessageCase{"VersionThenHelp", {"--version", "--help"}, "unerwartetes Argument '--help'", kAnyCommand},
+        UsageMessageCase{"HelpThenVersionWithAnArgument",
+                         {"--help", "--version", "kridan"},
+                         "unerwartetes Argument 'kridan'",
+                         kAnyCommand},
+        UsageMessageCase{
+            "VersionThenAnUnknownOption", {"--version", "--bogus"}, "unbekannte Option --bogus", kAnyCommand},
+        UsageMessageCase{"HelpWithAnUnknownOption", {"--help", "--bogus"}, "unbekannte Option --bogus", kAnyCommand},
         UsageMessageCase{
             "StrayArgument", {"reisedauer", "--faktor", "1", "-1"}, "unerwartetes Argument '-1'", kReisedauer},
         // What was typed is quoted with its controls as hex.
@@ -671,12 +684,14 @@ TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
 TEST(OrvikHelp, ShortOptionHIsHelpAnywhere) {
   const Outcome help = RunOrvik({"--help"});
   ASSERT_EQ(help.status, 0);
-  for (const Strings& args : {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
-                              Strings{"reisedauer", "--faktor", "-5", "-h"}}) {
+  // Also before --version, which then ends the command line.
+  for (const Strings& args :
+       {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
+        Strings{"reisedauer", "--faktor", "-5", "-h"}, Strings{"-h", "--version"}, Strings{"--help", "--version"}}) {
     const Outcome o = RunOrvik(args);
-    EXPECT_EQ(o.status, 0) << args.front();
-    EXPECT_EQ(o.err, "") << args.front();
-    EXPECT_EQ(o.out, help.out) << args.front();
+    EXPECT_EQ(o.status, 0) << args.front() << " " << args.back();
+    EXPECT_EQ(o.err, "") << args.front() << " " << args.back();
+    EXPECT_EQ(o.out, help.out) << args.front() << " " << args.back();
   }
   // A value, or after "--", "-h" is no option.
   EXPECT_EQ(RunOrvik({"kridan", "--", "-h"}).err, "'-h' ist kein gültiges Datum.\n");

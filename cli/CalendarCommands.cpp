@@ -55,11 +55,10 @@ int RunJebeem(const Arguments& a, const Environment& env, Io& io) {
 
 int RunErde(const Arguments& a, const Environment& env, Io& io) {
   if (a.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
-  const std::int32_t tag = JebeemDayOfText(a.positional[0]);
-  const std::int32_t monat1 = JebeemNameIndex(a.positional[1], JebeemNamePosition::First);
-  const std::int32_t monat2 = JebeemNameIndex(a.positional[2], JebeemNamePosition::Second);
-  const JebeemBackFields fields{IntegerText(tag), monat1, monat2, a.positional[3]};
-  io.out.WriteLine(ConvertJebeemToEarth(fields, env.settings));
+  // Read as plan --abreise-jebeem reads it: any year whose Earth day exists.
+  const std::int32_t day =
+      EarthDayOfJebeemTexts(a.positional[0], a.positional[1], a.positional[2], a.positional[3], env.settings);
+  io.out.WriteLine(DateText(day, env.settings));
   return kExitOk;
 }
 

@@ -89,6 +89,17 @@ void WriteHelp(DescriptorWriter& out) {
   out.Write(help);
 }
 
+// --version stands alone: whatever follows it, -h and --help included, is a
+// mistake ("--version --help", "--version kridan"); the parser has told an
+// unknown option or a value given to a flag already.
+void RequireNothingAfterVersion(std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == "--version" && i + 1 < args.size()) {
+      throw UsageError{"unerwartetes Argument '" + args[i + 1] + "'"};
+    }
+  }
+}
+
 // orvik without a subcommand: its version, or a mistake.
 int RunOwnOptions(const Arguments& a, Io& io) {
   if (!a.Has("version")) {
@@ -148,6 +159,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
     command = args.empty() ? nullptr : FindCommand(args.front());
     const Arguments arguments = command != nullptr ? ParseArguments(all.subspan(1), command->options, command->name)
                                                    : ParseArguments(all, kOwnOptions, "");
+    if (command == nullptr) RequireNothingAfterVersion(all);
     int status = kExitOk;
     if (arguments.help) {
       WriteHelp(io.out);

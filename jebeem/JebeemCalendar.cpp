@@ -64,6 +64,21 @@ std::int32_t JebeemDayOfText(std::string_view text) {
   return tag;
 }
 
+std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
+                                   std::string_view year, const RegionalSettings& rs) {
+  const std::int32_t tag = JebeemDayOfText(day);
+  const std::int32_t monat1 = JebeemNameIndex(firstName, JebeemNamePosition::First);
+  const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
+  const std::int32_t jahr = ReadIntegerField(year);
+  const std::int32_t earthDay =
+      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, kJebeemEpochDay);
+  if (earthDay < kFirstDay || earthDay > kLastDay) {
+    throw CalcError(ErrorKind::Input, "Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) +
+                                          " und " + DateText(kLastDay, rs));
+  }
+  return earthDay;
+}
+
 JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names) {
   if (earthDay == epoch) {
     return JebeemConversion{JebeemDateOfOffset(0), std::string(kJebeemEpochText), std::nullopt};

@@ -11,6 +11,7 @@
 
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
+#include "text/Regional.h"
 
 namespace orvik {
 
@@ -81,6 +82,17 @@ std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position)
 // conversion error, and Input for a day outside 1..15:
 //   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
 std::int32_t JebeemDayOfText(std::string_view text);
+
+// The Earth day of a J'ebeem date typed as four texts: the day as
+// JebeemDayOfText and the names as JebeemNameIndex read them, any integer year
+// (ReadIntegerField) whose day lies in 01.01.0001..31.12.9999:
+//   "2", "Deihu", "lagga", "524" -> 15.08.2271   "1", "Nargo", "nargo", "-5" -> 06.06.0098
+// Raises their errors, in this order, the integer conversion error for the
+// year, IntegerOverflow where JebeemToEarthDay overflows and Input for a day
+// outside the Earth calendar, with its ends in the settings' notation:
+//   Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999
+std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
+                                   std::string_view year, const RegionalSettings& rs);
 
 // The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524

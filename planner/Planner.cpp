@@ -126,17 +126,7 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs) {
-  const std::int32_t tag = JebeemDayOfText(day);
-  const std::int32_t monat1 = JebeemNameIndex(firstName, JebeemNamePosition::First);
-  const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
-  const std::int32_t jahr = ReadIntegerField(year);
-  const std::int32_t earthDay =
-      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, kJebeemEpochDay);
-  if (earthDay < kFirstDay || earthDay > kLastDay) {
-    Problem("Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) + " und " +
-            DateText(kLastDay, rs));
-  }
-  return MomentOf(earthDay, 0, 0);
+  return MomentOf(EarthDayOfJebeemTexts(day, firstName, secondName, year, rs), 0, 0);
 }
 
 Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs) {

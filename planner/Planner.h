@@ -55,8 +55,9 @@ std::string CalendarsRow(const CalendarTexts& texts);
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs);
 
-// 00:00 of the Earth day of a J'ebeem date: day 1..15, the names as the
-// J'ebeem page's lists show them (any case), any integer year:
+// 00:00 of the Earth day of a J'ebeem date read by EarthDayOfJebeemTexts: day
+// 1..15, the names as the J'ebeem page's lists show them (any case), any
+// integer year:
 //   "2", "Deihu", "lagga", "524" -> 15.08.2271 00:00
 // Raises the integer conversion error for day or year, Input for a day outside
 // 1..15, an unknown name and an Earth day outside 01.01.0001..31.12.9999, and

@@ -55,11 +55,13 @@ TEST(OrvikExamples, JebeemWritesTheTextAndTheDayCount) {
   ExpectSuccess(RunOrvik(allDates), allTexts);
 }
 
-TEST(OrvikExamples, ErdeWritesTheEarthDate) {
+TEST(OrvikExamples, ErdeWritesTheEarthDateOrRejectsTheYear) {
   for (const examples::JebeemBackExample& e : examples::JebeemBackExamples()) {
     SCOPED_TRACE(examples::Describe(e));
-    ExpectSuccess(RunOrvik({"erde", e.day, e.firstName, e.secondName, e.year}, "", LangOf(e.settings)),
-                  std::string(e.earth) + "\n");
+    const Outcome o = RunOrvik({"erde", e.day, e.firstName, e.secondName, e.year}, "", LangOf(e.settings));
+    EXPECT_EQ(o.out, *e.orvikEarth ? std::string(e.orvikEarth) + "\n" : "");
+    EXPECT_EQ(o.err, *e.orvikError ? std::string(e.orvikError) + "\n" : "");
+    EXPECT_EQ(o.status, *e.orvikError ? 1 : 0);
   }
 }
 

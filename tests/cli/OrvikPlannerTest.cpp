@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59.\n",
              1},
-        // erde: its day and names are read as plan --abreise-jebeem reads them, and a wrong one is told in
-        // the same words.
+        // erde: its day, names and year are read as plan --abreise-jebeem reads them, and a wrong one is
+        // told in the same words.
         Case{"ErdeDayOutsideThePeriod",
              {"erde", "16", "Nargo", "nargo", "524"},
              "",
@@ -132,6 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "'Nargoo' ist kein j'ebeemscher Name: Nargo, Deihu, Menkha, Vriha, Auethn, Kahleh, Lagga, Haerth, "
              "Thalar, Noctro.\n",
+             1},
+        // erde's year: any integer whose day lies in 0001..9999, in the planner's words otherwise.
+        Case{"ErdeYearNoInteger",
+             {"erde", "6", "Vriha", "vriha", "abc"},
+             "",
+             "'abc' ist kein gültiger Integerwert.\n",
+             1},
+        Case{"ErdeYearEmpty", {"erde", "6", "Vriha", "vriha", ""}, "", "'' ist kein gültiger Integerwert.\n", 1},
+        Case{"ErdeDayBeforeTheEarthCalendar",
+             {"erde", "10", "Menkha", "haerth", "-29"},
+             "",
+             "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999.\n",
+             1},
+        Case{"ErdeDayAfterTheEarthCalendar",
+             {"erde", "5", "Noctro", "thalar", "2405"},
+             "",
+             "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999.\n",
+             1},
+        Case{"ErdeOutsideTheEarthCalendarInCNotation",
+             {"erde", "1", "Nargo", "nargo", "-40"},
+             "",
+             "Das j'ebeemsche Datum liegt nicht zwischen 1/1/0001 und 12/31/9999.\n",
+             1,
+             "C"},
+        Case{"ErdeYearBeyondTheJebeemArithmetic",
+             {"erde", "6", "Vriha", "vriha", "2000000"},
+             "",
+             "Integerüberlauf.\n",
              1},
         Case{"ErdeNameWithControls",
              {"erde", "1", "Nargo", "nargo\r", "524"},
@@ -160,6 +188,25 @@ TEST(OrvikPlan, DeparturesWrittenOtherwiseGiveTheSameJourney) {
     EXPECT_EQ(o.status, 0) << r.args[2] << ": " << o.err;
     EXPECT_NE(o.out, "");
     EXPECT_EQ(o.out, same.out) << r.args[2];
+  }
+}
+
+// erde and plan --abreise-jebeem take a J'ebeem year alike: the date erde
+// writes is the departure's (a journey of 0 light years arrives at once), and
+// a year one rejects the other rejects in the same words.
+TEST(OrvikErde, ReadsTheYearAsPlanFromJebeemDoes) {
+  for (const char* year : {"524", "0", "1000", "-5", "-29", "2000", "2405", "$3E8", "+7", "-30", "2406", "abc", "-",
+                           "524,5", "2147483647"}) {
+    SCOPED_TRACE(std::string("year '") + year + "'");
+    const Outcome erde = RunOrvik({"erde", "11", "Menkha", "haerth", year});
+    const Outcome plan =
+        RunOrvik({"plan", "--strecke", "0", "--abreise-jebeem", std::string("11 Menkha haerth ") + year});
+    EXPECT_EQ(erde.err, plan.err);
+    EXPECT_EQ(erde.status, plan.status);
+    if (erde.status != 0) continue;
+    const std::size_t at = plan.out.find("Abreise:\t");
+    ASSERT_NE(at, std::string::npos) << plan.out;
+    EXPECT_EQ(plan.out.substr(at + 9, erde.out.size()), erde.out.substr(0, erde.out.size() - 1) + " ");
   }
 }
 

@@ -223,14 +223,14 @@ INSTANTIATE_TEST_SUITE_P(Orvik, ErdeTest,
                                            ErdeCase{{"14", "Thalar", "deihu", "397"}, "01.10.1752"},
                                            ErdeCase{{"2", "nargo", "NARGO", "524"}, "18.12.2270"},
                                            ErdeCase{{"15", "NOCTRO", "Noctro", "1000"}, "06.12.4229"},
-                                           // The year field puts a year outside 0..1000 to the limit ...
-                                           ErdeCase{{"1", "Nargo", "nargo", "2000"}, "29.10.4225"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "-5"}, "19.12.0118"},
-                                           ErdeCase{{"14", "Deihu", "kahleh", "-5"}, "14.08.0119"},
-                                           // ... and reads a text that is no integer as 0.
-                                           ErdeCase{{"1", "Nargo", "nargo", ""}, "19.12.0118"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "-"}, "19.12.0118"},
-                                           ErdeCase{{"1", "Nargo", "nargo", "524,5"}, "19.12.0118"}));
+                                           // Any year whose day lies in 0001..9999, not only the
+                                           // year field's 0..1000; hexadecimal as the planner reads it.
+                                           ErdeCase{{"6", "vriha", "vriha", "2000"}, "21.01.8334"},
+                                           ErdeCase{{"1", "Nargo", "nargo", "-5"}, "06.06.0098"},
+                                           ErdeCase{{"14", "Deihu", "kahleh", "-5"}, "30.01.0099"},
+                                           ErdeCase{{"11", "Menkha", "haerth", "-29"}, "01.01.0001"},
+                                           ErdeCase{{"4", "Noctro", "thalar", "2405"}, "31.12.9999"},
+                                           ErdeCase{{"1", "Nargo", "nargo", "$3E8"}, "29.10.4225"}));
 
 // ---- Kridan --------------------------------------------------------------------
 
@@ -558,6 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Strings{"jebeem", "--tage=1", "2272-04-30"}, Strings{"kridan", "--tage", "2271-08-15"},
                       Strings{"erde", "1", "Nargo", "nargo"}, Strings{"erde", "1", "Nargo", "nargo", "524", "525"},
                       Strings{"--version", "kridan"}, Strings{"--version", "-5"}, Strings{"kridan", "--version"},
+                      Strings{"--version", "--version"}, Strings{"--version", "--help"}, Strings{"--version", "-h"},
+                      Strings{"--version", "--"}, Strings{"-h", "--version", "kridan"}, Strings{"--help", "--bogus"},
                       Strings{"reisedauer", "--faktor", "--strecke", "5"}));
 
 struct UsageMessageCase {
@@ -619,6 +621,17 @@ INSTANTIATE_TEST_SUITE_P(
             "VersionWithAnArgument", {"--version", "kridan"}, "unerwartetes Argument 'kridan'", kAnyCommand},
         UsageMessageCase{
             "VersionWithANegativeNumber", {"--version", "-5"}, "unerwartetes Argument '-5'", kAnyCommand},
+        // Nothing follows --version, not even --help; the parser names an unknown option first.
+        UsageMessageCase{
+            "VersionTwice", {"--version", "--version"}, "unerwartetes Argument '--version'", kAnyCommand},
+        UsageMessageCase{"VersionThenHelp", {"--version", "--help"}, "unerwartetes Argument '--help'", kAnyCommand},
+        UsageMessageCase{"HelpThenVersionWithAnArgument",
+                         {"--help", "--version", "kridan"},
+                         "unerwartetes Argument 'kridan'",
+                         kAnyCommand},
+        UsageMessageCase{
+            "VersionThenAnUnknownOption", {"--version", "--bogus"}, "unbekannte Option --bogus", kAnyCommand},
+        UsageMessageCase{"HelpWithAnUnknownOption", {"--help", "--bogus"}, "unbekannte Option --bogus", kAnyCommand},
         UsageMessageCase{
             "StrayArgument", {"reisedauer", "--faktor", "1", "-1"}, "unerwartetes Argument '-1'", kReisedauer},
         // What was typed is quoted with its controls as hex.
@@ -671,12 +684,14 @@ TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
 TEST(OrvikHelp, ShortOptionHIsHelpAnywhere) {
   const Outcome help = RunOrvik({"--help"});
   ASSERT_EQ(help.status, 0);
-  for (const Strings& args : {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
-                              Strings{"reisedauer", "--faktor", "-5", "-h"}}) {
+  // Also before --version, which then ends the command line.
+  for (const Strings& args :
+       {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
+        Strings{"reisedauer", "--faktor", "-5", "-h"}, Strings{"-h", "--version"}, Strings{"--help", "--version"}}) {
     const Outcome o = RunOrvik(args);
-    EXPECT_EQ(o.status, 0) << args.front();
-    EXPECT_EQ(o.err, "") << args.front();
-    EXPECT_EQ(o.out, help.out) << args.front();
+    EXPECT_EQ(o.status, 0) << args.front() << " " << args.back();
+    EXPECT_EQ(o.err, "") << args.front() << " " << args.back();
+    EXPECT_EQ(o.out, help.out) << args.front() << " " << args.back();
   }
   // A value, or after "--", "-h" is no option.
   EXPECT_EQ(RunOrvik({"kridan", "--", "-h"}).err, "'-h' ist kein gültiges Datum.\n");

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The J'ebeem page's examples, both ways: an Earth day picked in the calendar
 // and what the upper "umrechnen" writes; a J'ebeem date picked in the lists and
-// typed into the year field and the Earth date the lower "umrechnen" writes.
-// The core test, the page test and orvik's test each run every row.
+// typed into the year field and the Earth date the lower "umrechnen" writes,
+// and what `orvik erde` makes of the same texts. The core test, the page test
+// and orvik's test each run every row.
 #pragma once
 
 #include <string>
@@ -55,28 +56,35 @@ struct JebeemBackExample {
   const char* year;
   const char* yearAfterClick;  // the year field once the click took its focus
   const char* earth;           // inp_jb_undwiederzurueck
+  // orvik erde, which has no year field and takes any integer year whose day
+  // exists on Earth: its date, or "" and its message (exit 1).
+  const char* orvikEarth;
+  const char* orvikError;
 };
 
 inline const std::vector<JebeemBackExample>& JebeemBackExamples() {
   constexpr ExampleSettings G = ExampleSettings::German;
+  constexpr const char* kOutsideTheEarthCalendar =
+      "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999.";
   static const std::vector<JebeemBackExample> examples = {
-      {G, "6", "Vriha", "vriha", "524", "524", "30.04.2272"},
-      {G, "14", "Thalar", "deihu", "397", "397", "01.10.1752"},
-      {G, "2", "Nargo", "nargo", "524", "524", "18.12.2270"},
-      {G, "1", "Nargo", "nargo", "+524", "+524", "17.12.2270"},
-      // The year field's limits, typed or put there when the field loses the focus.
-      {G, "1", "Nargo", "nargo", "0", "0", "19.12.0118"},
-      {G, "15", "Noctro", "noctro", "1000", "1000", "06.12.4229"},
-      {G, "15", "Noctro", "noctro", "2000", "1000", "06.12.4229"},
-      {G, "1", "Nargo", "nargo", "2000", "1000", "29.10.4225"},
-      {G, "1", "Nargo", "nargo", "-5", "0", "19.12.0118"},
-      {G, "1", "Nargo", "nargo", "-40", "0", "19.12.0118"},
-      // A text that is no integer stays and reads as year 0.
-      {G, "1", "Nargo", "nargo", "", "", "19.12.0118"},
-      {G, "1", "Nargo", "nargo", "-", "-", "19.12.0118"},
-      {G, "1", "Nargo", "nargo", "1,5", "1,5", "19.12.0118"},
-      {G, "1", "Nargo", "nargo", "524,5", "524,5", "19.12.0118"},
-      {ExampleSettings::C, "6", "Vriha", "vriha", "524", "524", "4/30/2272"},
+      {G, "6", "Vriha", "vriha", "524", "524", "30.04.2272", "30.04.2272", ""},
+      {G, "14", "Thalar", "deihu", "397", "397", "01.10.1752", "01.10.1752", ""},
+      {G, "2", "Nargo", "nargo", "524", "524", "18.12.2270", "18.12.2270", ""},
+      {G, "1", "Nargo", "nargo", "+524", "+524", "17.12.2270", "17.12.2270", ""},
+      // The year field's limits, typed or put there when the field loses the
+      // focus; orvik takes the year as typed.
+      {G, "1", "Nargo", "nargo", "0", "0", "19.12.0118", "19.12.0118", ""},
+      {G, "15", "Noctro", "noctro", "1000", "1000", "06.12.4229", "06.12.4229", ""},
+      {G, "15", "Noctro", "noctro", "2000", "1000", "06.12.4229", "16.10.8336", ""},
+      {G, "1", "Nargo", "nargo", "2000", "1000", "29.10.4225", "08.09.8332", ""},
+      {G, "1", "Nargo", "nargo", "-5", "0", "19.12.0118", "06.06.0098", ""},
+      {G, "1", "Nargo", "nargo", "-40", "0", "19.12.0118", "", kOutsideTheEarthCalendar},
+      // A text that is no integer stays and reads as year 0; orvik rejects it.
+      {G, "1", "Nargo", "nargo", "", "", "19.12.0118", "", "'' ist kein gültiger Integerwert."},
+      {G, "1", "Nargo", "nargo", "-", "-", "19.12.0118", "", "'-' ist kein gültiger Integerwert."},
+      {G, "1", "Nargo", "nargo", "1,5", "1,5", "19.12.0118", "", "'1,5' ist kein gültiger Integerwert."},
+      {G, "1", "Nargo", "nargo", "524,5", "524,5", "19.12.0118", "", "'524,5' ist kein gültiger Integerwert."},
+      {ExampleSettings::C, "6", "Vriha", "vriha", "524", "524", "4/30/2272", "4/30/2272", ""},
   };
   return examples;
 }

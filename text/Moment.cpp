@@ -45,6 +45,13 @@ std::string MomentText(Moment m, const RegionalSettings& rs) {
          TwoDigits(minute % 60);
 }
 
+std::string IsoMomentText(Moment m) {
+  const CivilDate date = CivilFromDay(static_cast<std::int32_t>(DayOfMoment(m)));
+  const std::int64_t minute = MinuteOfDay(m);
+  return TwoDigits(date.year / 100) + TwoDigits(date.year % 100) + '-' + TwoDigits(date.month) + '-' +
+         TwoDigits(date.day) + 'T' + TwoDigits(minute / 60) + ':' + TwoDigits(minute % 60);
+}
+
 std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear) {
   std::int32_t day = 0;
   if (!TryReadEarthDay(text, rs, currentYear, day)) throw CalcError::DateConversion(text);

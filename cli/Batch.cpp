@@ -23,11 +23,9 @@ int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOut
     const std::string message = ShownMessage(e);
     if (badLineOutput == BadLineOutput::Json) {
       // Keys in alphabetical order, as in the objects of good lines.
-      io.out.WriteLine(JsonObject()
-                           .AddText("eingabe", ShownText(line))
-                           .AddText("fehler", message)
-                           .AddInteger("zeile", number)
-                           .Text());
+      std::string object;
+      JsonWriter(object).Text("eingabe", ShownText(line)).Text("fehler", message).Integer("zeile", number).End();
+      io.out.WriteLine(object);
     } else {
       io.out.WriteLine("");
     }

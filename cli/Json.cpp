@@ -2,88 +2,153 @@
 // JSON objects on one line.
 #include "cli/Json.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace orvik::cli {
 
-void AppendJsonString(std::string& out, std::string_view text) {
+namespace {
+
+// The escape of each byte that JSON does not allow as it is in a string, 0
+// for the others: 'u' for \u00XX, else the character after the backslash.
+constexpr std::array<char, 256> kEscapes = [] {
+  std::array<char, 256> escapes{};
+  for (int c = 0; c < 0x20; ++c) escapes[static_cast<std::size_t>(c)] = 'u';
+  escapes['\b'] = 'b';
+  escapes['\f'] = 'f';
+  escapes['\n'] = 'n';
+  escapes['\r'] = 'r';
+  escapes['\t'] = 't';
+  escapes['"'] = '"';
+  escapes['\\'] = '\\';
+  return escapes;
+}();
+
+// The longest text of a 64-bit integer, "-9223372036854775808", and of a
+// Double's shortest form, "-2.2250738585072014e-308".
+constexpr std::size_t kIntegerRoom = 20;
+constexpr std::size_t kNumberRoom = 24;
+
+// The length of the text's start that needs no escape. Eight bytes at a time:
+// a word with no byte below 0x20, no quote and no backslash goes whole (the
+// tests can see such a byte where there is none, never miss one; the bytes
+// from there on are looked at one by one).
+std::size_t PlainLength(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, text.data() + i, 8);
+    const std::uint64_t below20 = (w - kOnes * 0x20) & ~w & kHighs;
+    if ((below20 | hasZeroByte(w ^ (kOnes * '"')) | hasZeroByte(w ^ (kOnes * '\\'))) != 0) break;
+  }
+  while (i < text.size() && kEscapes[static_cast<unsigned char>(text[i])] == 0) ++i;
+  return i;
+}
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::string& out) : out_(out), used_(out.size()) { *Room(1) = '{', ++used_; }
+
+JsonWriter::~JsonWriter() { out_.resize(used_); }
+
+void JsonWriter::Grow(std::size_t n) { out_.resize(std::max(2 * out_.size(), used_ + n + 256)); }
+
+void JsonWriter::Key(std::string_view key) {
+  char* p = Room(key.size() + 4);
+  if (!first_) *p++ = ',';
+  *p++ = '"';
+  p += key.copy(p, key.size());
+  *p++ = '"';
+  *p++ = ':';
+  used_ = static_cast<std::size_t>(p - out_.data());
+  first_ = false;
+}
+
+void JsonWriter::String(std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  out += '"';
-  std::size_t plain = 0;  // start of the characters not yet appended
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text, plain, i - plain);
-    plain = i + 1;
-    out += '\\';
-    switch (c) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '\b': out += 'b'; break;
-      case '\f': out += 'f'; break;
-      case '\n': out += 'n'; break;
-      case '\r': out += 'r'; break;
-      case '\t': out += 't'; break;
-      default:
-        out += "u00";
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0x0F];
+  char* p = Room(6 * text.size() + 2);
+  *p++ = '"';
+  const std::size_t plain = PlainLength(text);
+  p = std::copy_n(text.data(), plain, p);
+  for (const char c : text.substr(plain)) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char escape = kEscapes[byte];
+    if (escape == 0) {
+      *p++ = c;
+    } else if (escape != 'u') {
+      *p++ = '\\';
+      *p++ = escape;
+    } else {
+      p = std::copy_n("\\u00", 4, p);
+      *p++ = kDigits[byte >> 4];
+      *p++ = kDigits[byte & 0x0F];
     }
   }
-  out.append(text, plain, text.size() - plain);
-  out += '"';
+  *p++ = '"';
+  used_ = static_cast<std::size_t>(p - out_.data());
 }
 
-void JsonObject::AddKey(std::string_view key) {
-  if (!members_.empty()) members_ += ',';
-  AppendJsonString(members_, key);
-  members_ += ':';
-}
-
-JsonObject& JsonObject::AddText(std::string_view key, std::string_view text) {
-  AddKey(key);
-  AppendJsonString(members_, text);
+JsonWriter& JsonWriter::Text(std::string_view key, std::string_view text) {
+  Key(key);
+  String(text);
   return *this;
 }
 
-JsonObject& JsonObject::AddTexts(std::string_view key, const std::vector<std::string>& texts) {
-  AddKey(key);
-  members_ += '[';
+JsonWriter& JsonWriter::Texts(std::string_view key, const std::vector<std::string>& texts) {
+  Key(key);
+  *Room(1) = '[', ++used_;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) members_ += ',';
-    AppendJsonString(members_, texts[i]);
+    if (i > 0) *Room(1) = ',', ++used_;
+    String(texts[i]);
   }
-  members_ += ']';
+  *Room(1) = ']', ++used_;
   return *this;
 }
 
-JsonObject& JsonObject::AddInteger(std::string_view key, std::int64_t value) {
-  AddKey(key);
-  members_ += std::to_string(value);
+JsonWriter& JsonWriter::Integer(std::string_view key, std::int64_t value) {
+  Key(key);
+  char* const p = Room(kIntegerRoom);
+  used_ = static_cast<std::size_t>(std::to_chars(p, p + kIntegerRoom, value).ptr - out_.data());
   return *this;
 }
 
-JsonObject& JsonObject::AddNumber(std::string_view key, double value) {
-  AddKey(key);
+JsonWriter& JsonWriter::Number(std::string_view key, double value) {
+  Key(key);
+  char* p = Room(kNumberRoom);
   if (!std::isfinite(value)) {
-    members_ += "null";
-    return *this;
+    p = std::copy_n("null", 4, p);
+  } else if (const double twice = 2 * value; twice == std::trunc(twice) && std::abs(twice) < 1e15) {
+    // A whole or half number (a Kridan hour) is its integer part and ".5" at
+    // most: shorter than std::to_chars's search, and the same text.
+    const auto halves = static_cast<std::int64_t>(twice);
+    if (halves < 0) *p++ = '-';
+    p = std::to_chars(p, p + kIntegerRoom, std::abs(halves) / 2).ptr;
+    if (halves % 2 != 0) p = std::copy_n(".5", 2, p);
+  } else {
+    p = std::to_chars(p, p + kNumberRoom, value).ptr;
   }
-  char buffer[32];  // the longest shortest form, "-2.2250738585072014e-308", has 24 characters
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  members_.append(buffer, written.ptr);
+  used_ = static_cast<std::size_t>(p - out_.data());
   return *this;
 }
 
-JsonObject& JsonObject::AddObject(std::string_view key, const JsonObject& object) {
-  AddKey(key);
-  members_ += '{';
-  members_ += object.members_;
-  members_ += '}';
+JsonWriter& JsonWriter::Begin(std::string_view key) {
+  Key(key);
+  *Room(1) = '{', ++used_;
+  ++depth_;
+  first_ = true;
   return *this;
 }
 
-std::string JsonObject::Text() const { return '{' + members_ + '}'; }
+JsonWriter& JsonWriter::End() {
+  *Room(1) = '}', ++used_;
+  first_ = false;
+  if (--depth_ == 0) out_.resize(used_);
+  return *this;
+}
 
 }  // namespace orvik::cli

@@ -33,34 +33,47 @@ std::optional<CalcError> MomentTextError(std::string_view text, const Environmen
   return std::nullopt;
 }
 
-// A moment's object: its three texts, the Earth moment in ISO 8601 and the
+// A moment's members: its three texts, the Earth moment in ISO 8601 and the
 // J'ebeem and Kridan dates as values; keys in alphabetical order.
-JsonObject JsonOf(const CalendarTexts& t, const CalendarValues& v) {
+void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
   const JebeemDateValues& jb = v.jebeem;
   const KridanDateValues& kr = v.kridan;
-  return JsonObject()
-      .AddText("erde", t.erde)
-      .AddText("jebeem", t.jebeem)
-      .AddObject("jebeem_datum", JsonObject()
-                                     .AddInteger("jahr", jb.jahr)
-                                     .AddText("name1", jb.name1)
-                                     .AddText("name2", jb.name2)
-                                     .AddInteger("tag", jb.tag))
-      .AddText("kridan", t.kridan)
-      .AddObject("kridan_datum", JsonObject()
-                                     .AddInteger("jahr", kr.jahr)
-                                     .AddInteger("monat", kr.monat)
-                                     .AddText("name", kr.name)
-                                     .AddNumber("stunde", kr.stunde)
-                                     .AddInteger("tag", kr.tag))
-      .AddText("zeitpunkt", IsoMomentText(v.erde));
+  json.Text("erde", t.erde)
+      .Text("jebeem", t.jebeem)
+      .Begin("jebeem_datum")
+      .Integer("jahr", jb.jahr)
+      .Text("name1", jb.name1)
+      .Text("name2", jb.name2)
+      .Integer("tag", jb.tag)
+      .End()
+      .Text("kridan", t.kridan)
+      .Begin("kridan_datum")
+      .Integer("jahr", kr.jahr)
+      .Integer("monat", kr.monat)
+      .Text("name", kr.name)
+      .Number("stunde", kr.stunde)
+      .Integer("tag", kr.tag)
+      .End()
+      .Text("zeitpunkt", IsoMomentText(v.erde));
 }
 
-// "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object.
-std::string CalendarsLine(Moment m, bool json, const RegionalSettings& rs) {
-  if (!json) return CalendarsRow(TextsOfMoment(m, rs));
+// "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.
+void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
+  if (!json) {
+    line = CalendarsRow(TextsOfMoment(m, rs));
+    return;
+  }
   const MomentCalendars calendars = CalendarsOfMoment(m, rs);
-  return JsonOf(calendars.texts, calendars.values).Text();
+  line.clear();
+  JsonWriter object(line);
+  WriteCalendars(object, calendars.texts, calendars.values);
+  object.End();
+}
+
+std::string CalendarsLine(Moment m, bool json, const RegionalSettings& rs) {
+  std::string line;
+  WriteCalendarsLine(m, json, rs, line);
+  return line;
 }
 
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
@@ -68,7 +81,7 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         if (std::optional<CalcError> error = MomentTextError(text, env)) return error;
-        line = CalendarsLine(ReadMomentText(text, env.settings, env.currentYear), json, env.settings);
+        WriteCalendarsLine(ReadMomentText(text, env.settings, env.currentYear), json, env.settings, line);
         return std::nullopt;
       },
       a.positional, [&] { return CalendarsLine(Departure{}.erde, json, env.settings); }, io,
@@ -134,18 +147,24 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
     return kExitOk;
   }
   const JourneyDuration& d = journey.duration;
-  io.out.WriteLine(JsonObject()
-                       .AddObject("abreise", JsonOf(journey.departureTexts, journey.departureValues))
-                       .AddObject("ankunft", JsonOf(journey.arrivalTexts, journey.arrivalValues))
-                       .AddInteger("minuten_gesamt", d.totalMinutes)
-                       .AddObject("reisedauer", JsonObject()
-                                                    .AddInteger("jahre", d.years)
-                                                    .AddInteger("minuten", d.minutes)
-                                                    .AddNumber("sekunden", d.seconds)
-                                                    .AddInteger("stunden", d.hours)
-                                                    .AddInteger("tage", d.days))
-                       .AddTexts("reisezeit", journey.travelTime)
-                       .Text());
+  std::string line;
+  JsonWriter json(line);
+  json.Begin("abreise");
+  WriteCalendars(json, journey.departureTexts, journey.departureValues);
+  json.End().Begin("ankunft");
+  WriteCalendars(json, journey.arrivalTexts, journey.arrivalValues);
+  json.End()
+      .Integer("minuten_gesamt", d.totalMinutes)
+      .Begin("reisedauer")
+      .Integer("jahre", d.years)
+      .Integer("minuten", d.minutes)
+      .Number("sekunden", d.seconds)
+      .Integer("stunden", d.hours)
+      .Integer("tage", d.days)
+      .End()
+      .Texts("reisezeit", journey.travelTime)
+      .End();
+  io.out.WriteLine(line);
   return kExitOk;
 }
 

@@ -122,12 +122,12 @@ JsonWriter& JsonWriter::Number(std::string_view key, double value) {
   char* p = Room(kNumberRoom);
   if (!std::isfinite(value)) {
     p = std::copy_n("null", 4, p);
-  } else if (const double twice = 2 * value; twice == std::trunc(twice) && std::abs(twice) < 1e15) {
-    // A whole or half number (a Kridan hour) is its integer part and ".5" at
-    // most: shorter than std::to_chars's search, and the same text.
-    const auto halves = static_cast<std::int64_t>(twice);
-    if (halves < 0) *p++ = '-';
-    p = std::to_chars(p, p + kIntegerRoom, std::abs(halves) / 2).ptr;
+  } else if (const double twice = 2 * value; twice == std::trunc(twice) && std::abs(twice) < 200000) {
+    // A whole or half number below 100000 (a Kridan hour) is its integer part
+    // and ".5" at most: the text std::to_chars finds, without its search.
+    const auto halves = static_cast<std::int64_t>(std::abs(twice));
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, p + kIntegerRoom, halves / 2).ptr;
     if (halves % 2 != 0) p = std::copy_n(".5", 2, p);
   } else {
     p = std::to_chars(p, p + kNumberRoom, value).ptr;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cli/Commands.h"
+#include "cli/Json.h"
+#include "cli/ShownText.h"
 #include "text/Display.h"
 
 namespace orvik::cli {
@@ -13,15 +15,23 @@ namespace orvik::cli {
 namespace {
 
 // One text per line of standard input.
-int ConvertLines(const TextConversion& convert, Io& io) {
+int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOutput) {
   io.in.SkipPrefix("\xEF\xBB\xBF");
   int status = kExitOk;
-  const auto badLine = [&io, &status](std::int64_t number, const CalcError& e) {
-    io.out.WriteLine("");
-    io.err.Write(ErrorLine("Zeile " + IntegerText(number) + ": ", e));
+  std::string_view line;
+  const auto badLine = [&](std::int64_t number, const CalcError& e) {
+    const std::string message = ShownMessage(e);
+    if (badLineOutput == BadLineOutput::Json) {
+      // Keys in alphabetical order, as in the objects of good lines.
+      std::string object;
+      JsonWriter(object).Text("eingabe", ShownText(line)).Text("fehler", message).Integer("zeile", number).End();
+      io.out.WriteLine(object);
+    } else {
+      io.out.WriteLine("");
+    }
+    io.err.Write("Zeile " + IntegerText(number) + ": " + message + '\n');
     status = kExitCalcError;
   };
-  std::string_view line;
   std::string output;
   for (std::int64_t number = 1; io.in.Next(line); ++number) {
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -41,9 +51,9 @@ int ConvertLines(const TextConversion& convert, Io& io) {
 }  // namespace
 
 int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
-              const std::function<std::string()>& initial, Io& io) {
+              const std::function<std::string()>& initial, Io& io, BadLineOutput badLineOutput) {
   const bool lone = inputs.size() == 1 && inputs.front() == "-";
-  if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, io);
+  if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, io, badLineOutput);
   if (inputs.empty()) {
     io.out.WriteLine(initial());
     return kExitOk;

@@ -20,12 +20,19 @@ namespace orvik::cli {
 // Other errors raise.
 using TextConversion = std::function<std::optional<CalcError>(std::string_view text, std::string& line)>;
 
+// What a bad line of standard input leaves on standard output: an empty line,
+// or a JSON object with the line's number, the line and the message as
+// standard error shows them (ShownText, ShownMessage):
+//   {"eingabe":"bad","fehler":"'bad' ist kein gültiger Zeitpunkt.","zeile":2}
+enum class BadLineOutput { Empty, Json };
+
 // Texts from the arguments (the first error ends the run); else, and for a
 // lone "-", one per line from standard input; else, on a terminal, the
-// page's initial value. A bad line of standard input leaves an empty line and
-// "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
+// page's initial value. A bad line of standard input leaves its BadLineOutput
+// and "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
 // byte-order mark at the start and a "\r" before each "\n" are not read.
 int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
-              const std::function<std::string()>& initial, Io& io);
+              const std::function<std::string()>& initial, Io& io,
+              BadLineOutput badLineOutput = BadLineOutput::Empty);
 
 }  // namespace orvik::cli

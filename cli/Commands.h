@@ -36,7 +36,10 @@ std::vector<Command> TravelCommands();    // reisedauer, strecke, faktor
 std::vector<Command> CalendarCommands();  // jebeem, erde, kridan
 std::vector<Command> PlannerCommands();   // alle, kridan-erde, plan
 
-// The error box's text as orvik writes it on standard error, with its newline.
+// The error box's text as orvik writes it on standard error: the message with
+// the box's period, controls and bytes that are not UTF-8 as \xHH (ShownText).
+std::string ShownMessage(const CalcError& e);
+// That text after `prefix`, with its newline.
 std::string ErrorLine(std::string_view prefix, const CalcError& e);
 
 // Raises UsageError for the first positional argument, if any.

@@ -15,8 +15,10 @@
 
 namespace orvik::cli {
 
+std::string ShownMessage(const CalcError& e) { return ShownText(MessageBoxText(e.message())); }
+
 std::string ErrorLine(std::string_view prefix, const CalcError& e) {
-  return std::string(prefix) + ShownText(MessageBoxText(e.message())) + '\n';
+  return std::string(prefix) + ShownMessage(e) + '\n';
 }
 
 void RequireNoPositional(const Arguments& a) {

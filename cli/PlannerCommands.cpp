@@ -7,13 +7,9 @@
 #include <optional>
 #include <string>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
-
 #include "cli/Batch.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "planner/Planner.h"
 #include "text/Moment.h"
 #include "travel/TravelOperations.h"
@@ -37,31 +33,59 @@ std::optional<CalcError> MomentTextError(std::string_view text, const Environmen
   return std::nullopt;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QJsonObject JsonOf(const CalendarTexts& t) {
-  return QJsonObject{{QStringLiteral("erde"), Q(t.erde)},
-                     {QStringLiteral("jebeem"), Q(t.jebeem)},
-                     {QStringLiteral("kridan"), Q(t.kridan)}};
+// A moment's members: its three texts, the Earth moment in ISO 8601 and the
+// J'ebeem and Kridan dates as values; keys in alphabetical order.
+void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
+  const JebeemDateValues& jb = v.jebeem;
+  const KridanDateValues& kr = v.kridan;
+  json.Text("erde", t.erde)
+      .Text("jebeem", t.jebeem)
+      .Begin("jebeem_datum")
+      .Integer("jahr", jb.jahr)
+      .Text("name1", jb.name1)
+      .Text("name2", jb.name2)
+      .Integer("tag", jb.tag)
+      .End()
+      .Text("kridan", t.kridan)
+      .Begin("kridan_datum")
+      .Integer("jahr", kr.jahr)
+      .Integer("monat", kr.monat)
+      .Text("name", kr.name)
+      .Number("stunde", kr.stunde)
+      .Integer("tag", kr.tag)
+      .End()
+      .Text("zeitpunkt", IsoMomentText(v.erde));
 }
 
-// One JSON object on one line (Qt writes its keys in alphabetical order).
-std::string Compact(const QJsonObject& object) {
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+// "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.
+void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
+  if (!json) {
+    line = CalendarsRow(TextsOfMoment(m, rs));
+    return;
+  }
+  const MomentCalendars calendars = CalendarsOfMoment(m, rs);
+  line.clear();
+  JsonWriter object(line);
+  WriteCalendars(object, calendars.texts, calendars.values);
+  object.End();
 }
 
-// "Erde<TAB>J'ebeem<TAB>Kridan", or the JSON object of the three.
-std::string CalendarsLine(const CalendarTexts& t, bool json) { return json ? Compact(JsonOf(t)) : CalendarsRow(t); }
+std::string CalendarsLine(Moment m, bool json, const RegionalSettings& rs) {
+  std::string line;
+  WriteCalendarsLine(m, json, rs, line);
+  return line;
+}
 
 int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         if (std::optional<CalcError> error = MomentTextError(text, env)) return error;
-        line = CalendarsLine(TextsOfMoment(ReadMomentText(text, env.settings, env.currentYear), env.settings), json);
+        WriteCalendarsLine(ReadMomentText(text, env.settings, env.currentYear), json, env.settings, line);
         return std::nullopt;
       },
-      a.positional, [&] { return CalendarsLine(TextsOfMoment(Departure{}.erde, env.settings), json); }, io);
+      a.positional, [&] { return CalendarsLine(Departure{}.erde, json, env.settings); }, io,
+      json ? BadLineOutput::Json : BadLineOutput::Empty);
 }
 
 // A departure option's value split at blanks into `count` parts, the last
@@ -88,7 +112,7 @@ int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
   const auto& p = a.positional;
   if (p.size() < 3 || p.size() > 4) throw UsageError{"kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE"};
   const Moment m = KridanDepartureMoment(p[0], p[1], p[2], p.size() == 4 ? p[3] : std::string(), env.settings);
-  io.out.WriteLine(a.Has("json") ? CalendarsLine(TextsOfMoment(m, env.settings), true) : MomentText(m, env.settings));
+  io.out.WriteLine(a.Has("json") ? CalendarsLine(m, true, env.settings) : MomentText(m, env.settings));
   return kExitOk;
 }
 
@@ -122,11 +146,25 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
     WriteLines(io.out, JourneyLines(journey));
     return kExitOk;
   }
-  QJsonArray travelTime;
-  for (const std::string& line : journey.travelTime) travelTime.append(Q(line));
-  io.out.WriteLine(Compact(QJsonObject{{QStringLiteral("reisezeit"), travelTime},
-                                       {QStringLiteral("abreise"), JsonOf(journey.departureTexts)},
-                                       {QStringLiteral("ankunft"), JsonOf(journey.arrivalTexts)}}));
+  const JourneyDuration& d = journey.duration;
+  std::string line;
+  JsonWriter json(line);
+  json.Begin("abreise");
+  WriteCalendars(json, journey.departureTexts, journey.departureValues);
+  json.End().Begin("ankunft");
+  WriteCalendars(json, journey.arrivalTexts, journey.arrivalValues);
+  json.End()
+      .Integer("minuten_gesamt", d.totalMinutes)
+      .Begin("reisedauer")
+      .Integer("jahre", d.years)
+      .Integer("minuten", d.minutes)
+      .Number("sekunden", d.seconds)
+      .Integer("stunden", d.hours)
+      .Integer("tage", d.days)
+      .End()
+      .Texts("reisezeit", journey.travelTime)
+      .End();
+  io.out.WriteLine(line);
   return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
@@ -31,6 +32,14 @@ const JebeemNames& Names() {
   static const JebeemNames names = DefaultJebeemNames();
   return names;
 }
+
+// A name of the table as the J'ebeem page's lists show it in its position.
+std::string JebeemNameItemOf(std::int32_t index, JebeemNamePosition position) {
+  return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(index)], position);
+}
+
+// A Kridan hour, a multiple of 0,5, as a Double (exact).
+Double HoursOf(Currency stunden) { return static_cast<Double>(stunden.units / kHalfHourUnits) / 2; }
 
 // The start of 16.06.2271: hour 0 of the reference day.
 Moment KridanReferenceMoment() { return MomentOf(DayFromCivil(kKridanReferenceDay), 0, 0); }
@@ -91,6 +100,24 @@ CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs) {
   return {MomentText(m, rs), JebeemTextOfMoment(m), KridanTextOfMoment(m, rs)};
 }
 
+MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs) {
+  JebeemConversion jebeem = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names());
+  const KridanDate kridan = KridanDateOfMoment(m);
+  const JebeemDate& jb = jebeem.date;
+  return {.texts = {MomentText(m, rs), std::move(jebeem.text),
+                    KridanDateText(kridan, KridanTable(kKridanMonthNames), rs)},
+          .values = {.erde = m,
+                     .jebeem = {.tag = jb.tag,
+                                .name1 = JebeemNameItemOf(jb.monat1, JebeemNamePosition::First),
+                                .name2 = JebeemNameItemOf(jb.monat2, JebeemNamePosition::Second),
+                                .jahr = jb.jahr},
+                     .kridan = {.tag = kridan.tag,
+                                .monat = kridan.monat,
+                                .name = TrimmedMonthName(kridan.monat),
+                                .jahr = kridan.jahr,
+                                .stunde = HoursOf(kridan.stunden)}}};
+}
+
 std::string CalendarsRow(const CalendarTexts& texts) {
   return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
 }
@@ -146,11 +173,21 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
   const auto count = [](std::int32_t c) { return std::int64_t{std::max(c, 0)}; };
   const std::int64_t minutes = count(time.years) * kMinutesPerJulianYear + count(time.days) * kMinutesPerDay +
                                count(time.hours) * 60 + count(time.minutes);  // < 2^31 x 525960 x 2: no overflow
+  journey.duration = {.years = static_cast<std::int32_t>(count(time.years)),
+                      .days = static_cast<std::int32_t>(count(time.days)),
+                      .hours = static_cast<std::int32_t>(count(time.hours)),
+                      .minutes = static_cast<std::int32_t>(count(time.minutes)),
+                      .seconds = time.seconds ? ShownSeconds(*time.seconds) : 0,
+                      .totalMinutes = minutes};
   journey.departure = departure;
   journey.arrival = Moment{departure.minutes + minutes};
   if (journey.arrival > kLastMoment) Problem("Die Ankunft liegt nach " + MomentText(kLastMoment, rs));
-  journey.departureTexts = TextsOfMoment(departure, rs);
-  journey.arrivalTexts = TextsOfMoment(journey.arrival, rs);
+  MomentCalendars from = CalendarsOfMoment(departure, rs);
+  MomentCalendars to = CalendarsOfMoment(journey.arrival, rs);
+  journey.departureTexts = std::move(from.texts);
+  journey.departureValues = std::move(from.values);
+  journey.arrivalTexts = std::move(to.texts);
+  journey.arrivalValues = std::move(to.values);
   return journey;
 }
 
@@ -158,11 +195,10 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   Departure d;
   d.erde = m;
   const JebeemDate jb = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names()).date;
-  d.jebeem = {
-      .day = IntegerText(jb.tag),
-      .firstName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat1)], JebeemNamePosition::First),
-      .secondName = JebeemNameItem(kJebeemNames[static_cast<std::size_t>(jb.monat2)], JebeemNamePosition::Second),
-      .year = IntegerText(jb.jahr)};
+  d.jebeem = {.day = IntegerText(jb.tag),
+              .firstName = JebeemNameItemOf(jb.monat1, JebeemNamePosition::First),
+              .secondName = JebeemNameItemOf(jb.monat2, JebeemNamePosition::Second),
+              .year = IntegerText(jb.jahr)};
   const KridanDate kr = KridanDateOfMoment(m);
   d.kridan = {.day = IntegerText(kr.tag),
               .month = TrimmedMonthName(kr.monat),

@@ -11,6 +11,7 @@
 #include "kridan/KridanCalendar.h"
 #include "text/Moment.h"
 #include "text/Regional.h"
+#include "text/Types.h"
 
 namespace orvik {
 
@@ -37,6 +38,44 @@ std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs);
 KridanDate KridanDateOfMoment(Moment m);
 
 CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs);
+
+// A J'ebeem date as numbers, its names as the J'ebeem page's lists show them
+// (the first as the table writes it, the second lower case).
+struct JebeemDateValues {
+  std::int32_t tag = 0;
+  std::string name1;
+  std::string name2;
+  std::int32_t jahr = 0;
+  friend bool operator==(const JebeemDateValues&, const JebeemDateValues&) = default;
+};
+
+// A Kridan date and hour as numbers, the month's name without the blank that
+// ends "Selif-Anin ".
+struct KridanDateValues {
+  std::int32_t tag = 0;
+  std::int32_t monat = 0;
+  std::string name;
+  std::int32_t jahr = 0;
+  Double stunde = 0;  // 0 to 18 in steps of 0.5
+  friend bool operator==(const KridanDateValues&, const KridanDateValues&) = default;
+};
+
+// The dates of a moment's texts as plain values.
+struct CalendarValues {
+  Moment erde;
+  JebeemDateValues jebeem;  // of the day the moment falls on
+  KridanDateValues kridan;  // of the half hour it falls in
+  friend bool operator==(const CalendarValues&, const CalendarValues&) = default;
+};
+
+// A moment in the three calendars, as texts and as values:
+//   15.08.2271 00:00 -> TextsOfMoment's texts; J'ebeem 2 "Deihu" "lagga" 524;
+//                       Kridan 17, 11 "Tsempir-Dan", 11562, 15.5
+struct MomentCalendars {
+  CalendarTexts texts;
+  CalendarValues values;
+};
+MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs);
 
 // The three texts in one row, "Erde<TAB>J'ebeem<TAB>Kridan":
 //   "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min."
@@ -72,19 +111,36 @@ struct JourneyFields {
   std::string distance = "120";
 };
 
+// A journey's travel time as its lines show it: each count of a line, 0
+// where the breakdown has no such line, the seconds as their line shows them
+// (ShownSeconds), and the minutes from departure to arrival.
+struct JourneyDuration {
+  std::int32_t years = 0;
+  std::int32_t days = 0;
+  std::int32_t hours = 0;
+  std::int32_t minutes = 0;
+  Double seconds = 0;
+  std::int64_t totalMinutes = 0;  // years x 525960 + days x 1440 + hours x 60 + minutes
+  friend bool operator==(const JourneyDuration&, const JourneyDuration&) = default;
+};
+
 struct Journey {
   std::vector<std::string> travelTime;  // "Reisezeit:" and the lines below it
+  JourneyDuration duration;
   Moment departure;
   Moment arrival;
   CalendarTexts departureTexts;
   CalendarTexts arrivalTexts;
+  CalendarValues departureValues;
+  CalendarValues arrivalValues;
 };
 
 // The travel time is the breakdown of "berechne Reisedauer" for the two texts
 // (its lines from "Reisezeit:" on); the arrival is the departure plus its
 // years x 365,25 days, days, hours and minutes (the seconds dropped):
 //   15.08.2271 00:00, "30000", "120" -> "Reisezeit:", "1 Tag(e)", "11 Stunde(n)",
-//   "3 Minute(n)", "50,40 Sekunde(n)"; arrival 16.08.2271 11:03
+//   "3 Minute(n)", "50,40 Sekunde(n)"; duration 1 day, 11 hours, 3 minutes,
+//   50.4 seconds, 2103 minutes in all; arrival 16.08.2271 11:03
 // Raises the decimal conversion error for a text the decimal reading rejects
 // ("" included), Input for a factor not above 0 or a distance below 0, the
 // breakdown's own errors, and Input for an arrival after 31.12.9999 23:59.

@@ -10,7 +10,10 @@
 # settings (LANG=de_DE.UTF-8). Prints wall, user and system seconds per run and
 # the work (user + system) per 10,000 dates, then the work of `orvik kridan`
 # and of `orvik alle` against that of `orvik jebeem` on the same dates over
-# the whole calendar; fails unless every date converts.
+# the whole calendar; fails unless every date converts. Then times `orvik
+# alle` and `orvik alle --json` on the ISO dates over the whole calendar, each
+# with a time of day (fixed seed), and prints the work of the JSON against
+# that of the text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -81,3 +84,19 @@ for command in kridan alle; do
       'BEGIN { printf "%s/jebeem, 0001-9999, %s: %.1fx\n", c, f, (j > 0 ? a / j : 0) }'
   done
 done
+
+# JSON against text: `alle --json` and `alle` on the same moments.
+awk 'BEGIN { srand(2271) } { printf "%s %02d:%02d\n", $0, int(rand() * 24), int(rand() * 60) }' \
+  "$work/dates-0001-9999-iso.txt" >"$work/moments.txt"
+for json in "" --json; do
+  { times=$( { time orvik_de alle $json <"$work/moments.txt" >"$work/out.txt" 2>"$work/err.txt"; } 2>&1 ); } || {
+    echo "orvik alle $json failed:" >&2
+    head -5 "$work/err.txt" >&2
+    exit 1
+  }
+  read -r wall user sys <<<"$times"
+  printf '%-14s %10d moments %8s %8s %8s\n' "alle${json:+ $json}" "$count" "$wall" "$user" "$sys"
+  work_of["alle$json"]=$(cpu_seconds "$user" "$sys")
+done
+awk -v a="${work_of[alle--json]}" -v t="${work_of[alle]}" \
+  'BEGIN { printf "alle --json/alle, 0001-9999, moments: %.1fx\n", (t > 0 ? a / t : 0) }'

@@ -2,6 +2,8 @@
 // Writing numbers and dates as texts.
 #include "text/Display.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -49,41 +51,54 @@ void SignificantDigits(Extended a, std::string& digits, int& e10) {
   digits.insert(0, kSignificantDigits - digits.size(), '0');
 }
 
+// The digits NumberText writes for a finite x with decimals in [0, 18]:
+// the kept significant digits without trailing zeros (none for a value shown
+// as 0) and the number E of digits before the decimal point; the value shown
+// is 0.<digits> x 10^E with the sign.
+//   50.40295, 2 -> "504", 2   -0.004, 2 -> "", not negative
+struct ShownDigits {
+  bool negative = false;
+  std::string digits;
+  int e10 = 0;
+};
+
+ShownDigits RoundedDigits(Extended x, int decimals) {
+  ShownDigits shown;
+  if (Classify(x) == FP_ZERO || Classify(x) == FP_SUBNORMAL) return shown;
+  std::string& digits = shown.digits;
+  SignificantDigits(Abs(x), digits, shown.e10);
+  const int keep = shown.e10 + decimals;
+  if (keep < 0) {
+    digits.clear();
+  } else if (keep < kSignificantDigits) {
+    const auto kept = static_cast<std::size_t>(keep);  // [0, 17]
+    const bool roundUp = digits[kept] >= '5';
+    digits.resize(kept);
+    if (roundUp) {
+      while (!digits.empty() && digits.back() == '9') digits.pop_back();
+      if (!digits.empty()) {
+        ++digits.back();
+      } else {
+        digits.assign(1, '1');
+        ++shown.e10;
+      }
+    }
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  shown.negative = SignBit(x) && !digits.empty();
+  return shown;
+}
+
+int ClampedDecimals(int decimals) { return std::clamp(decimals, 0, kSignificantDigits); }
+
 }  // namespace
 
 std::string NumberText(Extended x, int width, int decimals, const RegionalSettings& rs) {
   if (IsNaN(x)) return PadLeft("NAN", width);
   if (IsInfinite(x)) return PadLeft(x < 0 ? "-INF" : "INF", width);
-  if (decimals > kSignificantDigits) decimals = kSignificantDigits;
-  if (decimals < 0) decimals = 0;
+  decimals = ClampedDecimals(decimals);
 
-  bool negative = SignBit(x);
-  std::string digits;
-  int e10 = 0;
-  if (Classify(x) == FP_ZERO || Classify(x) == FP_SUBNORMAL) {
-    negative = false;
-  } else {
-    SignificantDigits(Abs(x), digits, e10);
-    const int keep = e10 + decimals;
-    if (keep < 0) {
-      digits.clear();
-    } else if (keep < kSignificantDigits) {
-      const auto kept = static_cast<std::size_t>(keep);  // [0, 17]
-      const bool roundUp = digits[kept] >= '5';
-      digits.resize(kept);
-      if (roundUp) {
-        while (!digits.empty() && digits.back() == '9') digits.pop_back();
-        if (!digits.empty()) {
-          ++digits.back();
-        } else {
-          digits.assign(1, '1');
-          ++e10;
-        }
-      }
-    }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (digits.empty()) negative = false;
-  }
+  const auto [negative, digits, e10] = RoundedDigits(x, decimals);
 
   std::string out = negative ? "-" : "";
   if (e10 > kSignificantDigits) {
@@ -110,6 +125,17 @@ std::string NumberText(Extended x, int width, int decimals, const RegionalSettin
     }
   }
   return PadLeft(out, width);
+}
+
+Double ShownNumber(Extended x, int decimals) {
+  if (IsNaN(x) || IsInfinite(x)) return fpu::ToDouble(x);
+  const auto [negative, digits, e10] = RoundedDigits(x, ClampedDecimals(decimals));
+  if (digits.empty()) return 0;
+  // The exact decimal, read as the nearest Double.
+  const std::string decimal = (negative ? "-0." : "0.") + digits + 'e' + std::to_string(e10);
+  Double value = 0;
+  std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+  return value;
 }
 
 std::string IntegerText(std::int64_t n) { return std::to_string(n); }

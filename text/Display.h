@@ -20,6 +20,11 @@ namespace orvik {
 // Infinities and NaN give "INF", "-INF" and "NAN".
 std::string NumberText(Extended x, int width, int decimals, const RegionalSettings& rs);
 
+// The value NumberText(x, width, decimals, rs) shows, as the Double nearest
+// it (infinities and NaN as they are; a value shown as 0 is 0, never -0):
+//   ShownNumber(50.40295, 2) -> 50.4   ShownNumber(5.125, 2) -> 5.13
+Double ShownNumber(Extended x, int decimals);
+
 // Decimal digits without separators: -42 -> "-42".
 std::string IntegerText(std::int64_t n);
 

@@ -45,6 +45,21 @@ std::string MomentText(Moment m, const RegionalSettings& rs) {
          TwoDigits(minute % 60);
 }
 
+std::string IsoMomentText(Moment m) {
+  const CivilDate date = CivilFromDay(static_cast<std::int32_t>(DayOfMoment(m)));
+  const auto minute = static_cast<int>(MinuteOfDay(m));
+  std::string text = "0000-00-00T00:00";
+  const auto put = [&text](std::size_t end, int value) {  // value's digits right-aligned before end
+    for (std::size_t i = end; value > 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+  };
+  put(4, date.year);
+  put(7, date.month);
+  put(10, date.day);
+  put(13, minute / 60);
+  put(16, minute % 60);
+  return text;
+}
+
 std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear) {
   std::int32_t day = 0;
   if (!TryReadEarthDay(text, rs, currentYear, day)) throw CalcError::DateConversion(text);

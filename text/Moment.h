@@ -44,6 +44,10 @@ constexpr bool InMomentRange(Moment m) { return m >= kFirstMoment && m <= kLastM
 //   2271-08-16 11:03 -> "16.08.2271 11:03" (German), "8/16/2271 11:03" (en_US)
 std::string MomentText(Moment m, const RegionalSettings& rs);
 
+// A moment in range in ISO 8601 to the minute, whatever the settings:
+//   2271-08-16 11:03 -> "2271-08-16T11:03"
+std::string IsoMomentText(Moment m);
+
 // An Earth day as typed: ISO 8601 "2271-08-15" (exactly yyyy-mm-dd, blanks
 // around allowed), else in the short date format (ReadDateText, with the
 // current year for dates typed without one). German: "15.08.2271" -> 135733.

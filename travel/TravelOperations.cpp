@@ -12,6 +12,9 @@ namespace orvik {
 
 namespace {
 
+// The seconds line's decimals: "50,40 Sekunde(n)".
+constexpr int kSecondsDecimals = 2;
+
 // "%30.5n": the number right-aligned in 30 characters, 5 decimals.
 std::string Column(Double value, const RegionalSettings& rs) { return NumberText(value, 30, 5, rs); }
 
@@ -48,11 +51,13 @@ TravelTime AppendTravelTime(Double lightYears, const UnitDistances& unit, LineSi
   // Written whatever its value: "0,00 Sekunde(n)", "-126.230,40 Sekunde(n)".
   const Double seconds = fpu::ToDouble(fpu::Div(rest, unit.kmPerSecond));
   time.seconds = seconds;
-  sink.Append(TrimBlanks(NumberText(seconds, 9, 2, rs) + " Sekunde(n)"));
+  sink.Append(TrimBlanks(NumberText(seconds, 9, kSecondsDecimals, rs) + " Sekunde(n)"));
   return time;
 }
 
 }  // namespace
+
+Double ShownSeconds(Double seconds) { return ShownNumber(seconds, kSecondsDecimals); }
 
 SpeedPerHour ComputeSpeedPerHour(Double factor) {
   SpeedPerHour speed;

@@ -101,6 +101,10 @@ struct TravelTime {
   friend bool operator==(const TravelTime&, const TravelTime&) = default;
 };
 
+// The seconds of a breakdown as its seconds line shows them (two decimals),
+// the Double nearest that decimal: 50.402968... ("50,40 Sekunde(n)") -> 50.4
+Double ShownSeconds(Double seconds);
+
 // "berechne Reisedauer": reads factor and distance (an unreadable text counts
 // as 0), clears the sink, writes the speed block, "Reisezeit:" and the travel
 // time in years, days, hours, minutes and seconds. German, initial fields:

@@ -4,8 +4,13 @@
 // standard error with exit status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "tests/cli/OrvikRunner.h"
 #include "tests/support/JebeemExamples.h"
@@ -73,17 +78,26 @@ TEST(OrvikExamples, KridanWritesTheKridanDate) {
   }
 }
 
-// plan --json: the travel time and the two moments' texts as one object.
-std::string PlanJson(const examples::PlannerExample& e) {
-  const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
-  const auto texts = [&](const CalendarTexts& t) {
-    return "{\"erde\":" + quoted(t.erde) + ",\"jebeem\":" + quoted(t.jebeem) + ",\"kridan\":" + quoted(t.kridan) +
-           "}";
+// plan --json holds the travel time's lines and the two moments' texts (the
+// numbers beside them are checked in OrvikJsonTest.cpp).
+void ExpectPlanJson(const Outcome& o, const examples::PlannerExample& e) {
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  QJsonParseError error;
+  const QJsonObject plan = QJsonDocument::fromJson(QByteArray::fromStdString(o.out), &error).object();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << o.out;
+  ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+  const auto text = [](const QJsonValue& v) { return v.toString().toStdString(); };
+  const auto expectTexts = [&](const QJsonValue& v, const CalendarTexts& t) {
+    EXPECT_EQ(text(v[QStringLiteral("erde")]), t.erde);
+    EXPECT_EQ(text(v[QStringLiteral("jebeem")]), t.jebeem);
+    EXPECT_EQ(text(v[QStringLiteral("kridan")]), t.kridan);
   };
-  std::string travelTime;
-  for (const std::string& line : e.travelTime) travelTime += (travelTime.empty() ? "" : ",") + quoted(line);
-  return "{\"abreise\":" + texts(e.departureTexts) + ",\"ankunft\":" + texts(e.arrivalTexts) + ",\"reisezeit\":[" +
-         travelTime + "]}\n";
+  expectTexts(plan[QStringLiteral("abreise")], e.departureTexts);
+  expectTexts(plan[QStringLiteral("ankunft")], e.arrivalTexts);
+  std::vector<std::string> travelTime;
+  for (const QJsonValue& line : plan[QStringLiteral("reisezeit")].toArray()) travelTime.push_back(text(line));
+  EXPECT_EQ(travelTime, e.travelTime);
 }
 
 // plan writes the page's result as text or as JSON; an error as the error
@@ -102,7 +116,7 @@ TEST(OrvikExamples, PlanWritesTheJourneyOrTheErrorBoxText) {
       if (*e.error) continue;
       Strings json = args;
       json.insert(json.begin() + 1, "--json");
-      ExpectSuccess(RunOrvik(json, "", LangOf(e.settings)), PlanJson(e));
+      ExpectPlanJson(RunOrvik(json, "", LangOf(e.settings)), e);
     }
   }
 }

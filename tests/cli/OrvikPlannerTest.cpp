@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // orvik's journey planner subcommands run as a user runs them: alle,
-// kridan-erde and plan, as text and as JSON, their wrong values (exit 1) and
-// erde's, which follow the same rule. The planner's example table
-// (tests/support/PlannerExamples.h) runs in ExampleTablesTest.cpp.
+// kridan-erde and plan as text (their JSON: OrvikJsonTest.cpp), their wrong
+// values (exit 1) and erde's, which follow the same rule. The planner's example
+// table (tests/support/PlannerExamples.h) runs in ExampleTablesTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,11 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
              "16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.\n"
              "16.06.2271 18:29\t2. Deihu'menkha 524 nach der stummen Zeit\t24. Sampan-Dor 11562   18 Uhr\n"
              "16.06.2271 18:30\t2. Deihu'menkha 524 nach der stummen Zeit\t25. Sampan-Dor 11562   0 Uhr\n"},
-        // At midnight "17. Lanir-Dun 11561   3 Uhr 30 Min." (orvik kridan), twelve hours on.
-        Case{"AlleJson",
-             {"alle", "--json", "2270-12-17T12:00"},
-             "{\"erde\":\"17.12.2270 12:00\",\"jebeem\":\"1. Nargo'nargo 524 nach der Stummen Zeit\","
-             "\"kridan\":\"17. Lanir-Dun 11561   15 Uhr 30 Min.\"}\n"},
         // 31.12.9999 begins at "8. Mar-Tiran 19387   8 Uhr"; 23:59 is 47 half hours on.
         Case{"AlleRangeEnds",
              {"alle", "0001-01-01", "31.12.9999 23:59"},
@@ -94,10 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"KridanErde", {"kridan-erde", "17", "Tsempir-Dan", "11562", "15,5"}, "15.08.2271 00:00\n"},
         Case{"KridanErdeWithoutHour", {"kridan-erde", "25", "7", "11562"}, "16.06.2271 18:30\n"},
         Case{"KridanErdeSelifAnin", {"kridan-erde", "1", "Selif-Anin ", "11562", "2"}, "26.08.2271 00:00\n"},
-        Case{"KridanErdeJson",
-             {"kridan-erde", "--json", "25", "7", "11562"},
-             "{\"erde\":\"16.06.2271 18:30\",\"jebeem\":\"2. Deihu'menkha 524 nach der stummen Zeit\","
-             "\"kridan\":\"25. Sampan-Dor 11562   0 Uhr\"}\n"},
         Case{"KridanErdeUs", {"kridan-erde", "17", "11", "11562", "15.5"}, "8/15/2271 00:00\n", "", 0, "en_US.UTF-8"},
         Case{"KridanErdeBadMonth",
              {"kridan-erde", "1", "18", "11562"},

@@ -3,8 +3,11 @@
 // each calendar, journeys, and the way from Kridan back to Earth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <utility>
@@ -29,6 +32,8 @@ using test::ErrorRaisedBy;
 const RegionalSettings kGerman = RegionalSettings::German();
 
 Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
+
+std::string HourText(Currency stunden) { return FixedPointText(stunden, kGerman); }
 
 // ---- a moment in the three calendars ----------------------------------------
 
@@ -67,6 +72,57 @@ TEST(TextsOfMoment, EachCalendar) {
   }
 }
 
+// The values of a moment's dates give the texts' dates back: the J'ebeem text
+// begins with them, their names are items of the page's lists, and both
+// calendars' departure readings return the start of the moment's day (J'ebeem)
+// or half hour (Kridan).
+TEST(CalendarsOfMoment, ValuesAreTheDatesOfTheTexts) {
+  // 26.08.2271: month 12, whose name the table writes with a blank after it.
+  const MomentCalendars selifAnin = CalendarsOfMoment(At(2271, 8, 26), kGerman);
+  EXPECT_EQ(selifAnin.values.jebeem, (JebeemDateValues{.tag = 13, .name1 = "Deihu", .name2 = "lagga", .jahr = 524}));
+  EXPECT_EQ(selifAnin.values.kridan,
+            (KridanDateValues{.tag = 1, .monat = 12, .name = "Selif-Anin", .jahr = 11562, .stunde = 2}));
+  EXPECT_EQ(CalendarsOfMoment(At(2271, 8, 15), kGerman).values.kridan,
+            (KridanDateValues{.tag = 17, .monat = 11, .name = "Tsempir-Dan", .jahr = 11562, .stunde = 15.5}));
+
+  std::vector<Moment> moments = {kFirstMoment, kLastMoment, At(2270, 12, 17, 12, 0), At(2271, 6, 16, 18, 29),
+                                 At(1103, 4, 9, 16, 16)};
+  std::mt19937_64 random(2271);
+  std::uniform_int_distribution<std::int64_t> anyMinute(kFirstMoment.minutes, kLastMoment.minutes);
+  for (int i = 0; i < 200; ++i) moments.push_back(Moment{anyMinute(random)});
+  const std::vector<std::string> firstNames = JebeemNameItems(JebeemNamePosition::First);
+  const std::vector<std::string> secondNames = JebeemNameItems(JebeemNamePosition::Second);
+  const auto listed = [](const std::vector<std::string>& items, const std::string& name) {
+    return std::find(items.begin(), items.end(), name) != items.end();
+  };
+  for (const Moment m : moments) {
+    SCOPED_TRACE(MomentText(m, kGerman));
+    const MomentCalendars c = CalendarsOfMoment(m, kGerman);
+    EXPECT_EQ(c.texts, TextsOfMoment(m, kGerman));
+    EXPECT_EQ(c.values.erde, m);
+
+    const JebeemDateValues& jb = c.values.jebeem;
+    EXPECT_TRUE(listed(firstNames, jb.name1)) << jb.name1;
+    EXPECT_TRUE(listed(secondNames, jb.name2)) << jb.name2;
+    EXPECT_TRUE(c.texts.jebeem.starts_with(IntegerText(jb.tag) + ". " + jb.name1 + "'" + jb.name2 + " " +
+                                           IntegerText(jb.jahr) + " nach der "))
+        << c.texts.jebeem;
+    EXPECT_EQ(JebeemDepartureMoment(IntegerText(jb.tag), jb.name1, jb.name2, IntegerText(jb.jahr), kGerman).minutes,
+              m.minutes - MinuteOfDay(m));
+
+    const KridanDateValues& kr = c.values.kridan;
+    EXPECT_EQ(kr.name, TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(kr.monat - 1)]));
+    const Currency hour{static_cast<std::int64_t>(kr.stunde * 2) * (Currency::kScale / 2)};
+    EXPECT_EQ(hour.units, kr.stunde * Currency::kScale);  // a whole or half hour
+    for (const std::string& month : {kr.name, IntegerText(kr.monat)}) {
+      EXPECT_EQ(
+          KridanDepartureMoment(IntegerText(kr.tag), month, IntegerText(kr.jahr), HourText(hour), kGerman).minutes,
+          m.minutes - MinuteOfDay(m) % 30)
+          << month;
+    }
+  }
+}
+
 // At 00:00 the Kridan text is what the Kridan page shows for that date.
 TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
   const std::int32_t days[] = {kFirstDay,
@@ -88,8 +144,6 @@ TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
 }
 
 // ---- Kridan back to Earth ---------------------------------------------------
-
-std::string HourText(Currency stunden) { return FixedPointText(stunden, kGerman); }
 
 TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
   struct Row {
@@ -334,6 +388,55 @@ TEST(PlanJourney, ArrivalAddsYearsOfJulianLengthAndDropsTheSeconds) {
         << r.factor << " " << r.distance;
   }
   EXPECT_EQ(PlanJourney(At(2271, 8, 15), {"30000", "0"}, kGerman).travelTime, std::vector<std::string>{"Reisezeit:"});
+}
+
+// The duration holds what the travel-time lines show: each count of its line
+// (0 without one), the seconds of "50,40 Sekunde(n)" as 50.4, and the minutes
+// from departure to arrival.
+TEST(PlanJourney, DurationIsWhatTheLinesShow) {
+  struct Row {
+    std::string factor, distance;
+  };
+  std::vector<Row> rows = {{"30000", "120"}, {"1", "1"}, {"30000", "0"}, {"30000000000", "1"}, {"7,5", "0,001"}};
+  // Factors 0,001 to 10^9, distances 0,01 to 1000 light years, as typed (no thousands separators).
+  const RegionalSettings typed{",", "", ".", "dd.MM.yyyy"};
+  std::mt19937_64 random(2271);
+  std::uniform_real_distribution<double> exponent(-3, 9);
+  for (int i = 0; i < 300; ++i) {
+    rows.push_back({NumberText(std::pow(10.0, exponent(random)), 0, 3, typed),
+                    NumberText(std::pow(10.0, (exponent(random) + 3) * 5 / 12 - 2), 0, 4, typed)});
+  }
+  int planned = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.factor + " " + r.distance);
+    Journey j;
+    try {
+      j = PlanJourney(At(2271, 8, 15), {r.factor, r.distance}, kGerman);
+    } catch (const CalcError&) {
+      continue;  // an arrival after 9999
+    }
+    ++planned;
+    JourneyDuration shown;
+    for (const std::string& line : j.travelTime) {
+      std::string number = line.substr(0, line.find(' '));
+      std::erase(number, '.');
+      std::replace(number.begin(), number.end(), ',', '.');
+      const std::string unit = line.substr(line.find(' ') + 1);
+      if (unit == "Jahr(e)") shown.years = std::stoi(number);
+      if (unit == "Tag(e)") shown.days = std::stoi(number);
+      if (unit == "Stunde(n)") shown.hours = std::stoi(number);
+      if (unit == "Minute(n)") shown.minutes = std::stoi(number);
+      if (unit == "Sekunde(n)") shown.seconds = std::strtod(number.c_str(), nullptr);
+    }
+    shown.totalMinutes = j.arrival.minutes - j.departure.minutes;
+    EXPECT_EQ(j.duration, shown);
+    EXPECT_EQ(shown.totalMinutes,
+              std::int64_t{shown.years} * 525960 + shown.days * 1440 + shown.hours * 60 + shown.minutes);
+  }
+  EXPECT_GT(planned, 200);
+  EXPECT_EQ(
+      PlanJourney(At(2271, 8, 15), {"30000", "120"}, kGerman).duration,
+      (JourneyDuration{.years = 0, .days = 1, .hours = 11, .minutes = 3, .seconds = 50.4, .totalMinutes = 2103}));
 }
 
 TEST(PlanJourney, NamesEachProblem) {

@@ -3,7 +3,9 @@
 // small text helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -106,6 +108,23 @@ TEST_P(NumberDisplay, WritesText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NumberDisplay, testing::ValuesIn(kNumberRows), RowName{});
+
+// ShownNumber is the Double nearest the decimal NumberText writes: its text
+// in plain notation ("." and no thousands separator) read by strtod, for
+// every finite row of the table; a value shown as 0 is +0.
+TEST(ShownNumber, IsTheValueNumberTextShows) {
+  const RegionalSettings plain{".", "", "/", "M/d/yyyy"};
+  for (const NumberRow& row : kNumberRows) {
+    if (IsNaN(row.x) || IsInfinite(row.x)) continue;
+    const std::string text = NumberText(row.x, 0, row.decimals, plain);
+    const Double shown = ShownNumber(row.x, row.decimals);
+    EXPECT_EQ(shown, std::strtod(text.c_str(), nullptr)) << row.name << ": " << text;
+    EXPECT_FALSE(shown == 0 && std::signbit(shown)) << row.name;
+  }
+  EXPECT_EQ(ShownNumber(50.402968, 2), 50.4);
+  EXPECT_EQ(ShownNumber(-126230.4049, 2), -126230.4);
+  EXPECT_TRUE(IsInfinite(ShownNumber(kInf, 2)));
+}
 
 // ---------------------------------------------------------------------------
 // IntegerText and FixedPointText

@@ -23,6 +23,24 @@ TEST(MomentText, DateAsThePagesWriteItAndTwoDigitTime) {
   EXPECT_EQ(MomentText(At(1103, 4, 9, 16, 16), kGerman), "09.04.1103 16:16");  // before day 0
 }
 
+// ISO 8601 to the minute whatever the settings, four-digit years included,
+// and read back as the same moment.
+TEST(IsoMomentText, FourDigitYearAndReadsBack) {
+  const struct {
+    Moment m;
+    const char* expected;
+  } rows[] = {
+      {At(2271, 8, 15), "2271-08-15T00:00"},        {At(2271, 8, 16, 11, 3), "2271-08-16T11:03"},
+      {kFirstMoment, "0001-01-01T00:00"},           {kLastMoment, "9999-12-31T23:59"},
+      {At(1103, 4, 9, 16, 16), "1103-04-09T16:16"}, {At(99, 12, 31, 9, 5), "0099-12-31T09:05"},
+      {At(1899, 12, 30, 0, 0), "1899-12-30T00:00"}, {At(1000, 10, 10, 10, 10), "1000-10-10T10:10"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(IsoMomentText(r.m), r.expected);
+    EXPECT_EQ(ReadMomentText(IsoMomentText(r.m), kUs, 2026), r.m) << r.expected;
+  }
+}
+
 TEST(ReadMomentText, DateInShortFormatOrIsoWithOptionalTime) {
   struct Row {
     const char* text;

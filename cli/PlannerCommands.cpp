@@ -18,21 +18,6 @@ namespace orvik::cli {
 
 namespace {
 
-// The error ReadMomentText raises for the commonest bad lines, made without
-// raising it: a text that cannot be a moment (both date readings, ISO 8601 and
-// the short date format, want a digit first after the blanks; "", "morgen"
-// cannot), and a text without a time, read whole as the date, that is no date
-// ("2271-13-45"). None for any other text: ReadMomentText reads it or raises.
-std::optional<CalcError> MomentTextError(std::string_view text, const Environment& env) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos || text[first] < '0' || text[first] > '9') return NoMomentError(text);
-  if (text.find(':') != std::string_view::npos) return std::nullopt;
-  const std::string_view date = text.substr(first, text.find_last_not_of(' ') + 1 - first);
-  std::int32_t day = 0;
-  if (!TryReadEarthDay(date, env.settings, env.currentYear, day)) return CalcError::DateConversion(date);
-  return std::nullopt;
-}
-
 // A moment's members: its three texts, the Earth moment in ISO 8601 and the
 // J'ebeem and Kridan dates as values; keys in alphabetical order.
 void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
@@ -80,8 +65,9 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
-        if (std::optional<CalcError> error = MomentTextError(text, env)) return error;
-        WriteCalendarsLine(ReadMomentText(text, env.settings, env.currentYear), json, env.settings, line);
+        Moment m;
+        if (std::optional<CalcError> error = TryReadMomentText(text, env.settings, env.currentYear, m)) return error;
+        WriteCalendarsLine(m, json, env.settings, line);
         return std::nullopt;
       },
       a.positional, [&] { return CalendarsLine(Departure{}.erde, json, env.settings); }, io,

@@ -2,6 +2,8 @@
 // Moments: text and reading.
 #include "text/Moment.h"
 
+#include <utility>
+
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/Reading.h"
@@ -31,7 +33,10 @@ int SmallNumber(std::string_view t, int limit) {
   return v <= limit ? v : -1;
 }
 
-[[noreturn]] void NoMoment(std::string_view text) { throw NoMomentError(text); }
+CalcError MomentRangeError(const RegionalSettings& rs) {
+  return CalcError(ErrorKind::Input, "Der Zeitpunkt liegt nicht zwischen " + MomentText(kFirstMoment, rs) + " und " +
+                                         MomentText(kLastMoment, rs));
+}
 
 }  // namespace
 
@@ -88,6 +93,13 @@ bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int curr
 }
 
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {
+  Moment m;
+  if (std::optional<CalcError> error = TryReadMomentText(text, rs, currentYear, m)) throw std::move(*error);
+  return m;
+}
+
+std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear,
+                                           Moment& m) {
   const std::string_view t = WithoutBlanks(text);
   // The time, if any, follows the last blank or an ISO "T" (a short date
   // format may hold blanks itself, never a colon).
@@ -95,23 +107,24 @@ Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int cur
   std::string_view date = t;
   if (const std::size_t colon = t.find(':'); colon != std::string_view::npos) {
     const std::size_t split = t.find_last_of(" T", colon);
-    if (split == std::string_view::npos) NoMoment(text);
+    if (split == std::string_view::npos) return NoMomentError(text);
     hour = SmallNumber(t.substr(split + 1, colon - split - 1), 23);
     minute = SmallNumber(t.substr(colon + 1), 59);
-    if (hour < 0 || minute < 0) NoMoment(text);
+    if (hour < 0 || minute < 0) return NoMomentError(text);
     date = WithoutBlanks(t.substr(0, split));
-    if (t[split] == 'T' && (date.size() != 10 || date[4] != '-')) NoMoment(text);
+    if (t[split] == 'T' && (date.size() != 10 || date[4] != '-')) return NoMomentError(text);
   }
-  if (date.empty() || date.front() < '0' || date.front() > '9') NoMoment(text);
-  const Moment m = MomentOf(ReadEarthDay(date, rs, currentYear), hour, minute);
-  CheckMomentRange(m, rs);
-  return m;
+  if (date.empty() || date.front() < '0' || date.front() > '9') return NoMomentError(text);
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(date, rs, currentYear, day)) return CalcError::DateConversion(date);
+  const Moment read = MomentOf(day, hour, minute);
+  if (!InMomentRange(read)) return MomentRangeError(rs);
+  m = read;
+  return std::nullopt;
 }
 
 void CheckMomentRange(Moment m, const RegionalSettings& rs) {
-  if (InMomentRange(m)) return;
-  throw CalcError(ErrorKind::Input, "Der Zeitpunkt liegt nicht zwischen " + MomentText(kFirstMoment, rs) + " und " +
-                                        MomentText(kLastMoment, rs));
+  if (!InMomentRange(m)) throw MomentRangeError(rs);
 }
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,10 @@ bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int curr
 // form, the date conversion error for a date part that is no date, and Input
 // naming the range for a moment outside 01.01.0001 00:00..31.12.9999 23:59.
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear);
+// As ReadMomentText, with the error returned instead of raised (a batch tells
+// a bad line without an exception); none when `m` holds the moment read.
+std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear,
+                                           Moment& m);
 
 // The error for a text that is no moment: "'<text>' ist kein gültiger Zeitpunkt".
 CalcError NoMomentError(std::string_view text);

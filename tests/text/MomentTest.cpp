@@ -2,6 +2,8 @@
 // Tests of moments: their text and their reading.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "TextTestSupport.h"
 #include "tests/support/RaisedError.h"
 #include "text/Dates.h"
@@ -58,7 +60,12 @@ TEST(ReadMomentText, DateInShortFormatOrIsoWithOptionalTime) {
       {"0001-01-01 00:00", &kGerman, kFirstMoment},
       {"31.12.9999 23:59", &kGerman, kLastMoment},
   };
-  for (const Row& r : rows) EXPECT_EQ(ReadMomentText(r.text, *r.rs, 2026), r.expected) << r.text;
+  for (const Row& r : rows) {
+    EXPECT_EQ(ReadMomentText(r.text, *r.rs, 2026), r.expected) << r.text;
+    Moment m;
+    EXPECT_FALSE(TryReadMomentText(r.text, *r.rs, 2026, m)) << r.text;
+    EXPECT_EQ(m, r.expected) << r.text;
+  }
 }
 
 TEST(ReadMomentText, NamesWhatItCannotRead) {
@@ -80,6 +87,12 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
   for (const Row& r : rows) {
     EXPECT_EQ(ErrorRaisedBy([&] { ReadMomentText(r.text, kGerman, 2026); }), RaisedError(r.kind, r.message))
         << r.text;
+    // The same error, returned instead of raised; the moment left as it was.
+    Moment m{7};
+    const std::optional<CalcError> error = TryReadMomentText(r.text, kGerman, 2026, m);
+    ASSERT_TRUE(error) << r.text;
+    EXPECT_EQ(RaisedError(error->kind(), error->message()), RaisedError(r.kind, r.message)) << r.text;
+    EXPECT_EQ(m, Moment{7}) << r.text;
   }
 }
 

@@ -170,17 +170,18 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
   journey.travelTime = std::move(travel.lines);
 
   // A count that got no line counts 0.
-  const auto count = [](std::int32_t c) { return std::int64_t{std::max(c, 0)}; };
-  const std::int64_t minutes = count(time.years) * kMinutesPerJulianYear + count(time.days) * kMinutesPerDay +
-                               count(time.hours) * 60 + count(time.minutes);  // < 2^31 x 525960 x 2: no overflow
-  journey.duration = {.years = static_cast<std::int32_t>(count(time.years)),
-                      .days = static_cast<std::int32_t>(count(time.days)),
-                      .hours = static_cast<std::int32_t>(count(time.hours)),
-                      .minutes = static_cast<std::int32_t>(count(time.minutes)),
-                      .seconds = time.seconds ? ShownSeconds(*time.seconds) : 0,
-                      .totalMinutes = minutes};
+  const auto count = [](std::int32_t c) { return std::max(c, 0); };
+  JourneyDuration& d = journey.duration;
+  d = {.years = count(time.years),
+       .days = count(time.days),
+       .hours = count(time.hours),
+       .minutes = count(time.minutes),
+       .seconds = time.seconds ? ShownSeconds(*time.seconds) : 0};
+  // < 2^31 x 525960 x 2: no overflow
+  d.totalMinutes = std::int64_t{d.years} * kMinutesPerJulianYear + std::int64_t{d.days} * kMinutesPerDay +
+                   std::int64_t{d.hours} * 60 + d.minutes;
   journey.departure = departure;
-  journey.arrival = Moment{departure.minutes + minutes};
+  journey.arrival = Moment{departure.minutes + d.totalMinutes};
   if (journey.arrival > kLastMoment) Problem("Die Ankunft liegt nach " + MomentText(kLastMoment, rs));
   MomentCalendars from = CalendarsOfMoment(departure, rs);
   MomentCalendars to = CalendarsOfMoment(journey.arrival, rs);

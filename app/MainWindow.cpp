@@ -67,6 +67,20 @@ MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWid
   SetToolTipHidePause(this, kToolTipHidePause);
 }
 
+namespace {
+
+// Gives the focus to the first control of `page` in the tab order.
+void FocusFirstControl(QWidget* page) {
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+    if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 PlannerPage* MainWindow::plannerPage() {
   if (plannerPage_) return plannerPage_;
   plannerPage_ = new PlannerPage(settings_);
@@ -75,10 +89,16 @@ PlannerPage* MainWindow::plannerPage() {
   // is shown if the stand-in was.
   const int index = pages_->indexOf(plannerStandIn_);
   const bool shown = pages_->currentIndex() == index;
+  // A page change carries the focus from the page that had it into the new
+  // one; the empty stand-in could not take it, so the page takes it here.
+  const QWidget* focus = focusWidget();
+  const bool takesFocus =
+      shown && (!focus || focus == pages_ || plannerStandIn_->isAncestorOf(focus) || focus == plannerStandIn_);
   const QSignalBlocker quiet(pages_);
   pages_->insertTab(index, plannerPage_, pages_->tabText(index));
   delete std::exchange(plannerStandIn_, nullptr);
   if (shown) pages_->setCurrentIndex(index);
+  if (takesFocus) FocusFirstControl(plannerPage_);
   SetToolTipHidePause(plannerPage_, kToolTipHidePause);
   return plannerPage_;
 }

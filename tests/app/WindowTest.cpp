@@ -77,6 +77,25 @@ TEST_F(WindowTest, BuildsThePlannerPageWhenItsTabIsFirstShown) {
   EXPECT_EQ(window.size(), QSize(531, 634));
 }
 
+// Ctrl+Tab from a field of the Kridan page carries the focus into the next
+// page's first control, the planner's too, whether it was built before or not.
+TEST_F(WindowTest, CtrlTabCarriesTheFocusIntoThePlannersFirstChoice) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first showing" : "built before");
+    window.pages()->setCurrentIndex(2);
+    QWidget* kridanField = FindControl<QWidget>(window.pages()->currentWidget(), "cmd_kr_umrechnen");
+    kridanField->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(kridanField->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(window.pages()->currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), FindControl<QWidget>(window.plannerPage(), "rdb_rp_erde"));
+  }
+}
+
 TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
   struct Control {
     ControlPlace place;

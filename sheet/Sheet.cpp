@@ -12,6 +12,7 @@
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
+#include "text/Reading.h"
 
 namespace orvik {
 
@@ -121,6 +122,24 @@ SheetId Holding(SheetCalendar calendar, Moment m) {
 }
 
 }  // namespace
+
+std::int32_t ErdeMonthOfText(std::string_view text) {
+  std::int32_t number = 0;
+  if (TryReadIntegerField(text, number) && number >= 1 && number <= 12) return number;
+  // The one letter beyond ASCII in the names: "Ä" of "MÄRZ".
+  const auto lower = [](std::string_view t) {
+    std::string lowered = LowerCaseAscii(t);
+    for (std::size_t at = 0; (at = lowered.find("\xC3\x84", at)) != std::string::npos; at += 2) {
+      lowered[at + 1] = '\xA4';
+    }
+    return lowered;
+  };
+  const std::string wanted = lower(text);
+  for (std::size_t i = 0; i < kGermanMonthNames.size(); ++i) {
+    if (wanted == lower(kGermanMonthNames[i])) return static_cast<std::int32_t>(i + 1);
+  }
+  throw CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein Monat: 1 bis 12 oder sein Name"));
+}
 
 std::string_view GermanWeekday(std::int64_t day) {
   // Day 0, 30.12.1899, was a Saturday.

@@ -29,6 +29,12 @@ inline constexpr std::array<std::string_view, 12> kGermanMonthNames = {
     "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
+// An Earth month as typed: 1..12 (as ReadIntegerField reads it) or its German
+// name, letters in any case ("MÄRZ" too):
+//   "8", "08", "august", "März", "MÄRZ" -> 8, 8, 8, 3, 3
+// Raises Input "'<text>' ist kein Monat: 1 bis 12 oder sein Name".
+std::int32_t ErdeMonthOfText(std::string_view text);
+
 // The German weekdays, Montag .. Sonntag.
 inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                                                     "Freitag", "Samstag",  "Sonntag"};

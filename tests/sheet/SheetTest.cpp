@@ -158,6 +158,23 @@ TEST(Sheet, SettingsNotation) {
             RaisedError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwischen 1/1/0001 und 12/31/9999"));
 }
 
+// An Earth month as typed: a number or the German name in any case.
+TEST(Sheet, ErdeMonthOfText) {
+  struct Row {
+    const char* text;
+    std::int32_t month;
+  };
+  const Row rows[] = {{"1", 1},      {"08", 8},        {"12", 12},  {"$C", 12},  {"Januar", 1},
+                      {"august", 8}, {"AUGUST", 8},    {"März", 3}, {"märz", 3}, {"MÄRZ", 3},
+                      {"mÄrz", 3},   {"dezember", 12}, {"Mai", 5}};
+  for (const Row& r : rows) EXPECT_EQ(ErdeMonthOfText(r.text), r.month) << r.text;
+  for (const char* text : {"0", "13", "-1", "", "Augus", "Maerz", "August ", "Jan", "1,5"}) {
+    EXPECT_EQ(ErrorRaisedBy([&] { ErdeMonthOfText(text); }),
+              RaisedError(ErrorKind::Input, QuotedMessage(text, " ist kein Monat: 1 bis 12 oder sein Name")))
+        << text;
+  }
+}
+
 // ---- the range ----------------------------------------------------------------
 
 TEST(Sheet, FirstAndLastInRange) {

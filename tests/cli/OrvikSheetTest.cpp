@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QString>
 #include <QStringList>
 
 #include "tests/cli/OrvikRunner.h"
+#include "tests/cli/ParsedJson.h"
 
 namespace orvik::cli_test {
 namespace {
@@ -45,14 +44,6 @@ Strings Columns(const std::string& line) {
   }
   columns.push_back(line.substr(at));
   return columns;
-}
-
-QJsonObject Object(const std::string& line) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << line << ": " << error.errorString().toStdString();
-  EXPECT_TRUE(document.isObject()) << line;
-  return document.object();
 }
 
 Outcome Blatt(Strings args, const std::string& lang = "de_DE.UTF-8") {
@@ -281,11 +272,11 @@ TEST(OrvikBlatt, JsonRows) {
     ASSERT_EQ(lines.size(), rows.size());
     Strings alleArgs = {"alle", "--json"};
     for (const std::string& line : lines)
-      alleArgs.push_back(Object(line).value("zeitpunkt").toString().toStdString());
+      alleArgs.push_back(test::ParsedObject(line).value("zeitpunkt").toString().toStdString());
     const Strings alle = Lines(RunOrvik(alleArgs).out);
     ASSERT_EQ(alle.size(), lines.size());
     for (std::size_t n = 0; n < lines.size(); ++n) {
-      const QJsonObject object = Object(lines[n]);
+      const QJsonObject object = test::ParsedObject(lines[n]);
       QStringList keys = object.keys();
       keys.sort();
       EXPECT_EQ(keys, (QStringList{"blatt", "erde", "jebeem", "jebeem_datum", "kridan", "kridan_datum", "wochentag",
@@ -296,7 +287,7 @@ TEST(OrvikBlatt, JsonRows) {
       EXPECT_EQ(object.value("wochentag").toString(), Q(columns[1]));
       EXPECT_EQ(object.value("jebeem").toString(), Q(columns[2]));
       EXPECT_EQ(object.value("kridan").toString(), Q(columns[3]));
-      const QJsonObject moment = Object(alle[n]);
+      const QJsonObject moment = test::ParsedObject(alle[n]);
       for (const char* key : {"zeitpunkt", "jebeem_datum", "kridan_datum", "jebeem", "kridan"}) {
         EXPECT_EQ(object.value(key), moment.value(key)) << key << " of " << lines[n];
       }
@@ -319,8 +310,8 @@ TEST(OrvikBlatt, JsonValuesOfTheFirstKridanRow) {
       {"jebeem_datum", QJsonObject{{"tag", 4}, {"name1", "Deihu"}, {"name2", "kahleh"}, {"jahr", 524}}},
       {"kridan_datum",
        QJsonObject{{"tag", 1}, {"monat", 11}, {"name", "Tsempir-Dan"}, {"jahr", 11562}, {"stunde", 0}}}};
-  EXPECT_EQ(Object(lines[0]), expected);
-  EXPECT_EQ(Object(lines[30]).value("zeitpunkt").toString(), "2271-08-25T03:30");
+  EXPECT_EQ(test::ParsedObject(lines[0]), expected);
+  EXPECT_EQ(test::ParsedObject(lines[30]).value("zeitpunkt").toString(), "2271-08-25T03:30");
   // The text row as written, its keys in alphabetical order.
   EXPECT_EQ(lines[0].substr(0, lines[0].find(",\"erde\"")), "{\"blatt\":\"Tsempir-Dan 11562\"");
 }

@@ -30,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,8 +38,10 @@
 #include "sheet/SheetWindow.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/PageControls.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TabOrder.h"
+#include "tests/support/WholeCaptions.h"
 #include "text/Dates.h"
 #include "text/Moment.h"
 #include "ui/Look.h"
@@ -51,33 +52,6 @@ namespace {
 const RegionalSettings kGerman = RegionalSettings::German();
 
 Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
-
-#define ORVIK_CONTROL(type, name) type* name = FindControl<type>(page, #name)
-
-struct SheetControls {
-  explicit SheetControls(const QWidget* root) : page(root) {}
-  const QWidget* page;
-  ORVIK_CONTROL(QRadioButton, rdb_kb_erde);
-  ORVIK_CONTROL(QRadioButton, rdb_kb_jebeem);
-  ORVIK_CONTROL(QRadioButton, rdb_kb_kridan);
-  ORVIK_CONTROL(QComboBox, cmb_kb_erde_monat);
-  ORVIK_CONTROL(QLineEdit, inp_kb_erde_jahr);
-  ORVIK_CONTROL(QComboBox, cmb_kb_jb_monat1);
-  ORVIK_CONTROL(QComboBox, cmb_kb_jb_monat2);
-  ORVIK_CONTROL(QLineEdit, inp_kb_jb_jahr);
-  ORVIK_CONTROL(QComboBox, cmb_kb_kr_monat);
-  ORVIK_CONTROL(QLineEdit, inp_kb_kr_jahr);
-  ORVIK_CONTROL(QPushButton, cmd_kb_zurueck);
-  ORVIK_CONTROL(QPushButton, cmd_kb_heute);
-  ORVIK_CONTROL(QPushButton, cmd_kb_vor);
-  ORVIK_CONTROL(QLabel, Label_kb_titel);
-  ORVIK_CONTROL(QTableWidget, tbl_kb_blatt);
-  ORVIK_CONTROL(QPushButton, cmd_kb_kopieren);
-  ORVIK_CONTROL(QPushButton, cmd_kb_drucken);
-  ORVIK_CONTROL(QPushButton, cmd_kb_pdf);
-};
-
-#undef ORVIK_CONTROL
 
 // A sheet chosen as a user chooses it: the calendar's radio button, then its
 // lists by the texts they show and its year field by typing.
@@ -673,13 +647,7 @@ TEST(SheetWindowLook, NoCaptionIsCutAndNoControlsOverlapInEitherFont) {
       } else if (qobject_cast<QRadioButton*>(w)) {
         EXPECT_LE(w->sizeHint().width(), w->width()) << Name(w);
       } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        const QRect field =
-            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        for (int item = 0; item < list->count(); ++item)
-          EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(list->itemText(item)), field.width() - 2)
-              << Name(w) << " " << list->itemText(item).toStdString();
+        ExpectItemsWhole(list);
       }
       for (QWidget* other : controls) {
         if (other == w) continue;

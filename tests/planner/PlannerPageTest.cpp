@@ -190,54 +190,41 @@ TEST(PlannerPageExamples, BerechneAnkunftShowsTheJourneyOrTheError) {
 // Return and keypad Enter compute what the button computes, from every field
 // and choice of the page, the Kridan row's too.
 TEST_F(PlannerPageTest, ReturnAndKeypadEnterInAnyFieldCompute) {
-  const QStringList initial = ResultOf(InitialExample());
-  struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-  };
-  const Key keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
-  QWidget* fields[] = {ui_.rdb_rp_abreise, ui_.rdb_rp_erde,    ui_.dtp_rp_datum,  ui_.dtp_rp_zeit,
-                       ui_.inp_rp_faktor,  ui_.inp_rp_strecke, ui_.cmd_rp_ankunft};
-  for (const Key& k : keys) {
-    for (QWidget* field : fields) {
-      SCOPED_TRACE(field->objectName().toStdString() + (k.key == Qt::Key_Enter ? " keypad Enter" : " Return"));
-      ui_.tbl_rp_ergebnis->clearContents();
-      field->setFocus();
-      QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-      EXPECT_EQ(Result(), initial);
+  // Return and keypad Enter in each field give `expected`, the result emptied before each key.
+  const auto expectEachComputes = [this](std::initializer_list<QWidget*> fields, const QStringList& expected) {
+    struct Key {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key k : {Key{Qt::Key_Return, Qt::NoModifier}, Key{Qt::Key_Enter, Qt::KeypadModifier}}) {
+      for (QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString() + (k.key == Qt::Key_Enter ? " keypad Enter" : " Return"));
+        ui_.tbl_rp_ergebnis->clearContents();
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        EXPECT_EQ(Result(), expected);
+      }
     }
-  }
+  };
+  const QStringList initial = ResultOf(InitialExample());
+  expectEachComputes({ui_.rdb_rp_abreise, ui_.rdb_rp_erde, ui_.dtp_rp_datum, ui_.dtp_rp_zeit, ui_.inp_rp_faktor,
+                      ui_.inp_rp_strecke, ui_.cmd_rp_ankunft},
+                     initial);
   ui_.rdb_rp_kridan->click();
   ui_.inp_rp_kr_stunde->setText(QStringLiteral("16"));
   Click(ui_.cmd_rp_ankunft);
   const QStringList clicked = Result();
   EXPECT_NE(clicked, initial);
-  QWidget* kridanFields[] = {ui_.rdb_rp_kridan, ui_.inp_rp_kr_tag, ui_.cmb_rp_kr_monat, ui_.inp_rp_kr_jahr,
-                             ui_.inp_rp_kr_stunde};
-  for (const Key& k : keys) {
-    for (QWidget* field : kridanFields) {
-      SCOPED_TRACE(field->objectName().toStdString() + (k.key == Qt::Key_Enter ? " keypad Enter" : " Return"));
-      ui_.tbl_rp_ergebnis->clearContents();
-      field->setFocus();
-      QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-      EXPECT_EQ(Result(), clicked);
-    }
-  }
+  expectEachComputes(
+      {ui_.rdb_rp_kridan, ui_.inp_rp_kr_tag, ui_.cmb_rp_kr_monat, ui_.inp_rp_kr_jahr, ui_.inp_rp_kr_stunde}, clicked);
   ui_.rdb_rp_jebeem->click();
   ui_.rdb_rp_ankunft->click();
   Click(ui_.cmd_rp_ankunft);
   const QStringList backward = Result();
-  QWidget* jebeemFields[] = {ui_.rdb_rp_ankunft,   ui_.rdb_rp_jebeem,    ui_.cmb_rp_jb_tag,
-                             ui_.cmb_rp_jb_monat1, ui_.cmb_rp_jb_monat2, ui_.inp_rp_jb_jahr};
-  for (const Key& k : keys) {
-    for (QWidget* field : jebeemFields) {
-      SCOPED_TRACE(field->objectName().toStdString() + (k.key == Qt::Key_Enter ? " keypad Enter" : " Return"));
-      ui_.tbl_rp_ergebnis->clearContents();
-      field->setFocus();
-      QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-      EXPECT_EQ(Result(), backward);
-    }
-  }
+  EXPECT_NE(backward, clicked);
+  expectEachComputes({ui_.rdb_rp_ankunft, ui_.rdb_rp_jebeem, ui_.cmb_rp_jb_tag, ui_.cmb_rp_jb_monat1,
+                      ui_.cmb_rp_jb_monat2, ui_.inp_rp_jb_jahr},
+                     backward);
   // Return on a choice computes without changing it.
   EXPECT_TRUE(ui_.rdb_rp_ankunft->isChecked());
   EXPECT_TRUE(ui_.rdb_rp_jebeem->isChecked());

@@ -5,7 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -66,8 +69,32 @@ MainWindow::MainWindow(const RegionalSettings& settings, Clock clock, QWidget* p
   // where a font wider than Tahoma needs more room for the page tabs.
   layout->activate();
   resize(QSize(531, 634).expandedTo(minimumSize()));
+  initialSize_ = size();
   move(0, 0);
   SetToolTipHidePause(this, kToolTipHidePause);
+  // Ahead of every control's own handling of the keys.
+  qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The page control itself takes them as its own rule says.
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || watched == pages_) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const bool pageKey = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                       (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier);
+  // Only this window's own controls: a pop-up (a list's items, a calendar)
+  // is a window of its own and keeps its keys.
+  if (!pageKey || static_cast<QWidget*>(watched)->window() != this) return false;
+  // Its rule: the next or previous page, round the end.
+  QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                      static_cast<quint16>(key->count()));
+  QCoreApplication::sendEvent(pages_, &forwarded);
+  return true;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (plannerPage_) plannerPage_->GrowResult(size() - initialSize_);
 }
 
 namespace {
@@ -88,6 +115,7 @@ PlannerPage* MainWindow::plannerPage() {
   if (plannerPage_) return plannerPage_;
   plannerPage_ = new PlannerPage(settings_);
   plannerPage_->setMinimumSize(ControlsExtent(plannerPage_));
+  plannerPage_->GrowResult(size() - initialSize_);
   // The page takes the stand-in's place in the tab row, with its caption, and
   // is shown if the stand-in was.
   const int index = pages_->indexOf(plannerStandIn_);

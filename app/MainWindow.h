@@ -45,10 +45,17 @@ class MainWindow : public QWidget {
  protected:
   // Closing this window closes the sheet window too.
   void closeEvent(QCloseEvent* event) override;
+  // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control of the
+  // window, whatever the control does with other keys.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The planner's result area grows with what the window gains over its
+  // initial size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   RegionalSettings settings_;
   Clock clock_;
+  QSize initialSize_;
   QTabWidget* pages_;
   TravelPage* travelPage_;
   JebeemPage* jebeemPage_;

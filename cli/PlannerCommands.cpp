@@ -79,7 +79,7 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
       json ? BadLineOutput::Json : BadLineOutput::Empty);
 }
 
-// A departure option's value split at blanks into `count` parts, the last
+// A departure or arrival option's value split at blanks into `count` parts, the last
 // `optional` of them may be left out.
 std::array<std::string, 4> Parts(std::string_view option, std::string_view value, std::size_t optional) {
   std::vector<std::string> parts;
@@ -107,32 +107,48 @@ int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
   return kExitOk;
 }
 
+// How many of the options of a moment given as `given` ("abreise" or
+// "ankunft") the command line has.
+int GivenCount(const Arguments& a, const std::string& given) {
+  return a.Has(given) + a.Has(given + "-jebeem") + a.Has(given + "-kridan");
+}
+
+// The planner's rows from the options of `given`: --GIVEN, --GIVEN-jebeem or
+// --GIVEN-kridan, whichever there is; the initial departure's rows without.
+Departure RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
+  Departure rows;
+  if (const auto it = a.values.find(given); it != a.values.end()) {
+    rows.erde = ReadMomentText(it->second, env.settings, env.currentYear);
+  }
+  if (const auto it = a.values.find(given + "-jebeem"); it != a.values.end()) {
+    rows.calendar = Departure::Calendar::Jebeem;
+    const std::array<std::string, 4> p = Parts(it->first, it->second, 0);
+    rows.jebeem = {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
+  }
+  if (const auto it = a.values.find(given + "-kridan"); it != a.values.end()) {
+    rows.calendar = Departure::Calendar::Kridan;
+    const std::array<std::string, 4> p = Parts(it->first, it->second, 1);
+    rows.kridan = {.day = p[0], .month = p[1], .year = p[2], .hour = p[3]};
+  }
+  return rows;
+}
+
 int RunPlan(const Arguments& a, const Environment& env, Io& io) {
   RequireNoPositional(a);
-  if (a.Has("abreise") + a.Has("abreise-jebeem") + a.Has("abreise-kridan") > 1) {
-    throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
-  }
-  Departure departure;
-  if (const auto it = a.values.find("abreise"); it != a.values.end()) {
-    departure.erde = ReadMomentText(it->second, env.settings, env.currentYear);
-  }
-  if (const auto it = a.values.find("abreise-jebeem"); it != a.values.end()) {
-    departure.calendar = Departure::Calendar::Jebeem;
-    const std::array<std::string, 4> p = Parts("abreise-jebeem", it->second, 0);
-    departure.jebeem = {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
-  }
-  if (const auto it = a.values.find("abreise-kridan"); it != a.values.end()) {
-    departure.calendar = Departure::Calendar::Kridan;
-    const std::array<std::string, 4> p = Parts("abreise-kridan", it->second, 1);
-    departure.kridan = {.day = p[0], .month = p[1], .year = p[2], .hour = p[3]};
-  }
+  const int departures = GivenCount(a, "abreise");
+  const int arrivals = GivenCount(a, "ankunft");
+  if (departures > 1) throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
+  if (arrivals > 1) throw UsageError{"nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan"};
+  if (departures && arrivals) throw UsageError{"eine Abreise oder eine Ankunft, nicht beide"};
+  const GivenMoment given = arrivals ? GivenMoment::Arrival : GivenMoment::Departure;
+  const Departure rows = RowsOf(a, arrivals ? "ankunft" : "abreise", env);
   // --faktor and --strecke as the travel commands read them, over the planner's initial texts.
   const JourneyFields initial;
   TravelFields travel{.factor = initial.factor, .distance = initial.distance};
   ReadTravelOptions(a, travel);
   const JourneyFields fields{.factor = travel.factor, .distance = travel.distance};
   // Computed whole before anything is written: an error leaves no lines.
-  const Journey journey = ComputeArrival(departure, fields, env.settings);
+  const Journey journey = ComputeJourney(given, rows, fields, env.settings);
   if (!a.Has("json")) {
     WriteLines(io.out, JourneyLines(journey));
     return kExitOk;
@@ -179,14 +195,20 @@ std::vector<Command> PlannerCommands() {
        RunKridanErde},
       {"plan",
        "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
-       "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]",
-       "Reisezeit und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"); ohne Abreise\n"
+       "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\" | --ankunft ZEITPUNKT |\n"
+       "             --ankunft-jebeem \"TAG NAME1 NAME2 JAHR\" | --ankunft-kridan \"TAG MONAT JAHR [STUNDE]\"]\n"
+       "             [--faktor T] [--strecke T]",
+       "Reisezeit, Abreise und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"): die Ankunft\n"
+       "      zur Abreise, mit --ankunft... die Abreise zur Ankunft; ohne beide die Abreise\n"
        "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
        "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
        {{"json", false},
         {"abreise", true},
         {"abreise-jebeem", true},
         {"abreise-kridan", true},
+        {"ankunft", true},
+        {"ankunft-jebeem", true},
+        {"ankunft-kridan", true},
         {"faktor", true},
         {"strecke", true}},
        RunPlan},

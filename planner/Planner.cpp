@@ -70,6 +70,67 @@ Double ReadJourneyNumber(std::string_view text, const RegionalSettings& rs) {
   if (!TryReadDecimalField(text, value, rs)) throw CalcError::DecimalConversion(text);
   return value;
 }
+
+// What `read` returns; an error it raises is raised as the error of `field`.
+template <class Read>
+auto InField(PlannerField field, Read&& read) {
+  try {
+    return read();
+  } catch (const PlannerInputError&) {
+    throw;
+  } catch (const CalcError& e) {
+    throw PlannerInputError(e, field);
+  }
+}
+
+[[noreturn]] void FieldProblem(PlannerField field, std::string message) {
+  throw PlannerInputError(CalcError(ErrorKind::Input, std::move(message)), field);
+}
+
+// The travel time of a journey's texts, with the counts its lines show.
+struct TravelOfJourney {
+  std::vector<std::string> lines;
+  JourneyDuration duration;
+};
+
+TravelOfJourney TravelOf(const JourneyFields& fields, const RegionalSettings& rs) {
+  const Double factor = InField(PlannerField::Faktor, [&] { return ReadJourneyNumber(fields.factor, rs); });
+  const Double distance = InField(PlannerField::Strecke, [&] { return ReadJourneyNumber(fields.distance, rs); });
+  if (!(factor > 0)) FieldProblem(PlannerField::Faktor, "Der ÜL-Faktor muss größer als 0 sein");
+  if (!(distance >= 0)) FieldProblem(PlannerField::Strecke, "Die Strecke darf nicht negativ sein");
+
+  TravelBreakdown travel = ComputeTravelTime(factor, distance, rs);
+  const TravelTime& time = travel.time;
+  // A count that got no line counts 0.
+  const auto count = [](std::int32_t c) { return std::max(c, 0); };
+  TravelOfJourney result{.lines = std::move(travel.lines),
+                         .duration = {.years = count(time.years),
+                                      .days = count(time.days),
+                                      .hours = count(time.hours),
+                                      .minutes = count(time.minutes),
+                                      .seconds = time.seconds ? ShownSeconds(*time.seconds) : 0}};
+  JourneyDuration& d = result.duration;
+  // < 2^31 x 525960 x 2: no overflow
+  d.totalMinutes = std::int64_t{d.years} * kMinutesPerJulianYear + std::int64_t{d.days} * kMinutesPerDay +
+                   std::int64_t{d.hours} * 60 + d.minutes;
+  return result;
+}
+
+// The journey of that travel time between the two moments, with their texts.
+Journey JourneyBetween(TravelOfJourney travel, Moment departure, Moment arrival, const RegionalSettings& rs) {
+  Journey journey;
+  journey.travelTime = std::move(travel.lines);
+  journey.duration = travel.duration;
+  journey.departure = departure;
+  journey.arrival = arrival;
+  MomentCalendars from = CalendarsOfMoment(departure, rs);
+  MomentCalendars to = CalendarsOfMoment(arrival, rs);
+  journey.departureTexts = std::move(from.texts);
+  journey.departureValues = std::move(from.values);
+  journey.arrivalTexts = std::move(to.texts);
+  journey.arrivalValues = std::move(to.values);
+  return journey;
+}
 }  // namespace
 
 std::string JebeemTextOfMoment(Moment m) {
@@ -124,16 +185,17 @@ std::int32_t KridanMonthOfText(std::string_view text) {
 
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs) {
-  const std::int32_t tag = ReadIntegerField(day);
-  const std::int32_t monat = KridanMonthOfText(month);
-  const std::int32_t jahr = ReadIntegerField(year);
-  const Currency stunden = KridanHourOf(hour, rs);
+  const std::int32_t tag = InField(PlannerField::KridanTag, [&] { return ReadIntegerField(day); });
+  const std::int32_t monat = InField(PlannerField::KridanMonat, [&] { return KridanMonthOfText(month); });
+  const std::int32_t jahr = InField(PlannerField::KridanJahr, [&] { return ReadIntegerField(year); });
+  const Currency stunden = InField(PlannerField::KridanStunde, [&] { return KridanHourOf(hour, rs); });
   const KridanPreparedRules& calendar = KridanPagePreparedRules();
   const KridanDate date{tag, monat, jahr, stunden};
   if (!calendar.IsDate(date)) {
-    Problem("Den Tag " + IntegerText(tag) + " gibt es im Monat " + TrimmedMonthName(monat) +
-            " des kridanschen Jahres " + IntegerText(jahr) + " nicht, nur 1 bis " +
-            IntegerText(calendar.Rules().MonthLength(monat, jahr)));
+    FieldProblem(PlannerField::KridanTag, "Den Tag " + IntegerText(tag) + " gibt es im Monat " +
+                                              TrimmedMonthName(monat) + " des kridanschen Jahres " +
+                                              IntegerText(jahr) + " nicht, nur 1 bis " +
+                                              IntegerText(calendar.Rules().MonthLength(monat, jahr)));
   }
   // A year far from the reference lies beyond every Earth moment: a count
   // outside 64 bits, in half-hours or in minutes, stands for the farthest
@@ -147,49 +209,35 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
     moment = Moment{jahr < calendar.Rules().referenceYear ? std::numeric_limits<std::int64_t>::min()
                                                           : std::numeric_limits<std::int64_t>::max()};
   }
-  CheckMomentRange(moment, rs);
+  InField(PlannerField::KridanJahr, [&] { CheckMomentRange(moment, rs); });
   return moment;
 }
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs) {
-  return MomentOf(EarthDayOfJebeemTexts(day, firstName, secondName, year, rs), 0, 0);
+  // EarthDayOfJebeemTexts reads day and names first: an error it raises after
+  // them is the year's.
+  InField(PlannerField::JebeemTag, [&] { JebeemDayOfText(day); });
+  InField(PlannerField::JebeemName1, [&] { JebeemNameIndex(firstName, JebeemNamePosition::First); });
+  InField(PlannerField::JebeemName2, [&] { JebeemNameIndex(secondName, JebeemNamePosition::Second); });
+  return InField(PlannerField::JebeemJahr,
+                 [&] { return MomentOf(EarthDayOfJebeemTexts(day, firstName, secondName, year, rs), 0, 0); });
 }
 
 Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs) {
   CheckMomentRange(departure, rs);
-  const Double factor = ReadJourneyNumber(fields.factor, rs);
-  const Double distance = ReadJourneyNumber(fields.distance, rs);
-  if (!(factor > 0)) Problem("Der ÜL-Faktor muss größer als 0 sein");
-  if (!(distance >= 0)) Problem("Die Strecke darf nicht negativ sein");
+  TravelOfJourney travel = TravelOf(fields, rs);
+  const Moment arrival{departure.minutes + travel.duration.totalMinutes};
+  if (arrival > kLastMoment) Problem("Die Ankunft liegt nach " + MomentText(kLastMoment, rs));
+  return JourneyBetween(std::move(travel), departure, arrival, rs);
+}
 
-  TravelBreakdown travel = ComputeTravelTime(factor, distance, rs);
-  const TravelTime& time = travel.time;
-
-  Journey journey;
-  journey.travelTime = std::move(travel.lines);
-
-  // A count that got no line counts 0.
-  const auto count = [](std::int32_t c) { return std::max(c, 0); };
-  JourneyDuration& d = journey.duration;
-  d = {.years = count(time.years),
-       .days = count(time.days),
-       .hours = count(time.hours),
-       .minutes = count(time.minutes),
-       .seconds = time.seconds ? ShownSeconds(*time.seconds) : 0};
-  // < 2^31 x 525960 x 2: no overflow
-  d.totalMinutes = std::int64_t{d.years} * kMinutesPerJulianYear + std::int64_t{d.days} * kMinutesPerDay +
-                   std::int64_t{d.hours} * 60 + d.minutes;
-  journey.departure = departure;
-  journey.arrival = Moment{departure.minutes + d.totalMinutes};
-  if (journey.arrival > kLastMoment) Problem("Die Ankunft liegt nach " + MomentText(kLastMoment, rs));
-  MomentCalendars from = CalendarsOfMoment(departure, rs);
-  MomentCalendars to = CalendarsOfMoment(journey.arrival, rs);
-  journey.departureTexts = std::move(from.texts);
-  journey.departureValues = std::move(from.values);
-  journey.arrivalTexts = std::move(to.texts);
-  journey.arrivalValues = std::move(to.values);
-  return journey;
+Journey PlanJourneyTo(Moment arrival, const JourneyFields& fields, const RegionalSettings& rs) {
+  CheckMomentRange(arrival, rs);
+  TravelOfJourney travel = TravelOf(fields, rs);
+  const Moment departure{arrival.minutes - travel.duration.totalMinutes};
+  if (departure < kFirstMoment) Problem("Die Abreise liegt vor " + MomentText(kFirstMoment, rs));
+  return JourneyBetween(std::move(travel), departure, arrival, rs);
 }
 
 Departure DepartureAt(Moment m, const RegionalSettings& rs) {
@@ -208,6 +256,24 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   return d;
 }
 
+Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs) {
+  Departure result = rows;
+  result.calendar = to;
+  Moment m;
+  try {
+    m = DepartureMoment(rows, rs);
+  } catch (const CalcError&) {
+    return result;
+  }
+  const Departure shown = DepartureAt(m, rs);
+  switch (to) {
+    case Departure::Calendar::Erde: result.erde = shown.erde; break;
+    case Departure::Calendar::Jebeem: result.jebeem = shown.jebeem; break;
+    case Departure::Calendar::Kridan: result.kridan = shown.kridan; break;
+  }
+  return result;
+}
+
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   switch (d.calendar) {
     case Departure::Calendar::Jebeem: {
@@ -220,12 +286,21 @@ Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
     }
     case Departure::Calendar::Erde: break;
   }
-  CheckMomentRange(d.erde, rs);
+  InField(PlannerField::ErdeDatum, [&] { CheckMomentRange(d.erde, rs); });
   return d.erde;
 }
 
 Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs) {
   return PlanJourney(DepartureMoment(departure, rs), fields, rs);
+}
+
+Journey ComputeDeparture(const Departure& arrival, const JourneyFields& fields, const RegionalSettings& rs) {
+  return PlanJourneyTo(DepartureMoment(arrival, rs), fields, rs);
+}
+
+Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFields& fields,
+                       const RegionalSettings& rs) {
+  return given == GivenMoment::Arrival ? ComputeDeparture(rows, fields, rs) : ComputeArrival(rows, fields, rs);
 }
 
 std::vector<std::string> JourneyLines(const Journey& journey) {

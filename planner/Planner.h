@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
+#include "text/Error.h"
 #include "text/Moment.h"
 #include "text/Regional.h"
 #include "text/Types.h"
@@ -87,6 +88,34 @@ std::string CalendarsRow(const CalendarTexts& texts);
 // Raises Input "'<text>' ist kein kridanscher Monat: 1 bis 17 oder sein Name".
 std::int32_t KridanMonthOfText(std::string_view text);
 
+// The planner's inputs a user types or picks, each of which an error can be
+// due to.
+enum class PlannerField {
+  ErdeDatum,
+  JebeemTag,
+  JebeemName1,
+  JebeemName2,
+  JebeemJahr,
+  KridanTag,
+  KridanMonat,
+  KridanJahr,
+  KridanStunde,
+  Faktor,
+  Strecke,
+};
+
+// An error that one input of the planner caused: the error as its reading
+// raised it, and that input. Errors of no single input (an arrival after
+// 9999, a departure before 0001, the breakdown's own) stay plain CalcErrors.
+class PlannerInputError : public CalcError {
+ public:
+  PlannerInputError(const CalcError& error, PlannerField field) : CalcError(error), field_(field) {}
+  PlannerField field() const noexcept { return field_; }
+
+ private:
+  PlannerField field_;
+};
+
 // The moment at which a Kridan hour begins, from what the user typed: day
 // (integer), month (1..17 or its name in any case, "Selif-Anin" with or
 // without its blank), year (any integer) and hour (0 to 18 in steps of 0,5 in
@@ -96,7 +125,9 @@ std::int32_t KridanMonthOfText(std::string_view text);
 // Raises the integer conversion error for day or year; Input naming the
 // problem for an unknown month, a day outside its month in that year (month
 // 10 has 1 day in even years, 11 in odd ones), an hour off the half-hour grid
-// or outside 0..18, and a moment outside 01.01.0001 00:00..31.12.9999 23:59.
+// or outside 0..18, and a moment outside 01.01.0001 00:00..31.12.9999 23:59;
+// each as PlannerInputError naming the input (the day for a day outside its
+// month, the year for a moment outside the range).
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs);
 
@@ -106,7 +137,9 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
 //   "2", "Deihu", "lagga", "524" -> 15.08.2271 00:00
 // Raises the integer conversion error for day or year, Input for a day outside
 // 1..15, an unknown name and an Earth day outside 01.01.0001..31.12.9999, and
-// IntegerOverflow where the J'ebeem page's arithmetic overflows.
+// IntegerOverflow where the J'ebeem page's arithmetic overflows; each as
+// PlannerInputError naming the input (the year for a day outside the range
+// and for an overflow).
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs);
 
@@ -148,9 +181,19 @@ struct Journey {
 //   "3 Minute(n)", "50,40 Sekunde(n)"; duration 1 day, 11 hours, 3 minutes,
 //   50.4 seconds, 2103 minutes in all; arrival 16.08.2271 11:03
 // Raises the decimal conversion error for a text the decimal reading rejects
-// ("" included), Input for a factor not above 0 or a distance below 0, the
-// breakdown's own errors, and Input for an arrival after 31.12.9999 23:59.
+// ("" included), Input for a factor not above 0 or a distance below 0 (as
+// PlannerInputError naming the field), the breakdown's own errors, and Input
+// for an arrival after 31.12.9999 23:59.
 Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs);
+
+// The journey of the same travel time that arrives at `arrival`: it departs
+// the travel time's minutes in all (JourneyDuration::totalMinutes) earlier, so
+// that PlanJourney from that departure arrives at `arrival` again:
+//   16.08.2271 11:03, "30000", "120" -> departure 15.08.2271 00:00
+// Raises PlanJourney's errors of the texts and the breakdown, and Input for a
+// departure before 01.01.0001 00:00 ("Die Abreise liegt vor 01.01.0001 00:00",
+// the date in the settings' notation).
+Journey PlanJourneyTo(Moment arrival, const JourneyFields& fields, const RegionalSettings& rs);
 
 // A J'ebeem departure's inputs as typed or picked (JebeemDepartureMoment).
 struct JebeemDepartureFields {
@@ -171,7 +214,8 @@ struct KridanDepartureFields {
 };
 
 // A departure as the planner page and `orvik plan` hold it: the calendar
-// chosen, and each calendar's inputs.
+// chosen, and each calendar's inputs. With "Ankunft" chosen the same rows hold
+// the arrival (ComputeDeparture).
 struct Departure {
   enum class Calendar { Erde, Jebeem, Kridan };
   Calendar calendar = Calendar::Erde;
@@ -188,11 +232,31 @@ struct Departure {
 //                       Kridan "17", "Tsempir-Dan", "11562", "15,5"
 Departure DepartureAt(Moment m, const RegionalSettings& rs);
 
-// The moment of the chosen calendar's inputs.
+// The moment of the chosen calendar's inputs. An error of one input is
+// raised as PlannerInputError naming it; for a J'ebeem or Kridan date outside
+// 01.01.0001..31.12.9999 that is the year.
 Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
+
+// The rows with calendar `to` chosen, its inputs showing the moment of the
+// inputs chosen before as far as they can hold it (DepartureAt: the J'ebeem
+// date of its day, the Kridan date and hour of its half hour); where those
+// inputs do not read, the rows are left as they are but for the choice:
+//   Erde 15.08.2271 07:10 -> Kridan "17", "Tsempir-Dan", "11562", "18"
+//   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Erde 15.08.2271 00:00
+Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs);
 
 // "berechne Ankunft": the journey from the departure.
 Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs);
+
+// "berechne Abreise": the journey to the arrival the rows hold (PlanJourneyTo).
+Journey ComputeDeparture(const Departure& arrival, const JourneyFields& fields, const RegionalSettings& rs);
+
+// What the planner's rows give: "Der Zeitpunkt ist die" "Abreise" or "Ankunft".
+enum class GivenMoment { Departure, Arrival };
+
+// The planner's button: ComputeArrival or ComputeDeparture as `given` says.
+Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFields& fields,
+                       const RegionalSettings& rs);
 
 // The journey as text: the travel-time lines, then "Abreise:" and "Ankunft:",
 // each followed by the three calendars' texts after tabs.

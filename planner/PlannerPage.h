@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,9 +34,16 @@ class PlannerPage : public QWidget {
   // result and after an error.
   QString ResultText() const;
 
+  // The result area (travel time, table and the buttons below it) as
+  // drawn, grown by `extra` (none where negative): the travel time and the
+  // table wider by all of its width, taller by a third and two thirds of its
+  // height. The window calls it with the room it has gained over its
+  // initial size.
+  void GrowResult(QSize extra);
+
  signals:
-  // "Kalenderblatt…": the chosen calendar and the moment its row reads; none
-  // when the row does not read.
+  // "Kalenderblatt…": the chosen calendar and the moment its rows read; none
+  // when they do not read.
   void CalendarSheetRequested(orvik::Departure::Calendar calendar, std::optional<orvik::Moment> moment);
 
  protected:
@@ -43,27 +51,43 @@ class PlannerPage : public QWidget {
 
  private:
   // The travel time into mem_rp_reisezeit, departure and arrival in the three
-  // calendars into tbl_rp_ergebnis. An error empties both first.
-  void ComputeArrival();
+  // calendars into tbl_rp_ergebnis, from the rows' moment as departure or as
+  // arrival. An error empties both first; after its box the focus is on the
+  // field whose text caused it, if one did.
+  void ComputeJourney();
   // ResultText() to the clipboard.
   void CopyResult();
   // The page's rows, top to bottom; each places its controls and names them
   // for screen readers.
+  void AddGivenMomentRow();  // "Der Zeitpunkt ist die" Abreise / Ankunft
   void AddEarthRow(Moment start);
   void AddJebeemRow(const JebeemDepartureFields& date);
   void AddKridanRow(const KridanDepartureFields& date);
-  void AddJourneyRows();     // factor, distance, "berechne Ankunft"
-  QPushButton* AddResult();  // travel time, table; the copy button
-  // Emits CalendarSheetRequested for the departure as it stands.
+  void AddJourneyRows();  // factor, distance, "berechne Ankunft"
+  void AddResult();       // travel time, table; the copy button
+  // Emits CalendarSheetRequested for the rows' moment as it stands.
   void RequestCalendarSheet();
 
+  GivenMoment Given() const;
+  Departure::Calendar ChosenCalendar() const;
   Departure CurrentDeparture() const;
+  // The chosen calendar's row enabled, the others not; the row of the
+  // calendar chosen before passes its moment on to it.
   void ShowCalendarRow();
+  void ShowRows(const Departure& rows);
+  // Captions, accessible names and the button follow "Abreise" or "Ankunft".
+  void ShowGivenMoment();
   void ClearResult();
+  void SetResult(std::vector<std::string> lines);
+  QWidget* FieldOf(PlannerField field) const;
 
   RegionalSettings settings_;
   std::vector<std::string> resultLines_;
+  Departure::Calendar shownCalendar_ = Departure::Calendar::Erde;
 
+  QRadioButton* departureGiven_;
+  QRadioButton* arrivalGiven_;
+  QLabel* rowsCaption_;
   QRadioButton* earth_;
   QRadioButton* jebeem_;
   QRadioButton* kridan_;
@@ -79,9 +103,12 @@ class PlannerPage : public QWidget {
   QLineEdit* kridanHour_;
   QLineEdit* factor_;
   QLineEdit* distance_;
-  QPushButton* arrive_;
+  QPushButton* compute_;
+  QLabel* resultCaption_;
   QPlainTextEdit* travelTime_;
   QTableWidget* result_;
+  QPushButton* sheet_;
+  QPushButton* copy_;
 };
 
 }  // namespace orvik::ui

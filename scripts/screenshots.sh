@@ -34,10 +34,11 @@ shot() { "$build/tests/desktop/orvik_grab_window" "$window" "docs/screenshots/$1
 # reaches "umrechnen".
 tabs 1; keys space
 shot kridan
-# Ctrl+Tab: the planner, focus on its first choice "Erde"; eight Tabs on
-# (the date's three parts, the time's two, factor and distance: the other
-# calendars' rows are disabled) is "berechne Ankunft", which Return presses.
-keys ctrl+Tab; tabs 8; keys Return
+# Ctrl+Tab: the planner, focus on its first choice "Abreise"; one Tab on is
+# the calendar's choice "Erde", eight Tabs on from there (the date's three
+# parts, the time's two, factor and distance: the other calendars' rows are
+# disabled) is "berechne Ankunft", which Return presses.
+keys ctrl+Tab; tabs 9; keys Return
 shot reiseplaner
 # Ctrl+Tab: the travel page, focus on the factor field; five Tabs on is
 # "berechne Reisedauer".

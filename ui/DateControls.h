@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDateEdit>
 
 #include "text/Dates.h"
 #include "text/Types.h"
@@ -36,6 +37,35 @@ class MonthCalendar : public QCalendarWidget {
   void FitDayNames();
 
   Extended timeOfDay_;
+};
+
+// A date field that also takes a whole date typed over its selected text or
+// pasted into it, in its display format with one- or two-digit days and
+// months and four-digit years. Typed over the whole text, "30.04.2272" shows
+// as typed and is the value once it reads as a date ("30.04.227" does not);
+// the typing ends with its last section whole, with another key or with the
+// focus leaving, where text that reads as no date gives way to the value's.
+// A date pasted (the paste key) replaces the value wherever the cursor
+// stands. Editing one section works as in QDateEdit.
+class DateField : public QDateEdit {
+  Q_OBJECT
+ public:
+  explicit DateField(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // The date `text` shows in the display format; invalid where it shows none
+  // or one outside the field's range. `whole`: its last section has all its
+  // digits.
+  QDate DateOfText(const QString& text, bool* whole = nullptr) const;
+  void ShowTyped();
+  void EndTyping();
+
+  bool typing_ = false;
+  QString typed_;
 };
 
 // A date-time picker that holds a stored date and time exactly.

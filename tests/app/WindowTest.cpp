@@ -3,6 +3,10 @@
 // tab order and the error box's title.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/MainWindow.h"
@@ -92,8 +97,126 @@ TEST_F(WindowTest, CtrlTabCarriesTheFocusIntoThePlannersFirstChoice) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_EQ(window.pages()->currentIndex(), 3);
-    EXPECT_EQ(QApplication::focusWidget(), FindControl<QWidget>(window.plannerPage(), "rdb_rp_erde"));
+    EXPECT_EQ(QApplication::focusWidget(), FindControl<QWidget>(window.plannerPage(), "rdb_rp_abreise"));
   }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab change the page from every control of every
+// page that takes the focus, whatever it does with other keys: the planner's
+// date, time and drop-down fields, the J'ebeem page's year and calendar, the
+// memos and the result table alike.
+TEST_F(WindowTest, CtrlTabChangesThePageFromEveryControl) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.plannerPage();
+  // The planner with a result (Kopieren enabled) and each calendar's row in turn.
+  FindControl<QPushButton>(window.plannerPage(), "cmd_rp_ankunft")->click();
+  QTabWidget* pages = window.pages();
+  int tried = 0;
+  for (const char* calendar : {"rdb_rp_erde", "rdb_rp_jebeem", "rdb_rp_kridan"}) {
+    FindControl<QAbstractButton>(window.plannerPage(), calendar)->click();
+    for (int page = 0; page < pages->count(); ++page) {
+      for (QWidget* control : pages->widget(page)->findChildren<QWidget*>()) {
+        pages->setCurrentIndex(page);
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)) continue;
+        struct Key {
+          Qt::Key key;
+          Qt::KeyboardModifiers modifiers;
+          int step;
+        };
+        const Key keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                            {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1}};
+        for (const Key& k : keys) {
+          pages->setCurrentIndex(page);
+          control->setFocus(Qt::OtherFocusReason);
+          ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
+              << control->objectName().toStdString();
+          QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+          EXPECT_EQ(pages->currentIndex(), (page + k.step + pages->count()) % pages->count())
+              << "from " << control->objectName().toStdString() << " on page " << page << " step " << k.step;
+          ++tried;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 3 * 3 * 30);
+}
+
+// Enlarged, the window gives the planner's travel time and result table the
+// room it gains, the table's columns share its width; the three calculator
+// pages keep every control where it is.
+TEST_F(WindowTest, ThePlannersResultGrowsWithTheWindow) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.pages()->setCurrentIndex(3);
+  PlannerPage* planner = window.plannerPage();
+  QApplication::processEvents();
+  const auto geometries = [this](int page) {
+    std::vector<QRect> places;
+    for (const QWidget* w : window.pages()->widget(page)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      places.push_back(w->geometry());
+    }
+    return places;
+  };
+  std::vector<std::vector<QRect>> before;
+  for (int page = 0; page < 4; ++page) before.push_back(geometries(page));
+  auto* memo = FindControl<QWidget>(planner, "mem_rp_reisezeit");
+  auto* table = FindControl<QTableWidget>(planner, "tbl_rp_ergebnis");
+  auto* copy = FindControl<QWidget>(planner, "cmd_rp_kopieren");
+  auto* sheet = FindControl<QWidget>(planner, "cmd_rp_kalenderblatt");
+  const QRect memoBefore = memo->geometry(), tableBefore = table->geometry(), copyBefore = copy->geometry();
+  const QRect sheetBefore = sheet->geometry();
+
+  window.resize(window.size() + QSize(300, 240));
+  QApplication::processEvents();
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(geometries(page), before[static_cast<std::size_t>(page)]) << page;
+  EXPECT_EQ(memo->geometry(), memoBefore.adjusted(0, 0, 300, 80));
+  EXPECT_EQ(table->geometry(), tableBefore.adjusted(0, 80, 300, 240));
+  EXPECT_EQ(copy->geometry(), copyBefore.translated(300, 240));
+  EXPECT_EQ(sheet->geometry(), sheetBefore.translated(300, 240));
+  EXPECT_TRUE(planner->rect().contains(copy->geometry()));
+  EXPECT_LE(std::abs(table->columnWidth(0) - table->columnWidth(1)), 1);
+  EXPECT_EQ(table->columnWidth(0) + table->columnWidth(1), table->viewport()->width());
+  // Every other control of the planner stays where it is.
+  const std::vector<QRect> grown = geometries(3);
+  int moved = 0;
+  for (std::size_t i = 0; i < grown.size(); ++i) moved += grown[i] != before[3][i];
+  EXPECT_EQ(moved, 5);  // the memo, the table, its caption and the two buttons below it
+
+  window.resize(window.minimumSize());
+  QApplication::processEvents();
+  EXPECT_EQ(memo->geometry(), memoBefore);
+  EXPECT_EQ(table->geometry(), tableBefore);
+}
+
+// The planner's focus chain: the choices, each calendar's row, the journey
+// and the result. "Kopieren" without a result is disabled, and Tab passes it
+// by.
+TEST_F(WindowTest, PlannerTabOrder) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.pages()->setCurrentIndex(3);
+  ExpectFocusChain(
+      window.plannerPage(),
+      {"rdb_rp_abreise",       "rdb_rp_ankunft", "rdb_rp_erde",      "dtp_rp_datum",     "dtp_rp_zeit",
+       "rdb_rp_jebeem",        "cmb_rp_jb_tag",  "cmb_rp_jb_monat1", "cmb_rp_jb_monat2", "inp_rp_jb_jahr",
+       "rdb_rp_kridan",        "inp_rp_kr_tag",  "cmb_rp_kr_monat",  "inp_rp_kr_jahr",   "inp_rp_kr_stunde",
+       "inp_rp_faktor",        "inp_rp_strecke", "cmd_rp_ankunft",   "mem_rp_reisezeit", "tbl_rp_ergebnis",
+       "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
+  QWidget* copy = FindControl<QWidget>(window.plannerPage(), "cmd_rp_kopieren");
+  ExpectTabOrder(window.plannerPage(), {"inp_rp_faktor", "inp_rp_strecke", "cmd_rp_ankunft", "mem_rp_reisezeit",
+                                        "tbl_rp_ergebnis", "cmd_rp_kalenderblatt"});
+  EXPECT_NE(QApplication::focusWidget(), copy);
+  FindControl<QWidget>(window.plannerPage(), "cmd_rp_kalenderblatt")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), copy);
+  FindControl<QPushButton>(window.plannerPage(), "cmd_rp_ankunft")->click();
+  ExpectTabOrder(window.plannerPage(), {"inp_rp_faktor", "inp_rp_strecke", "cmd_rp_ankunft", "mem_rp_reisezeit",
+                                        "tbl_rp_ergebnis", "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
+  EXPECT_EQ(QApplication::focusWidget(), copy);
 }
 
 TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {

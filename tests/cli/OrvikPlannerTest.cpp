@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QJsonDocument>
+
 #include "tests/cli/OrvikRunner.h"
 
 namespace orvik::cli_test {
@@ -179,6 +182,92 @@ TEST(OrvikPlan, DeparturesWrittenOtherwiseGiveTheSameJourney) {
     EXPECT_EQ(o.status, 0) << r.args[2] << ": " << o.err;
     EXPECT_NE(o.out, "");
     EXPECT_EQ(o.out, same.out) << r.args[2];
+  }
+}
+
+// plan --ankunft... gives the journey that arrives then: the same lines and
+// the same JSON as plan --abreise from the departure it writes, and the
+// arrival as given (in the calendar's own holding: the J'ebeem day, the
+// Kridan half hour).
+TEST(OrvikPlan, FromAnArrivalTheSameJourneyAsFromItsDeparture) {
+  struct Row {
+    Strings args;
+    std::string arrival;  // the Earth text of the "Ankunft:" line
+    std::string lang = "de_DE.UTF-8";
+  };
+  const Row rows[] = {
+      {{"plan", "--ankunft", "16.08.2271 11:03"}, "16.08.2271 11:03"},
+      {{"plan", "--ankunft", "2271-08-16T11:03", "--faktor", "1", "--strecke", "1"}, "16.08.2271 11:03"},
+      {{"plan", "--ankunft", "8/16/2271 11:33", "--faktor", "7.5", "--strecke", "0.25"},
+       "8/16/2271 11:33",
+       "en_US.UTF-8"},
+      {{"plan", "--ankunft-jebeem", "3 Deihu lagga 524"}, "16.08.2271 00:00"},
+      {{"plan", "--ankunft-jebeem", "1 Nargo nargo 2000", "--strecke", "0"}, "08.09.8332 00:00"},
+      {{"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562 13,5"}, "16.08.2271 11:00"},
+      {{"plan", "--ankunft-kridan", "19 11 11562"}, ""},
+      {{"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562 13.5"}, "8/16/2271 11:00", "C"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.args[2]);
+    const Outcome back = RunOrvik(r.args, "", r.lang);
+    ASSERT_EQ(back.status, 0) << back.err;
+    const std::size_t from = back.out.find("Abreise:\t"), to = back.out.find("Ankunft:\t");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    if (!r.arrival.empty()) {
+      EXPECT_EQ(back.out.substr(to + 9, r.arrival.size() + 1), r.arrival + "\t");
+    }
+    const std::string departure = back.out.substr(from + 9, back.out.find('\t', from + 9) - from - 9);
+    Strings forward = r.args;
+    forward[1] = "--abreise";
+    forward[2] = departure;
+    EXPECT_EQ(RunOrvik(forward, "", r.lang).out, back.out);
+
+    Strings backJson = r.args, forwardJson = forward;
+    backJson.insert(backJson.begin() + 1, "--json");
+    forwardJson.insert(forwardJson.begin() + 1, "--json");
+    const Outcome bj = RunOrvik(backJson, "", r.lang), fj = RunOrvik(forwardJson, "", r.lang);
+    EXPECT_EQ(bj.status, 0) << bj.err;
+    const QJsonDocument b = QJsonDocument::fromJson(QByteArray::fromStdString(bj.out));
+    EXPECT_TRUE(b.isObject()) << bj.out;
+    EXPECT_EQ(b, QJsonDocument::fromJson(QByteArray::fromStdString(fj.out)));
+  }
+}
+
+// plan --ankunft... takes its values as --abreise... does, and says what is
+// wrong in the same words; a departure before 0001 is its own error.
+TEST(OrvikPlan, ArrivalErrors) {
+  struct Row {
+    Strings args;
+    std::string err;
+    std::string lang = "de_DE.UTF-8";
+  };
+  const Row rows[] = {
+      {{"plan", "--ankunft", "15.08.2271 25:00"}, "'15.08.2271 25:00' ist kein gültiger Zeitpunkt.\n"},
+      {{"plan", "--ankunft-jebeem", "2 Deihu lag 524"},
+       "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, "
+       "noctro.\n"},
+      {{"plan", "--ankunft-kridan", "17 Tsempir-Dan 11562 18,5"},
+       "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5.\n"},
+      {{"plan", "--ankunft", "0001-01-01T00:00"}, "Die Abreise liegt vor 01.01.0001 00:00.\n"},
+      {{"plan", "--ankunft", "0002-01-01T05:59", "--faktor", "1", "--strecke", "1"},
+       "Die Abreise liegt vor 01.01.0001 00:00.\n"},
+      {{"plan", "--ankunft", "0002-01-01T05:59", "--faktor", "1", "--strecke", "1"},
+       "Die Abreise liegt vor 1/1/0001 00:00.\n",
+       "C"},
+      {{"plan", "--ankunft", "2271-08-16", "--faktor", "0"}, "Der ÜL-Faktor muss größer als 0 sein.\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.args[1] + " " + r.args[2]);
+    const Outcome o = RunOrvik(r.args, "", r.lang);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, r.err);
+    // The same value as a departure is read in the same words.
+    if (r.err.find("Abreise liegt") != std::string::npos || r.err.find("ÜL-Faktor") != std::string::npos) continue;
+    Strings forward = r.args;
+    forward[1].replace(2, 7, "abreise");
+    EXPECT_EQ(RunOrvik(forward, "", r.lang).err, r.err);
   }
 }
 

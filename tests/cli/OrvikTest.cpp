@@ -586,7 +586,9 @@ const std::string kAnyCommand = "BEFEHL [OPTIONEN] [ARGUMENTE]";
 const std::string kReisedauer = "reisedauer [--faktor T] [--strecke T]";
 const std::string kPlan =
     "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
-    "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\"] [--faktor T] [--strecke T]";
+    "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\" | --ankunft ZEITPUNKT |\n"
+    "             --ankunft-jebeem \"TAG NAME1 NAME2 JAHR\" | --ankunft-kridan \"TAG MONAT JAHR [STUNDE]\"]\n"
+    "             [--faktor T] [--strecke T]";
 
 INSTANTIATE_TEST_SUITE_P(
     Orvik, UsageMessageTest,
@@ -644,6 +646,19 @@ INSTANTIATE_TEST_SUITE_P(
                          {"plan", "--abreise", "x", "--abreise-jebeem", "1 2 3 4"},
                          "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan",
                          kPlan},
+        UsageMessageCase{"PlanWithTwoArrivals",
+                         {"plan", "--ankunft", "2271-08-16", "--ankunft-kridan", "19 Tsempir-Dan 11562"},
+                         "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan",
+                         kPlan},
+        UsageMessageCase{"PlanWithADepartureAndAnArrival",
+                         {"plan", "--abreise", "2271-08-15", "--ankunft", "2271-08-16"},
+                         "eine Abreise oder eine Ankunft, nicht beide",
+                         kPlan},
+        UsageMessageCase{
+            "PlanWithAJebeemDepartureAndAKridanArrival",
+            {"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562", "--abreise-jebeem", "2 Deihu lagga 524"},
+            "eine Abreise oder eine Ankunft, nicht beide",
+            kPlan},
         UsageMessageCase{"PlanWithAShortKridanDeparture",
                          {"plan", "--abreise-kridan", "17 Tsempir-Dan"},
                          "--abreise-kridan braucht drei oder vier durch Leerzeichen getrennte Werte",

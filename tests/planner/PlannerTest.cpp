@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -461,6 +462,234 @@ TEST(PlanJourney, NamesEachProblem) {
               }).message,
               r.message)
         << r.factor << " " << r.distance;
+  }
+}
+
+// ---- journeys to an arrival ------------------------------------------------------
+
+// Backward and forward agree: from any arrival the journey departs the travel
+// time's minutes in all earlier, and from that departure the same travel
+// time arrives at that arrival again, with the same texts and lines. Where
+// the departure would lie before 0001, that is the error, and only then.
+TEST(PlanJourneyTo, ForwardFromItsDepartureArrivesAtTheArrival) {
+  const RegionalSettings typed{",", "", ".", "dd.MM.yyyy"};
+  std::mt19937_64 random(1103);
+  std::uniform_int_distribution<std::int64_t> anyMinute(kFirstMoment.minutes, kLastMoment.minutes);
+  std::uniform_real_distribution<double> exponent(-3, 9);
+  std::vector<Moment> arrivals = {kFirstMoment, kLastMoment, At(2271, 8, 16, 11, 3), At(1, 1, 2, 11, 3),
+                                  At(1, 12, 31, 23, 59)};
+  for (int i = 0; i < 400; ++i) arrivals.push_back(Moment{anyMinute(random)});
+  int planned = 0, tooEarly = 0;
+  for (std::size_t i = 0; i < arrivals.size(); ++i) {
+    const Moment arrival = arrivals[i];
+    // Short journeys near the calendar's start, long ones across it.
+    const JourneyFields fields =
+        i % 4 == 0 ? JourneyFields{}
+                   : JourneyFields{NumberText(std::pow(10.0, exponent(random)), 0, 3, typed),
+                                   NumberText(std::pow(10.0, (exponent(random) + 3) * 5 / 12 - 2), 0, 4, typed)};
+    SCOPED_TRACE(MomentText(arrival, kGerman) + " " + fields.factor + " " + fields.distance);
+    Journey back;
+    const test::RaisedError error = ErrorRaisedBy([&] { back = PlanJourneyTo(arrival, fields, kGerman); });
+    // The travel time alone, from a departure that cannot end after 9999.
+    Journey probe;
+    const test::RaisedError probeError = ErrorRaisedBy([&] { probe = PlanJourney(kFirstMoment, fields, kGerman); });
+    const bool longerThanTheCalendar = probeError.message.starts_with("Die Ankunft liegt nach");
+    if (probeError.kind && !longerThanTheCalendar) {
+      EXPECT_EQ(error, probeError);  // the texts' and the breakdown's errors, alike in both directions
+      continue;
+    }
+    if (longerThanTheCalendar || arrival.minutes - probe.duration.totalMinutes < kFirstMoment.minutes) {
+      EXPECT_EQ(error, test::RaisedError(ErrorKind::Input, "Die Abreise liegt vor 01.01.0001 00:00"));
+      ++tooEarly;
+      continue;
+    }
+    ASSERT_FALSE(error.kind) << error.message;
+    ++planned;
+    EXPECT_EQ(back.arrival, arrival);
+    EXPECT_EQ(back.departure.minutes, arrival.minutes - back.duration.totalMinutes);
+    const Journey forward = PlanJourney(back.departure, fields, kGerman);
+    EXPECT_EQ(forward.arrival, arrival);
+    EXPECT_EQ(forward.duration, back.duration);
+    EXPECT_EQ(forward.travelTime, back.travelTime);
+    EXPECT_EQ(JourneyLines(forward), JourneyLines(back));
+    EXPECT_EQ(forward.departureValues, back.departureValues);
+    EXPECT_EQ(forward.arrivalValues, back.arrivalValues);
+  }
+  EXPECT_GT(planned, 250);
+  EXPECT_GT(tooEarly, 0);
+}
+
+TEST(PlanJourneyTo, TheExampleAndEachProblem) {
+  const Journey j = PlanJourneyTo(At(2271, 8, 16, 11, 3), {"30000", "120"}, kGerman);
+  EXPECT_EQ(JourneyLines(j), JourneyLines(PlanJourney(At(2271, 8, 15), {"30000", "120"}, kGerman)));
+  EXPECT_EQ(j.departure, At(2271, 8, 15));
+  EXPECT_EQ(JourneyLines(j).at(5).substr(0, 26), "Abreise:\t15.08.2271 00:00\t");
+  EXPECT_EQ(JourneyLines(j).at(6).substr(0, 26), "Ankunft:\t16.08.2271 11:03\t");
+
+  struct Row {
+    const char *factor, *distance;
+    Moment arrival;
+    RegionalSettings settings;
+    const char* message;
+  };
+  const Row rows[] = {
+      // One light year at factor 1 is 525960 minutes: the first arrival it allows is 01.01.0002 06:00.
+      {"1", "1", At(2, 1, 1, 5, 59), kGerman, "Die Abreise liegt vor 01.01.0001 00:00"},
+      {"1", "1", At(2, 1, 1, 6, 0), kGerman, ""},
+      {"1", "1", At(2, 1, 1, 5, 59), RegionalSettings::Fallback(), "Die Abreise liegt vor 1/1/0001 00:00"},
+      {"30000", "120", kFirstMoment, kGerman, "Die Abreise liegt vor 01.01.0001 00:00"},
+      {"30000", "0", kFirstMoment, kGerman, ""},
+      {"", "120", At(2271, 8, 15), kGerman, "'' ist kein gültiger Gleitkommawert"},
+      {"0", "120", At(2271, 8, 15), kGerman, "Der ÜL-Faktor muss größer als 0 sein"},
+      {"30000", "-1", At(2271, 8, 15), kGerman, "Die Strecke darf nicht negativ sein"},
+      {"1", "100000000000", At(2271, 8, 15), kGerman, "Fehler bei Bereichsprüfung"},
+      {"30000", "120", Moment{kLastMoment.minutes + 1}, kGerman,
+       "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(ErrorRaisedBy([&] {
+                PlanJourneyTo(r.arrival, {r.factor, r.distance}, r.settings);
+              }).message,
+              r.message)
+        << r.factor << " " << r.distance << " " << MomentText(r.arrival, kGerman);
+  }
+}
+
+// "berechne Abreise" reads the rows as "berechne Ankunft" does: the arrival in
+// each calendar at the same moment gives the same journey.
+TEST(ComputeJourney, TheRowsAsArrivalInEachCalendar) {
+  Departure rows = DepartureAt(At(2271, 8, 16, 11, 0), kGerman);
+  const JourneyFields fields;
+  const Journey fromEarth = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
+  EXPECT_EQ(fromEarth.arrival, At(2271, 8, 16, 11, 0));
+  EXPECT_EQ(fromEarth.departure, At(2271, 8, 14, 23, 57));
+  for (const Departure::Calendar calendar : {Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+    rows.calendar = calendar;
+    const Journey j = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
+    // J'ebeem rows hold the day, Kridan rows the half hour: 00:00 and 11:00.
+    EXPECT_EQ(j.arrival, calendar == Departure::Calendar::Jebeem ? At(2271, 8, 16) : At(2271, 8, 16, 11, 0));
+    EXPECT_EQ(JourneyLines(j), JourneyLines(ComputeDeparture(rows, fields, kGerman)));
+    EXPECT_EQ(JourneyLines(ComputeJourney(GivenMoment::Departure, rows, fields, kGerman)),
+              JourneyLines(ComputeArrival(rows, fields, kGerman)));
+  }
+}
+
+// ---- which input an error is due to ---------------------------------------------
+
+TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
+  struct Row {
+    Departure::Calendar calendar;
+    std::array<const char*, 4> inputs;  // the J'ebeem or Kridan row
+    JourneyFields fields;
+    std::optional<PlannerField> field;  // none: no single input
+  };
+  const auto E = Departure::Calendar::Erde, J = Departure::Calendar::Jebeem, K = Departure::Calendar::Kridan;
+  const JourneyFields plain;
+  const Row rows[] = {
+      {J, {"x", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemTag},
+      {J, {"16", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemTag},
+      {J, {"2", "Deihx", "lagga", "524"}, plain, PlannerField::JebeemName1},
+      {J, {"2", "Deihu", "", "524"}, plain, PlannerField::JebeemName2},
+      {J, {"2", "Deihu", "lagga", "5,5"}, plain, PlannerField::JebeemJahr},
+      {J, {"2", "Deihu", "lagga", "-100"}, plain, PlannerField::JebeemJahr},
+      {J, {"2", "Deihu", "lagga", "2000000"}, plain, PlannerField::JebeemJahr},
+      {K, {"", "Tsempir-Dan", "11562", "15,5"}, plain, PlannerField::KridanTag},
+      {K, {"2", "Janun-Din", "11562", "15,5"}, plain, PlannerField::KridanTag},
+      {K, {"17", "Tsempir", "11562", "15,5"}, plain, PlannerField::KridanMonat},
+      {K, {"17", "Tsempir-Dan", "x", "15,5"}, plain, PlannerField::KridanJahr},
+      {K, {"17", "Tsempir-Dan", "30000", "15,5"}, plain, PlannerField::KridanJahr},
+      {K, {"17", "Tsempir-Dan", "11562", "18,5"}, plain, PlannerField::KridanStunde},
+      {E, {}, {"abc", "120"}, PlannerField::Faktor},
+      {E, {}, {"0", "120"}, PlannerField::Faktor},
+      {E, {}, {"1e400", "120"}, PlannerField::Faktor},
+      {E, {}, {"30000", ""}, PlannerField::Strecke},
+      {E, {}, {"30000", "-1"}, PlannerField::Strecke},
+      // The rows are read before the journey's texts.
+      {K, {"x", "Tsempir-Dan", "11562", "15,5"}, {"abc", "120"}, PlannerField::KridanTag},
+      // Errors of no single input.
+      {E, {}, {"1", "8000"}, std::nullopt},
+      {E, {}, {"1", "100000000000"}, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    Departure d;
+    d.calendar = r.calendar;
+    const auto& in = r.inputs;
+    if (r.calendar == J) d.jebeem = {in[0], in[1], in[2], in[3]};
+    if (r.calendar == K) d.kridan = {in[0], in[1], in[2], in[3]};
+    for (const GivenMoment given : {GivenMoment::Departure, GivenMoment::Arrival}) {
+      SCOPED_TRACE(std::string(in[0] ? in[0] : "") + " " + r.fields.factor + " " + r.fields.distance +
+                   (given == GivenMoment::Arrival ? " as arrival" : " as departure"));
+      std::optional<PlannerField> field;
+      bool raised = false;
+      try {
+        ComputeJourney(given, d, r.fields, kGerman);
+      } catch (const PlannerInputError& e) {
+        raised = true;
+        field = e.field();
+      } catch (const CalcError&) {
+        raised = true;
+      }
+      EXPECT_TRUE(raised);
+      EXPECT_EQ(field, r.field);
+    }
+  }
+}
+
+// ---- switching the rows' calendar --------------------------------------------------
+
+// The newly chosen calendar shows the moment of the calendar chosen before,
+// as far as it holds it; where that one does not read, nothing but the
+// choice changes.
+TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
+  using C = Departure::Calendar;
+  struct Row {
+    Departure rows;
+    C to;
+    Moment shown;  // the moment of the switched rows
+  };
+  Departure earth = DepartureAt(At(2271, 8, 15, 7, 10), kGerman);
+  earth.jebeem = {"1", "Nargo", "nargo", "1"};
+  earth.kridan = {"1", "Sil-Diran", "11000", ""};
+  Departure jebeem = earth;
+  jebeem.calendar = C::Jebeem;
+  jebeem.jebeem = {"6", "Vriha", "vriha", "524"};
+  Departure kridan = earth;
+  kridan.calendar = C::Kridan;
+  kridan.kridan = {"19", "Tsempir-Dan", "11562", "13,5"};
+  const Row rows[] = {
+      {earth, C::Kridan, At(2271, 8, 15, 7, 0)},                                        // the Kridan hour's start
+      {earth, C::Jebeem, At(2271, 8, 15)},                                              // the day
+      {earth, C::Erde, At(2271, 8, 15, 7, 10)},                                         // the same
+      {jebeem, C::Erde, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
+      {kridan, C::Erde, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(MomentText(DepartureMoment(r.rows, kGerman), kGerman) + " to calendar " +
+                 std::to_string(static_cast<int>(r.to)));
+    const Departure switched = WithCalendar(r.rows, r.to, kGerman);
+    EXPECT_EQ(switched.calendar, r.to);
+    EXPECT_EQ(DepartureMoment(switched, kGerman), r.shown);
+    // The other calendars' inputs stay as they were.
+    if (r.to != C::Erde) {
+      EXPECT_EQ(switched.erde, r.rows.erde);
+    }
+    if (r.to != C::Jebeem) {
+      EXPECT_EQ(switched.jebeem, r.rows.jebeem);
+    }
+    if (r.to != C::Kridan) {
+      EXPECT_EQ(switched.kridan, r.rows.kridan);
+    }
+  }
+
+  // Inputs that do not read leave the new calendar's inputs as they are.
+  Departure unreadable = kridan;
+  unreadable.kridan.hour = "99";
+  for (const C to : {C::Erde, C::Jebeem}) {
+    const Departure switched = WithCalendar(unreadable, to, kGerman);
+    EXPECT_EQ(switched.calendar, to);
+    EXPECT_EQ(switched.erde, unreadable.erde);
+    EXPECT_EQ(switched.jebeem, unreadable.jebeem);
+    EXPECT_EQ(switched.kridan, unreadable.kridan);
   }
 }
 

@@ -78,6 +78,9 @@ struct KridanControls {
 struct PlannerControls {
   explicit PlannerControls(const QWidget* root) : page(root) {}
   const QWidget* page;
+  ORVIK_CONTROL(QRadioButton, rdb_rp_abreise);
+  ORVIK_CONTROL(QRadioButton, rdb_rp_ankunft);
+  ORVIK_CONTROL(QLabel, Label_rp_1);
   ORVIK_CONTROL(QRadioButton, rdb_rp_erde);
   ORVIK_CONTROL(QRadioButton, rdb_rp_jebeem);
   ORVIK_CONTROL(QRadioButton, rdb_rp_kridan);

@@ -41,22 +41,34 @@ inline QString ControlName(const QWidget* w) { return w ? w->objectName() : QStr
 
 // `order` lists objectNames of controls on `page`, hidden ones included:
 // - each control's next stop in the focus chain, past the controls' inner
-//   children (a calendar's buttons and view, a memo's scroll bars), is the
-//   next name;
+//   children (a calendar's buttons and view, a memo's scroll bars) and the
+//   captions, is the next name;
 // - in the active window, Tab from each control Tab stops at moves the focus
 //   to the next such control of the list.
-inline void ExpectTabOrder(const QWidget* page, const std::vector<const char*>& order) {
+inline void ExpectTabOrder(const QWidget* page, const std::vector<const char*>& order);
+
+// The first of ExpectTabOrder's rules alone: the focus chain.
+inline std::vector<QWidget*> ExpectFocusChain(const QWidget* page, const std::vector<const char*>& order) {
   std::vector<QWidget*> controls;
   for (const char* name : order) {
     QWidget* w = FindControl<QWidget>(page, name);
-    if (!w) return;
+    if (!w) return {};
     controls.push_back(w);
   }
   for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
     const QWidget* next = controls[i]->nextInFocusChain();
-    while (next != controls[i] && next->parentWidget() != page) next = next->nextInFocusChain();
+    // Past inner children and captions, which take no focus.
+    while (next != controls[i] && (next->parentWidget() != page || next->focusPolicy() == Qt::NoFocus)) {
+      next = next->nextInFocusChain();
+    }
     EXPECT_EQ(ControlName(next), ControlName(controls[i + 1])) << "in the focus chain after " << order[i];
   }
+  return controls;
+}
+
+inline void ExpectTabOrder(const QWidget* page, const std::vector<const char*>& order) {
+  const std::vector<QWidget*> controls = ExpectFocusChain(page, order);
+  if (controls.size() != order.size()) return;
 
   ASSERT_TRUE(page->isActiveWindow()) << "Tab moves the focus in the active window only";
   std::vector<QWidget*> stops;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QCloseEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "planner/PlannerPage.h"
 #include "travel/TravelPage.h"
 #include "ui/Builders.h"
+#include "ui/ErrorPresenter.h"
 #include "ui/Look.h"
 
 namespace orvik::ui {
@@ -24,7 +26,8 @@ namespace {
 constexpr int kToolTipHidePause = 10000;
 }  // namespace
 
-MainWindow::MainWindow(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
+MainWindow::MainWindow(const RegionalSettings& settings, Clock clock, QWidget* parent)
+    : QWidget(parent), settings_(settings), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Ruzevovir Orvik-Messer ;-)"));
 
@@ -100,7 +103,34 @@ PlannerPage* MainWindow::plannerPage() {
   if (shown) pages_->setCurrentIndex(index);
   if (takesFocus) FocusFirstControl(plannerPage_);
   SetToolTipHidePause(plannerPage_, kToolTipHidePause);
+  connect(plannerPage_, &PlannerPage::CalendarSheetRequested, this,
+          [this](Departure::Calendar calendar, std::optional<Moment> moment) {
+            RunHandler(this, [&] {
+              const SheetCalendar sheetCalendar = calendar == Departure::Calendar::Jebeem   ? SheetCalendar::Jebeem
+                                                  : calendar == Departure::Calendar::Kridan ? SheetCalendar::Kridan
+                                                                                            : SheetCalendar::Erde;
+              OpenSheetWindow(moment ? SheetHolding(sheetCalendar, *moment, settings_) : kInitialSheet);
+            });
+          });
   return plannerPage_;
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::OpenSheetWindow(const SheetId& sheet) {
+  if (!sheetWindow_) {
+    sheetWindow_ = std::make_unique<SheetWindow>(settings_, clock_);
+    SetToolTipHidePause(sheetWindow_.get(), kToolTipHidePause);
+  }
+  sheetWindow_->ShowSheet(sheet);
+  sheetWindow_->show();
+  sheetWindow_->raise();
+  sheetWindow_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (sheetWindow_) sheetWindow_->close();
+  QWidget::closeEvent(event);
 }
 
 }  // namespace orvik::ui

@@ -3,8 +3,12 @@
 // tab control.
 #pragma once
 
+#include <memory>
+
 #include <QWidget>
 
+#include "sheet/Sheet.h"
+#include "sheet/SheetWindow.h"
 #include "text/Regional.h"
 
 class QTabWidget;
@@ -19,8 +23,10 @@ class PlannerPage;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // settings: the regional settings every page reads and writes with.
-  explicit MainWindow(const RegionalSettings& settings, QWidget* parent = nullptr);
+  // settings: the regional settings every page reads and writes with; clock:
+  // "now" for the sheet window.
+  explicit MainWindow(const RegionalSettings& settings, Clock clock = LocalNow, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   TravelPage* travelPage() const { return travelPage_; }
   JebeemPage* jebeemPage() const { return jebeemPage_; }
@@ -30,8 +36,19 @@ class MainWindow : public QWidget {
   PlannerPage* plannerPage();
   QTabWidget* pages() const { return pages_; }
 
+  // The window "Kalenderblatt", once opened; nullptr before.
+  SheetWindow* sheetWindow() const { return sheetWindow_.get(); }
+  // Opens the sheet window at `sheet`, or raises it and shows `sheet` there,
+  // in front of this window.
+  void OpenSheetWindow(const SheetId& sheet);
+
+ protected:
+  // Closing this window closes the sheet window too.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   RegionalSettings settings_;
+  Clock clock_;
   QTabWidget* pages_;
   TravelPage* travelPage_;
   JebeemPage* jebeemPage_;
@@ -39,6 +56,8 @@ class MainWindow : public QWidget {
   // Until the planner page is built, an empty page of its name holds its tab.
   QWidget* plannerStandIn_;
   PlannerPage* plannerPage_ = nullptr;
+  // A window of its own, beside this one rather than in front of it.
+  std::unique_ptr<SheetWindow> sheetWindow_;
 };
 
 }  // namespace orvik::ui

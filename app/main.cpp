@@ -24,7 +24,7 @@ namespace {
 
 // What the command line asks for, in order of precedence: of two options
 // given, the later one here wins.
-enum class Request { Window, Version, Help };
+enum class Request { Window, SheetWindow, Version, Help };
 
 // The program's own options, one line each; the help lists them in this order.
 struct OwnOption {
@@ -34,6 +34,7 @@ struct OwnOption {
   std::string_view purpose;
 };
 constexpr OwnOption kOwnOptions[] = {
+    {"--kalenderblatt", "", Request::SheetWindow, "öffnet dazu das Kalenderblatt (August 2271) im Vordergrund"},
     {"--help", "-h", Request::Help, "zeigt diese Hilfe"},
     {"--version", "", Request::Version, "zeigt die Version"},
 };
@@ -127,12 +128,18 @@ std::string HelpText() {
       "-style NAME, -geometry BxH+X+Y oder -reverse.\n"
       "\n"
       "Optionen:\n";
+  // The purposes line up two blanks after the longest names.
+  auto names = [](const OwnOption& o) {
+    std::string text = "  ";
+    if (!o.alias.empty()) text.append(o.alias).append(", ");
+    return text.append(o.name);
+  };
+  std::size_t column = 0;
+  for (const OwnOption& o : kOwnOptions) column = std::max(column, names(o).size() + 2);
   for (const OwnOption& o : kOwnOptions) {
-    std::string names = "  ";
-    if (!o.alias.empty()) names.append(o.alias).append(", ");
-    names.append(o.name);
-    names.resize(std::max<std::size_t>(names.size() + 2, 16), ' ');
-    help.append(names).append(o.purpose).append("\n");
+    std::string line = names(o);
+    line.resize(column, ' ');
+    help.append(line).append(o.purpose).append("\n");
   }
   help +=
       "\n"
@@ -197,7 +204,8 @@ int main(int argc, char** argv) {
   switch (line.request) {
     case Request::Help: return WriteOut(HelpText());
     case Request::Version: return WriteOut("orvik-messer " ORVIK_VERSION "\n");
-    case Request::Window: break;
+    case Request::Window:
+    case Request::SheetWindow: break;
   }
   if (!DisplayAvailable(line)) {
     std::fprintf(stderr, "orvik-messer: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
@@ -212,6 +220,7 @@ int main(int argc, char** argv) {
 
   orvik::ui::MainWindow window(orvik::RegionalSettingsFromEnvironment());
   window.show();
+  if (line.request == Request::SheetWindow) window.OpenSheetWindow(orvik::kInitialSheet);
   app.exec();
   return 0;
 }

@@ -2,7 +2,8 @@
 // The command line of orvik: reads the arguments as the window's fields, runs
 // the calculators' cores and writes the texts the window shows. Here: the
 // command table, the help, the run and its failures; the subcommands are in
-// TravelCommands.cpp, CalendarCommands.cpp and PlannerCommands.cpp.
+// TravelCommands.cpp, CalendarCommands.cpp, PlannerCommands.cpp and
+// SheetCommands.cpp.
 #include "cli/Orvik.h"
 
 #include <exception>
@@ -38,7 +39,8 @@ const std::vector<OptionSpec> kOwnOptions = {{"version", false}};
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all;
-    for (const std::vector<Command>& family : {TravelCommands(), CalendarCommands(), PlannerCommands()}) {
+    for (const std::vector<Command>& family :
+         {TravelCommands(), CalendarCommands(), PlannerCommands(), SheetCommands()}) {
       all.insert(all.end(), family.begin(), family.end());
     }
     return all;

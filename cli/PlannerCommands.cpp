@@ -15,30 +15,35 @@
 
 namespace orvik::cli {
 
-namespace {
-
-// A moment's members: its three texts, the Earth moment in ISO 8601 and the
-// J'ebeem and Kridan dates as values; keys in alphabetical order.
-void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
+void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
+                          const CalendarValues& v) {
   const JebeemDateValues& jb = v.jebeem;
   const KridanDateValues& kr = v.kridan;
-  json.Text("erde", t.erde)
-      .Text("jebeem", t.jebeem)
+  json.Text("erde", erde)
+      .Text("jebeem", jebeem)
       .Begin("jebeem_datum")
       .Integer("jahr", jb.jahr)
       .Text("name1", jb.name1)
       .Text("name2", jb.name2)
       .Integer("tag", jb.tag)
       .End()
-      .Text("kridan", t.kridan)
+      .Text("kridan", kridan)
       .Begin("kridan_datum")
       .Integer("jahr", kr.jahr)
       .Integer("monat", kr.monat)
       .Text("name", kr.name)
       .Number("stunde", kr.stunde)
       .Integer("tag", kr.tag)
-      .End()
-      .Text("zeitpunkt", IsoMomentText(v.erde));
+      .End();
+}
+
+namespace {
+
+// A moment's members: its three texts, the Earth moment in ISO 8601 and the
+// J'ebeem and Kridan dates as values; keys in alphabetical order.
+void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
+  WriteCalendarMembers(json, t.erde, t.jebeem, t.kridan, v);
+  json.Text("zeitpunkt", IsoMomentText(v.erde));
 }
 
 // "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.

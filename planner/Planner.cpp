@@ -50,17 +50,6 @@ std::string TrimmedMonthName(std::int32_t monat) {
   return TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(monat - 1)]);
 }
 
-std::int32_t KridanMonthOf(std::string_view text) {
-  std::int32_t number = 0;
-  if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
-  const std::string wanted = LowerCaseAscii(text);
-  for (std::int32_t monat = 1; monat <= 17; ++monat) {
-    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
-    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(TrimmedMonthName(monat))) return monat;
-  }
-  QuotedProblem(text, " ist kein kridanscher Monat: 1 bis 17 oder sein Name");
-}
-
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An hour as the date text writes it, "13 Uhr" or "13 Uhr 30 Min.": the
@@ -149,10 +138,21 @@ std::string CalendarsRow(const CalendarTexts& texts) {
   return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
 }
 
+std::int32_t KridanMonthOfText(std::string_view text) {
+  std::int32_t number = 0;
+  if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
+  const std::string wanted = LowerCaseAscii(text);
+  for (std::int32_t monat = 1; monat <= 17; ++monat) {
+    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
+    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(TrimmedMonthName(monat))) return monat;
+  }
+  QuotedProblem(text, " ist kein kridanscher Monat: 1 bis 17 oder sein Name");
+}
+
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs) {
   const std::int32_t tag = ReadIntegerField(day);
-  const std::int32_t monat = KridanMonthOf(month);
+  const std::int32_t monat = KridanMonthOfText(month);
   const std::int32_t jahr = ReadIntegerField(year);
   const Currency stunden = KridanHourOf(hour, rs);
   const KridanPreparedRules& calendar = KridanPagePreparedRules();

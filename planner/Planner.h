@@ -82,6 +82,12 @@ MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs);
 //   "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min."
 std::string CalendarsRow(const CalendarTexts& texts);
 
+// A Kridan month as typed: 1..17 or its name in any case, "Selif-Anin" with
+// or without its blank:
+//   "11", "tsempir-dan", "Selif-Anin" -> 11, 11, 12
+// Raises Input "'<text>' ist kein kridanscher Monat: 1 bis 17 oder sein Name".
+std::int32_t KridanMonthOfText(std::string_view text);
+
 // The moment at which a Kridan hour begins, from what the user typed: day
 // (integer), month (1..17 or its name in any case, "Selif-Anin" with or
 // without its blank), year (any integer) and hour (0 to 18 in steps of 0,5 in

@@ -20,6 +20,7 @@
 #include "kridan/KridanOperations.h"
 #include "text/DateFormat.h"
 #include "text/Display.h"
+#include "text/Error.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Builders.h"
 #include "ui/DateControls.h"
@@ -75,10 +76,13 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
   AddKridanRow(initial.kridan);
   AddJourneyRows();
   QPushButton* copy = AddResult();
+  QPushButton* sheet = AddButton(this, "cmd_rp_kalenderblatt", {254, 411, 123, 25}, QStringLiteral("Kalenderblatt…"));
+  SetShownToolTip(sheet, QStringLiteral("Öffnet das Kalenderblatt des gewählten Kalenders, das die Abreise enthält"));
 
-  SetTabOrder({earth_, earthDate_, earthTime_, jebeem_, jebeemDay_, jebeemFirstName_, jebeemSecondName_, jebeemYear_,
-               kridan_, kridanDay_, kridanMonth_, kridanYear_, kridanHour_, factor_, distance_, arrive_, travelTime_,
-               result_, copy});
+  SetTabOrder({earth_,           earthDate_,        earthTime_,  jebeem_, jebeemDay_,
+               jebeemFirstName_, jebeemSecondName_, jebeemYear_, kridan_, kridanDay_,
+               kridanMonth_,     kridanYear_,       kridanHour_, factor_, distance_,
+               arrive_,          travelTime_,       result_,     sheet,   copy});
 
   // Enter in any field of the page computes the arrival.
   for (QWidget* field : std::initializer_list<QWidget*>{earthDate_, earthTime_, jebeemDay_, jebeemFirstName_,
@@ -94,6 +98,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
   ShowCalendarRow();
   connect(arrive_, &QPushButton::clicked, this, &PlannerPage::ComputeArrival);
   connect(copy, &QPushButton::clicked, this, &PlannerPage::CopyResult);
+  connect(sheet, &QPushButton::clicked, this, &PlannerPage::RequestCalendarSheet);
 }
 
 void PlannerPage::AddEarthRow(Moment start) {
@@ -263,6 +268,17 @@ QString PlannerPage::ResultText() const {
   QString text;
   for (const std::string& line : resultLines_) text += Text(line) + QLatin1Char('\n');
   return text;
+}
+
+void PlannerPage::RequestCalendarSheet() {
+  const Departure departure = CurrentDeparture();
+  std::optional<Moment> moment;
+  try {
+    moment = DepartureMoment(departure, settings_);
+  } catch (const CalcError&) {
+    // A row that does not read opens the sheet window at its initial sheet.
+  }
+  emit CalendarSheetRequested(departure.calendar, moment);
 }
 
 void PlannerPage::CopyResult() { QApplication::clipboard()->setText(ResultText()); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class PlannerPage : public QWidget {
   // result and after an error.
   QString ResultText() const;
 
+ signals:
+  // "Kalenderblatt…": the chosen calendar and the moment its row reads; none
+  // when the row does not read.
+  void CalendarSheetRequested(orvik::Departure::Calendar calendar, std::optional<orvik::Moment> moment);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +54,8 @@ class PlannerPage : public QWidget {
   void AddKridanRow(const KridanDepartureFields& date);
   void AddJourneyRows();     // factor, distance, "berechne Ankunft"
   QPushButton* AddResult();  // travel time, table; the copy button
+  // Emits CalendarSheetRequested for the departure as it stands.
+  void RequestCalendarSheet();
 
   Departure CurrentDeparture() const;
   void ShowCalendarRow();

@@ -13,7 +13,10 @@
 # the whole calendar; fails unless every date converts. Then times `orvik
 # alle` and `orvik alle --json` on the ISO dates over the whole calendar, each
 # with a time of day (fixed seed), and prints the work of the JSON against
-# that of the text.
+# that of the text. Last, times `orvik blatt --monate 1200 kridan 1 11562`
+# (33,012 days, text and --json) against `orvik alle` (text and --json) on
+# the same 33,012 moments, the beginnings of those Kridan days, each run
+# `sheet_runs` times (10), and prints the work of blatt against that of alle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -100,3 +103,43 @@ for json in "" --json; do
 done
 awk -v a="${work_of[alle--json]}" -v t="${work_of[alle]}" \
   'BEGIN { printf "alle --json/alle, 0001-9999, moments: %.1fx\n", (t > 0 ? a / t : 0) }'
+
+# The calendar sheet against alle on the moments of its rows: 1200 Kridan
+# months from 1. Sil-Diran 11562, each row the moment its Kridan day begins.
+sheet_runs=10
+orvik_de blatt --json --monate 1200 kridan 1 11562 |
+  sed 's/.*"zeitpunkt":"\([^"]*\)".*/\1/' >"$work/sheet-moments.txt"
+rows=$(wc -l <"$work/sheet-moments.txt")
+if [[ "$rows" -ne 33012 ]]; then
+  echo "orvik blatt --monate 1200 kridan 1 11562: $rows rows, not 33012" >&2
+  exit 1
+fi
+# run_times NAME INPUT COMMAND...: the work of sheet_runs runs of COMMAND,
+# each reading the file INPUT (its output dropped), printed and kept in
+# work_of[NAME].
+run_times() {
+  local name=$1 input=$2 i times wall user sys total_wall=0 total_user=0 total_sys=0
+  shift 2
+  for ((i = 0; i < sheet_runs; i++)); do
+    { times=$( { time "$@" <"$input" >/dev/null 2>"$work/err.txt"; } 2>&1 ); } || {
+      echo "$name failed:" >&2
+      head -5 "$work/err.txt" >&2
+      exit 1
+    }
+    read -r wall user sys <<<"$times"
+    total_wall=$(cpu_seconds "$total_wall" "$wall")
+    total_user=$(cpu_seconds "$total_user" "$user")
+    total_sys=$(cpu_seconds "$total_sys" "$sys")
+  done
+  printf '%-22s %6d rows x %2d %8.2f %8.2f %8.2f\n' "$name" "$rows" "$sheet_runs" "$total_wall" "$total_user" \
+    "$total_sys"
+  work_of["$name"]=$(cpu_seconds "$total_user" "$total_sys")
+}
+run_times "blatt" /dev/null orvik_de blatt --monate 1200 kridan 1 11562
+run_times "alle" "$work/sheet-moments.txt" orvik_de alle
+run_times "blatt --json" /dev/null orvik_de blatt --json --monate 1200 kridan 1 11562
+run_times "alle --json" "$work/sheet-moments.txt" orvik_de alle --json
+for json in "" " --json"; do
+  awk -v j="$json" -v b="${work_of[blatt$json]}" -v a="${work_of[alle$json]}" \
+    'BEGIN { printf "blatt%s/alle%s, 33012 Kridan days: %.2fx\n", j, j, (a > 0 ? b / a : 0) }'
+done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes docs/screenshots/{kridan,reisegeschwindigkeit,jebeem,reiseplaner}.png:
 # the window program's pages with German settings, each after its button was
-# pressed with the keyboard, on a virtual X server (Xvfb), so no display is needed.
+# pressed with the keyboard, and docs/screenshots/kalenderblatt.png: the window
+# "Kalenderblatt" as --kalenderblatt opens it (Erde, August 2271), on a
+# virtual X server (Xvfb), so no display is needed.
 # Builds what it needs (Release, in build/release or $ORVIK_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,7 @@ if [ "${1:-}" != --in-xvfb ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target orvik-messer orvik_grab_window -j"$(nproc)"
   mkdir -p docs/screenshots
-  ORVIK_BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-xvfb
+  ORVIK_BUILD_DIR=$build exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --in-xvfb
 fi
 
 unset LC_ALL LC_NUMERIC LC_TIME QT_SCALE_FACTOR
@@ -47,6 +49,18 @@ shot reisegeschwindigkeit
 keys ctrl+Tab; tabs 10; keys space
 tabs 11; keys space
 shot jebeem
+
+kill -TERM "$pid"
+trap - EXIT
+wait "$pid"
+
+# The sheet window, opened in front of the main window.
+"$build/app/orvik-messer" --kalenderblatt &
+pid=$!
+trap 'kill -TERM $pid 2>/dev/null || true' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kalenderblatt$' | head -1)
+sleep 0.5
+shot kalenderblatt
 
 kill -TERM "$pid"
 trap - EXIT

@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   xvfb xauth                     # screenshots of the real window
   desktop-file-utils appstream  # checks of the menu entry and the metainfo
+  poppler-utils                 # the Kalenderblatt PDF read back (pdftotext, pdfinfo)
   dpkg-dev file                  # the Debian package's dependencies (dpkg-shlibdeps)
   xdotool                        # finding the installed program's window under Xvfb
   man-db locales                 # man's choice of the German or English manual page

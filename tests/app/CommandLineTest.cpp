@@ -34,7 +34,8 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("orvik-messer – ", 0), 0u) << help.out;
-  for (const char* text : {"Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n", "  -h, --help ", "  --version "}) {
+  for (const char* text : {"Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n", "  -h, --help ", "  --version ",
+                           "  --kalenderblatt  öffnet dazu das Kalenderblatt (August 2271) im Vordergrund\n"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text << " fehlt in:\n" << help.out;
   }
 
@@ -127,6 +128,7 @@ bool CatchesTerminate(pid_t pid) {
 TEST(CommandLineTest, QtOptionsOpenTheWindow) {
   const std::vector<std::vector<std::string>> cases = {
       {"-platform", "offscreen"},
+      {"--kalenderblatt", "-platform", "offscreen"},
       {"--platform", "offscreen", "-style", "Fusion", "-reverse", "--widgetcount", "-qwindowtitle", "--help",
        "-qwindowgeometry", "640x480+0+0", "--stylesheet=", "-session", "s"},
   };

@@ -29,6 +29,7 @@
 
 #include "app/MainWindow.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WholeCaptions.h"
 #include "text/Regional.h"
 #include "ui/DateControls.h"
 #include "ui/Look.h"
@@ -111,15 +112,7 @@ TEST_P(LayoutTest, NoCaptionIsCut) {
         EXPECT_LE(w->sizeHint().width(), w->width()) << Name(w);
         EXPECT_LE(w->sizeHint().height(), w->height()) << Name(w);
       } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-        // Every item whole in the text field, which the style draws 1 pixel
-        // in from either side.
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        const QRect field =
-            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        for (int item = 0; item < list->count(); ++item)
-          EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(list->itemText(item)), field.width() - 2)
-              << Name(w) << " " << list->itemText(item).toStdString();
+        ExpectItemsWhole(list);
       }
     }
   }

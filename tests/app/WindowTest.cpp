@@ -130,8 +130,8 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
 }
 
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
-  const QStringList withTips = {"cmd_re_uelfaktor",  "cmd_re_berechne", "cmd_re_berechne_tage",
-                                "cmd_jb_umrechnen1", "cmd_rp_ankunft",  "cmd_rp_kopieren"};
+  const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne", "cmd_re_berechne_tage", "cmd_jb_umrechnen1",
+                                "cmd_rp_ankunft",   "cmd_rp_kopieren", "cmd_rp_kalenderblatt"};
   window.plannerPage();  // the page not yet shown
   QStringList found;
   for (QWidget* w : window.findChildren<QWidget*>()) {

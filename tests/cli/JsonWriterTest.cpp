@@ -14,24 +14,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QString>
 
 #include "cli/Json.h"
 #include "cli/ShownText.h"
+#include "tests/cli/ParsedJson.h"
 
 namespace orvik::cli {
 namespace {
 
 using namespace std::string_literals;
-
-QJsonObject Parsed(const std::string& text) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << text << ": " << error.errorString().toStdString();
-  EXPECT_TRUE(document.isObject()) << text;
-  return document.object();
-}
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -62,7 +54,7 @@ TEST(JsonWriter, StringsReadBackAsWritten) {
                                              32)),
               std::string::npos)
         << "a control character left unescaped";
-    const QJsonObject object = Parsed(line);
+    const QJsonObject object = test::ParsedObject(line);
     EXPECT_EQ(object["text"].toString(), Utf8(text));
     EXPECT_EQ(object["array"].toArray(), (QJsonArray{Utf8(text), "x", Utf8(text)}));
   }
@@ -99,7 +91,7 @@ TEST(JsonWriter, NumbersShortestThatReadBack) {
     JsonWriter(line).Number("n", r.value).End();
     EXPECT_EQ(line, "{\"n\":" + std::string(r.text) + "}");
     if (std::isfinite(r.value)) {
-      EXPECT_EQ(Parsed(line)["n"].toDouble(), r.value) << r.text;
+      EXPECT_EQ(test::ParsedObject(line)["n"].toDouble(), r.value) << r.text;
     }
   }
 }
@@ -125,7 +117,7 @@ TEST(JsonWriter, IntegersNestedObjectsAndArrays) {
   EXPECT_EQ(line,
             "{\"min\":-9223372036854775808,\"max\":9223372036854775807,\"zero\":0,"
             "\"outer\":{\"empty\":{},\"after\":-29,\"none\":[]},\"last\":\"x\"}");
-  const QJsonObject object = Parsed(line);
+  const QJsonObject object = test::ParsedObject(line);
   EXPECT_EQ(object["min"].toInteger(), std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(object["max"].toInteger(), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(object["outer"].toObject(),

@@ -10,10 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QString>
 
 #include "tests/cli/OrvikRunner.h"
+#include "tests/cli/ParsedJson.h"
 
 // Objects print as their JSON text.
 void PrintTo(const QJsonObject& object, std::ostream* os) {
@@ -27,23 +27,6 @@ using Strings = std::vector<std::string>;
 using namespace std::string_literals;
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
-
-// Each line of `out` as a JSON object; a line that is none fails the test.
-std::vector<QJsonObject> Objects(const std::string& out) {
-  std::vector<QJsonObject> objects;
-  for (std::size_t at = 0; at < out.size();) {
-    const std::size_t end = out.find('\n', at);
-    EXPECT_NE(end, std::string::npos) << "the last line has no newline";
-    const std::string line = out.substr(at, end - at);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line << ": " << error.errorString().toStdString();
-    EXPECT_TRUE(document.isObject()) << line;
-    objects.push_back(document.object());
-    at = end == std::string::npos ? out.size() : end + 1;
-  }
-  return objects;
-}
 
 struct Jebeem {
   int tag;
@@ -112,7 +95,7 @@ class OrvikJsonTest : public ::testing::TestWithParam<Case> {};
 TEST_P(OrvikJsonTest, ObjectsAsValues) {
   const Case& c = GetParam();
   const Outcome o = RunOrvik(c.args, c.input, c.lang);
-  const std::vector<QJsonObject> objects = Objects(o.out);
+  const std::vector<QJsonObject> objects = test::ParsedObjects(o.out);
   ASSERT_EQ(objects.size(), c.objects.size()) << o.out;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     EXPECT_EQ(objects[i], c.objects[i]) << "line " << i + 1;

@@ -679,7 +679,7 @@ TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
   ASSERT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   for (const char* name :
-       {"reisedauer", "strecke", "faktor", "jebeem", "erde", "kridan", "alle", "kridan-erde", "plan"}) {
+       {"reisedauer", "strecke", "faktor", "jebeem", "erde", "kridan", "alle", "kridan-erde", "plan", "blatt"}) {
     const std::string example = std::string("Beispiel: orvik ") + name + " ";
     const std::size_t at = help.out.find(example);
     ASSERT_NE(at, std::string::npos) << name;

@@ -80,6 +80,10 @@ if [ -f "$desktop" ]; then
   grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "Kategorien im Menüeintrag"
   grep -q '^Name\[de\]=' "$desktop" || fail "kein deutscher Name im Menüeintrag"
   grep -q '^Comment\[de\]=' "$desktop" || fail "kein deutscher Kommentar im Menüeintrag"
+  # The action "Kalenderblatt" opens the main window with the sheet window in front.
+  grep -qx 'Actions=Kalenderblatt;' "$desktop" || fail "keine Aktion Kalenderblatt im Menüeintrag"
+  sed -n '/^\[Desktop Action Kalenderblatt\]$/,/^\[/p' "$desktop" | grep -qx 'Exec=orvik-messer --kalenderblatt' ||
+    fail "die Aktion Kalenderblatt ruft nicht orvik-messer --kalenderblatt auf"
 fi
 if [ -f "$metainfo" ]; then
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||

@@ -99,6 +99,29 @@ struct PlannerControls {
   ORVIK_CONTROL(QTableWidget, tbl_rp_ergebnis);
 };
 
+struct SheetControls {
+  explicit SheetControls(const QWidget* root) : page(root) {}
+  const QWidget* page;
+  ORVIK_CONTROL(QRadioButton, rdb_kb_erde);
+  ORVIK_CONTROL(QRadioButton, rdb_kb_jebeem);
+  ORVIK_CONTROL(QRadioButton, rdb_kb_kridan);
+  ORVIK_CONTROL(QComboBox, cmb_kb_erde_monat);
+  ORVIK_CONTROL(QLineEdit, inp_kb_erde_jahr);
+  ORVIK_CONTROL(QComboBox, cmb_kb_jb_monat1);
+  ORVIK_CONTROL(QComboBox, cmb_kb_jb_monat2);
+  ORVIK_CONTROL(QLineEdit, inp_kb_jb_jahr);
+  ORVIK_CONTROL(QComboBox, cmb_kb_kr_monat);
+  ORVIK_CONTROL(QLineEdit, inp_kb_kr_jahr);
+  ORVIK_CONTROL(QPushButton, cmd_kb_zurueck);
+  ORVIK_CONTROL(QPushButton, cmd_kb_heute);
+  ORVIK_CONTROL(QPushButton, cmd_kb_vor);
+  ORVIK_CONTROL(QLabel, Label_kb_titel);
+  ORVIK_CONTROL(QTableWidget, tbl_kb_blatt);
+  ORVIK_CONTROL(QPushButton, cmd_kb_kopieren);
+  ORVIK_CONTROL(QPushButton, cmd_kb_drucken);
+  ORVIK_CONTROL(QPushButton, cmd_kb_pdf);
+};
+
 #undef ORVIK_CONTROL
 
 }  // namespace orvik::ui

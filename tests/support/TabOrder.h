@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -17,11 +18,14 @@
 
 namespace orvik::ui {
 
-// A control Tab stops at: shown, and taking the focus by Tab itself or
-// through its focus proxy (a calendar's day table).
+// A control Tab stops at: shown, enabled, and taking the focus by Tab itself
+// or through its focus proxy (a calendar's day table); of a row of radio
+// buttons only the one chosen.
 inline bool TakesTabFocus(const QWidget* w) {
   while (w->focusProxy()) w = w->focusProxy();
-  return w->isVisible() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  const auto* choice = qobject_cast<const QRadioButton*>(w);
+  if (choice && choice->autoExclusive() && !choice->isChecked()) return false;
+  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 // The named control that holds the focus, or holds the focused inner widget.

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+// The calendar sheet.
+#include "sheet/Sheet.h"
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "jebeem/JebeemCalendar.h"
+#include "kridan/KridanCalendar.h"
+#include "kridan/KridanOperations.h"
+#include "text/Arithmetic.h"
+#include "text/Dates.h"
+#include "text/Display.h"
+#include "text/Reading.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::int64_t kMinutesPerHalfHour = 30;
+
+// The fields of a sheet within their ranges; RangeError otherwise.
+void CheckFields(const SheetId& s) {
+  bool valid = false;
+  switch (s.calendar) {
+    case SheetCalendar::Erde: valid = s.month >= 1 && s.month <= 12 && s.secondName == 0; break;
+    case SheetCalendar::Jebeem: valid = s.month >= 0 && s.month <= 9 && s.secondName >= 0 && s.secondName <= 9; break;
+    case SheetCalendar::Kridan: valid = s.month >= 1 && s.month <= 17 && s.secondName == 0; break;
+  }
+  if (!valid) Raise(ErrorKind::RangeError);
+}
+
+const KridanPreparedRules& Kridan() { return KridanPagePreparedRules(); }
+
+// A Kridan day's length in minutes: 18,5 hours.
+std::int64_t KridanDayMinutes() {
+  return Kridan().Rules().dayLength.units / (Currency::kScale / 2) * kMinutesPerHalfHour;
+}
+
+// The minute at which hour 0 of day 1 of a Kridan month begins (as
+// KridanDepartureMoment counts it); none where the count leaves 64 bits.
+std::optional<std::int64_t> KridanMonthStart(const SheetId& s) {
+  try {
+    const std::int64_t halfHours = Kridan().HalfHoursOf(KridanDate{1, s.month, s.year, Currency{}});
+    return CheckedAdd(CheckedMul(halfHours, kMinutesPerHalfHour),
+                      std::int64_t{DayFromCivil(kKridanReferenceDay)} * kMinutesPerDay);
+  } catch (const CalcError& e) {
+    if (e.kind() != ErrorKind::IntegerOverflow) throw;
+    return std::nullopt;
+  }
+}
+
+// The first Earth day of a J'ebeem period, in 64 bits (no year overflows it).
+std::int64_t JebeemPeriodStart(const SheetId& s) {
+  return std::int64_t{kJebeemEpochDay} + (std::int64_t{s.year} - kJebeemEpochYear) * kJebeemDaysPerYear +
+         std::int64_t{s.month} * kJebeemDaysPerFirstName + std::int64_t{s.secondName} * kJebeemDaysPerPeriod;
+}
+
+// The position of a sheet among the sheets of its calendar.
+std::int64_t Ordinal(const SheetId& s) {
+  switch (s.calendar) {
+    case SheetCalendar::Jebeem: return std::int64_t{s.year} * 100 + s.month * 10 + s.secondName;
+    case SheetCalendar::Kridan: return std::int64_t{s.year} * 17 + (s.month - 1);
+    case SheetCalendar::Erde: break;
+  }
+  return std::int64_t{s.year} * 12 + (s.month - 1);
+}
+
+// The sheet `steps` (+1 or -1) sheets on.
+SheetId Step(const SheetId& sheet, std::int32_t steps) {
+  CheckFields(sheet);
+  SheetId s = sheet;
+  const auto advance = [&s, steps](std::int32_t& field, std::int32_t first, std::int32_t last) {
+    field += steps;
+    if (field > last) {
+      field = first;
+      return true;
+    }
+    if (field < first) {
+      field = last;
+      return true;
+    }
+    return false;
+  };
+  bool carry = false;
+  switch (s.calendar) {
+    case SheetCalendar::Erde: carry = advance(s.month, 1, 12); break;
+    case SheetCalendar::Jebeem: carry = advance(s.secondName, 0, 9) && advance(s.month, 0, 9); break;
+    case SheetCalendar::Kridan: carry = advance(s.month, 1, Kridan().Rules().monthsPerYear); break;
+  }
+  if (carry) s.year = CheckedAdd(s.year, steps);
+  return s;
+}
+
+// The first row's moment of a sheet in range.
+Moment FirstMoment(const SheetId& s) {
+  switch (s.calendar) {
+    case SheetCalendar::Jebeem: return MomentOf(static_cast<std::int32_t>(JebeemPeriodStart(s)), 0, 0);
+    case SheetCalendar::Kridan: return Moment{*KridanMonthStart(s)};
+    case SheetCalendar::Erde: break;
+  }
+  return MomentOf(DayFromCivil(s.year, s.month, 1), 0, 0);
+}
+
+// The sheet holding a moment in range.
+SheetId Holding(SheetCalendar calendar, Moment m) {
+  const auto day = static_cast<std::int32_t>(DayOfMoment(m));
+  switch (calendar) {
+    case SheetCalendar::Jebeem: {
+      const JebeemDate jb = JebeemDateOfOffset(day - kJebeemEpochDay);
+      return JebeemSheet(jb.monat1, jb.monat2, jb.jahr);
+    }
+    case SheetCalendar::Kridan: {
+      const KridanDate kr = KridanDateOfMoment(m);
+      return KridanSheet(kr.monat, kr.jahr);
+    }
+    case SheetCalendar::Erde: break;
+  }
+  const CivilDate date = CivilFromDay(day);
+  return ErdeSheet(date.month, date.year);
+}
+
+}  // namespace
+
+std::int32_t ErdeMonthOfText(std::string_view text) {
+  std::int32_t number = 0;
+  if (TryReadIntegerField(text, number) && number >= 1 && number <= 12) return number;
+  // The one letter beyond ASCII in the names: "Ä" of "MÄRZ".
+  const auto lower = [](std::string_view t) {
+    std::string lowered = LowerCaseAscii(t);
+    for (std::size_t at = 0; (at = lowered.find("\xC3\x84", at)) != std::string::npos; at += 2) {
+      lowered[at + 1] = '\xA4';
+    }
+    return lowered;
+  };
+  const std::string wanted = lower(text);
+  for (std::size_t i = 0; i < kGermanMonthNames.size(); ++i) {
+    if (wanted == lower(kGermanMonthNames[i])) return static_cast<std::int32_t>(i + 1);
+  }
+  throw CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein Monat: 1 bis 12 oder sein Name"));
+}
+
+std::string_view GermanWeekday(std::int64_t day) {
+  // Day 0, 30.12.1899, was a Saturday.
+  return kGermanWeekdays[static_cast<std::size_t>(FloorMod<std::int64_t>(day + 5, 7))];
+}
+
+std::string SheetTitle(const SheetId& s) {
+  CheckFields(s);
+  switch (s.calendar) {
+    case SheetCalendar::Jebeem:
+      return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.month)], JebeemNamePosition::First) + "'" +
+             JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.secondName)], JebeemNamePosition::Second) + " " +
+             IntegerText(s.year);
+    case SheetCalendar::Kridan:
+      return TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " + IntegerText(s.year);
+    case SheetCalendar::Erde: break;
+  }
+  return std::string(kGermanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " + IntegerText(s.year);
+}
+
+std::int32_t SheetLength(const SheetId& s) {
+  CheckFields(s);
+  switch (s.calendar) {
+    case SheetCalendar::Jebeem: return kJebeemDaysPerPeriod;
+    case SheetCalendar::Kridan: return Kridan().Rules().MonthLength(s.month, s.year);
+    case SheetCalendar::Erde: break;
+  }
+  // A year outside 1..9999 is out of range; its month has the Gregorian
+  // length all the same.
+  const std::int32_t year = static_cast<std::int32_t>(FloorMod<std::int64_t>(s.year, 400));
+  return DaysInMonth(year == 0 ? 400 : year, s.month);
+}
+
+bool SheetInRange(const SheetId& s) {
+  CheckFields(s);
+  switch (s.calendar) {
+    case SheetCalendar::Jebeem: {
+      const std::int64_t first = JebeemPeriodStart(s);
+      return first >= kFirstDay && first + kJebeemDaysPerPeriod - 1 <= kLastDay;
+    }
+    case SheetCalendar::Kridan: {
+      const std::optional<std::int64_t> first = KridanMonthStart(s);
+      if (!first || *first < kFirstMoment.minutes) return false;
+      // The last day ends 18,5 hours after its hour 0; its last minute must lie in range.
+      const std::int64_t days = SheetLength(s);
+      return *first <= kLastMoment.minutes - (days * KridanDayMinutes() - 1);
+    }
+    case SheetCalendar::Erde: break;
+  }
+  return s.year >= 1 && s.year <= 9999;
+}
+
+CalcError SheetRangeError(const RegionalSettings& rs) {
+  return CalcError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwischen " + DateText(kFirstDay, rs) + " und " +
+                                         DateText(kLastDay, rs));
+}
+
+void CheckSheetRange(const SheetId& sheet, const RegionalSettings& rs) {
+  if (!SheetInRange(sheet)) throw SheetRangeError(rs);
+}
+
+std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& rs) {
+  CheckSheetRange(sheet, rs);
+  const std::int32_t length = SheetLength(sheet);
+  // Earth days follow each other by a day, Kridan days by 18,5 hours.
+  const std::int64_t step = sheet.calendar == SheetCalendar::Kridan ? KridanDayMinutes() : kMinutesPerDay;
+  const Moment first = FirstMoment(sheet);
+  std::vector<Moment> moments;
+  moments.reserve(static_cast<std::size_t>(length));
+  for (std::int32_t n = 0; n < length; ++n) moments.push_back(Moment{first.minutes + n * step});
+  return moments;
+}
+
+Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
+  Sheet sheet{.id = id, .title = SheetTitle(id), .rows = {}};
+  const std::vector<Moment> moments = SheetMoments(id, rs);
+  sheet.rows.reserve(moments.size());
+  for (const Moment m : moments) {
+    MomentCalendars c = CalendarsOfMoment(m, rs);
+    const std::int64_t day = DayOfMoment(m);
+    sheet.rows.push_back({.erde = id.calendar == SheetCalendar::Kridan ? std::move(c.texts.erde)
+                                                                       : DateText(static_cast<TDateTime>(day), rs),
+                          .wochentag = std::string(GermanWeekday(day)),
+                          .jebeem = std::move(c.texts.jebeem),
+                          .kridan = std::move(c.texts.kridan),
+                          .values = std::move(c.values)});
+  }
+  return sheet;
+}
+
+std::string SheetText(const Sheet& sheet) {
+  std::string text = sheet.title + '\n';
+  for (const SheetRow& row : sheet.rows) {
+    text += row.erde + '\t' + row.wochentag + '\t' + row.jebeem + '\t' + row.kridan + '\n';
+  }
+  return text;
+}
+
+SheetId PreviousSheet(const SheetId& sheet) { return Step(sheet, -1); }
+SheetId NextSheet(const SheetId& sheet) { return Step(sheet, 1); }
+
+SheetId FirstSheetInRange(SheetCalendar calendar) {
+  if (calendar == SheetCalendar::Erde) return ErdeSheet(1, 1);
+  const SheetId s = Holding(calendar, kFirstMoment);
+  return SheetInRange(s) ? s : NextSheet(s);
+}
+
+SheetId LastSheetInRange(SheetCalendar calendar) {
+  if (calendar == SheetCalendar::Erde) return ErdeSheet(12, 9999);
+  const SheetId s = Holding(calendar, kLastMoment);
+  return SheetInRange(s) ? s : PreviousSheet(s);
+}
+
+bool HasSheetBefore(const SheetId& sheet) {
+  CheckFields(sheet);
+  return Ordinal(FirstSheetInRange(sheet.calendar)) < Ordinal(sheet);
+}
+
+bool HasSheetAfter(const SheetId& sheet) {
+  CheckFields(sheet);
+  return Ordinal(sheet) < Ordinal(LastSheetInRange(sheet.calendar));
+}
+
+SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& rs) {
+  CheckMomentRange(m, rs);
+  return Holding(calendar, m);
+}
+
+SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs) {
+  CheckSheetRange(sheet, rs);
+  if (sheet.calendar == calendar) return sheet;
+  return Holding(calendar, MomentOf(static_cast<std::int32_t>(DayOfMoment(FirstMoment(sheet))), 0, 0));
+}
+
+}  // namespace orvik

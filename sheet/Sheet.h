@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// The calendar sheet: one month of one of the three calendars, each of its
+// days in all three. A sheet is named by its calendar, its month and its year:
+//   Erde:    a Gregorian month 1..12 of a year, "August 2271";
+//   J'ebeem: a 15-day period, the days 1 to 15 that share a first name, a
+//            second name and a year, "Deihu'lagga 524";
+//   Kridan:  a month 1..17 of a year, with its length in that year,
+//            "Tsempir-Dan 11562".
+// A sheet is shown only when all its days lie in 01.01.0001 00:00 ..
+// 31.12.9999 23:59 (a Kridan day from its hour 0 to the end of its 18,5
+// hours). The cores read no clock: "today" is a moment the caller gives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planner/Planner.h"
+#include "text/Error.h"
+#include "text/Moment.h"
+#include "text/Regional.h"
+
+namespace orvik {
+
+// The German month names, Januar .. Dezember, in every locale.
+inline constexpr std::array<std::string_view, 12> kGermanMonthNames = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+
+// An Earth month as typed: 1..12 (as ReadIntegerField reads it) or its German
+// name, letters in any case ("MÄRZ" too):
+//   "8", "08", "august", "März", "MÄRZ" -> 8, 8, 8, 3, 3
+// Raises Input "'<text>' ist kein Monat: 1 bis 12 oder sein Name".
+std::int32_t ErdeMonthOfText(std::string_view text);
+
+// The German weekdays, Montag .. Sonntag.
+inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                                                    "Freitag", "Samstag",  "Sonntag"};
+
+// The German weekday of an Earth day number: 135725 (01.08.2271) -> "Dienstag".
+std::string_view GermanWeekday(std::int64_t day);
+
+enum class SheetCalendar { Erde, Jebeem, Kridan };
+
+// A sheet's name. The fields outside their ranges make no sheet: every
+// function below raises RangeError for them.
+struct SheetId {
+  SheetCalendar calendar = SheetCalendar::Erde;
+  std::int32_t month = 8;       // Erde 1..12, Kridan 1..17; J'ebeem: the first name's table index 0..9
+  std::int32_t secondName = 0;  // J'ebeem: the second name's table index 0..9; 0 for the others
+  std::int32_t year = 2271;     // any integer; only some lie in range
+  friend constexpr bool operator==(const SheetId&, const SheetId&) = default;
+};
+
+constexpr SheetId ErdeSheet(std::int32_t month, std::int32_t year) { return {SheetCalendar::Erde, month, 0, year}; }
+// The names as indexes into kJebeemNames: Deihu'lagga 524 is 1, 6, 524.
+constexpr SheetId JebeemSheet(std::int32_t firstName, std::int32_t secondName, std::int32_t year) {
+  return {SheetCalendar::Jebeem, firstName, secondName, year};
+}
+constexpr SheetId KridanSheet(std::int32_t month, std::int32_t year) {
+  return {SheetCalendar::Kridan, month, 0, year};
+}
+
+// The sheet the window starts with: Erde, August 2271.
+inline constexpr SheetId kInitialSheet = ErdeSheet(8, 2271);
+
+// The title: "August 2271", "Januar 1", "Deihu'lagga 524" (the names as in a
+// date text), "Tsempir-Dan 11562" (the month name without its trailing blank:
+// "Selif-Anin 11562"). Given for sheets out of range too.
+std::string SheetTitle(const SheetId& sheet);
+
+// The number of days: 28 to 31 for Erde, 15 for J'ebeem, the Kridan month's
+// length in that year (Janun-Din: 1 in even years, 11 in odd ones).
+std::int32_t SheetLength(const SheetId& sheet);
+
+// Whether every day of the sheet lies in range.
+bool SheetInRange(const SheetId& sheet);
+
+// Input "Das Blatt liegt nicht ganz zwischen 01.01.0001 und 31.12.9999", the
+// dates in the settings' notation.
+CalcError SheetRangeError(const RegionalSettings& rs);
+
+// Raises SheetRangeError unless the sheet lies in range.
+void CheckSheetRange(const SheetId& sheet, const RegionalSettings& rs);
+
+// One day of a sheet. On Erde and J'ebeem sheets the day is the Earth day D
+// and the row's moment D 00:00; on Kridan sheets the moment m at which hour 0
+// of the Kridan day begins.
+struct SheetRow {
+  std::string erde;       // Erde, J'ebeem: DateText of D; Kridan: MomentText of m
+  std::string wochentag;  // the German weekday of the moment's day
+  std::string jebeem;     // JebeemTextOfMoment
+  std::string kridan;     // KridanTextOfMoment: on Kridan sheets "n. <month> <year>   0 Uhr"
+  CalendarValues values;  // CalendarsOfMoment's values; values.erde is the row's moment
+  Moment moment() const { return values.erde; }
+  friend bool operator==(const SheetRow&, const SheetRow&) = default;
+};
+
+struct Sheet {
+  SheetId id;
+  std::string title;
+  std::vector<SheetRow> rows;  // one per day, in order
+};
+
+// The sheet's title and rows. German settings, Erde August 2271, row 1:
+//   "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
+//   "29. Kartim-Nur 11562   12 Uhr 30 Min."
+// Raises SheetRangeError for a sheet out of range.
+Sheet MakeSheet(const SheetId& sheet, const RegionalSettings& rs);
+
+// The rows' moments alone (MakeSheet's rows' moment()), for a sheet in range.
+std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& rs);
+
+// The sheet as `orvik blatt` writes it and the window copies it: the title,
+// then one line per row, its four texts separated by tabs; each line ends in
+// a newline.
+std::string SheetText(const Sheet& sheet);
+
+// The previous and the next sheet of the same calendar, in or out of range:
+//   Dezember 2271 -> Januar 2272; Noctro'noctro 523 -> Nargo'nargo 524
+//   (the second name advances first, then the first name, then the year);
+//   Kar-Merin 11562 -> Sil-Diran 11563.
+// Raises IntegerOverflow where the year leaves 32 bits.
+SheetId PreviousSheet(const SheetId& sheet);
+SheetId NextSheet(const SheetId& sheet);
+
+// The first and the last sheet of a calendar that lie wholly in range:
+//   Erde Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
+//   whole periods and months.
+SheetId FirstSheetInRange(SheetCalendar calendar);
+SheetId LastSheetInRange(SheetCalendar calendar);
+
+// Whether a sheet of the same calendar wholly in range lies before or after
+// this one (the window's "◀" and "▶").
+bool HasSheetBefore(const SheetId& sheet);
+bool HasSheetAfter(const SheetId& sheet);
+
+// The sheet of a calendar that holds moment m: Erde the month of its day,
+// J'ebeem the period of its day, Kridan the month of the Kridan day in
+// progress at m (which may have begun on the day before). The sheet may lie
+// out of range near the ends. Raises the moment range error for m out of
+// range.
+SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& rs);
+
+// The sheet of another calendar that holds the first day of `sheet` (the
+// window's switch of calendar): the sheet holding 00:00 of the Earth day of
+// its first row's moment; for the same calendar, the sheet itself. Raises
+// SheetRangeError for a sheet out of range.
+SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs);
+
+}  // namespace orvik

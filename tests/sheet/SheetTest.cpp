@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: MIT
+// The calendar sheet's core: titles, rows, range, stepping, the sheet that
+// holds a moment and the switch between calendars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kridan/KridanCalendar.h"
+#include "kridan/KridanOperations.h"
+#include "planner/Planner.h"
+#include "sheet/Sheet.h"
+#include "tests/support/RaisedError.h"
+#include "text/Dates.h"
+#include "text/Moment.h"
+
+namespace orvik {
+namespace {
+
+using test::ErrorRaisedBy;
+using test::RaisedError;
+
+const RegionalSettings kGerman = RegionalSettings::German();
+
+constexpr std::int32_t kDeihu = 1, kKahleh = 5, kLagga = 6, kNargo = 0, kNoctro = 9;
+
+Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
+
+const RaisedError kRangeError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwischen 01.01.0001 und 31.12.9999");
+
+// ---- the examples -------------------------------------------------------------
+
+struct ExampleRow {
+  SheetId sheet;
+  std::size_t row;  // 1-based
+  const char* erde;
+  const char* wochentag;
+  const char* jebeem;
+  const char* kridan;
+};
+
+TEST(Sheet, ExampleRows) {
+  const ExampleRow rows[] = {
+      {ErdeSheet(8, 2271), 1, "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
+       "29. Kartim-Nur 11562   12 Uhr 30 Min."},
+      {ErdeSheet(8, 2271), 2, "02.08.2271", "Mittwoch", "4. Deihu'kahleh 524 nach der stummen Zeit",
+       "1. Janun-Din 11562   18 Uhr"},
+      {ErdeSheet(8, 2271), 31, "31.08.2271", "Donnerstag", "3. Deihu'haerth 524 nach der stummen Zeit",
+       "7. Selif-Anin  11562   11 Uhr"},
+      {JebeemSheet(kDeihu, kLagga, 524), 1, "14.08.2271", "Montag", "1. Deihu'lagga 524 nach der stummen Zeit",
+       "16. Tsempir-Dan 11562   10 Uhr"},
+      {JebeemSheet(kDeihu, kLagga, 524), 15, "28.08.2271", "Montag", "15. Deihu'lagga 524 nach der stummen Zeit",
+       "3. Selif-Anin  11562   13 Uhr"},
+      {KridanSheet(11, 11562), 1, "02.08.2271 00:30", "Mittwoch", "4. Deihu'kahleh 524 nach der stummen Zeit",
+       "1. Tsempir-Dan 11562   0 Uhr"},
+      {KridanSheet(11, 11562), 2, "02.08.2271 19:00", "Mittwoch", "4. Deihu'kahleh 524 nach der stummen Zeit",
+       "2. Tsempir-Dan 11562   0 Uhr"},
+      {KridanSheet(11, 11562), 31, "25.08.2271 03:30", "Freitag", "12. Deihu'lagga 524 nach der stummen Zeit",
+       "31. Tsempir-Dan 11562   0 Uhr"},
+  };
+  for (const ExampleRow& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.sheet) + " row " + std::to_string(r.row));
+    const Sheet sheet = MakeSheet(r.sheet, kGerman);
+    ASSERT_GE(sheet.rows.size(), r.row);
+    const SheetRow& row = sheet.rows[r.row - 1];
+    EXPECT_EQ(row.erde, r.erde);
+    EXPECT_EQ(row.wochentag, r.wochentag);
+    EXPECT_EQ(row.jebeem, r.jebeem);
+    EXPECT_EQ(row.kridan, r.kridan);
+    // The row's values are those of its moment.
+    EXPECT_EQ(row.values, CalendarsOfMoment(row.moment(), kGerman).values);
+  }
+}
+
+TEST(Sheet, TitlesAndLengths) {
+  struct Row {
+    SheetId sheet;
+    const char* title;
+    std::int32_t days;
+  };
+  const Row rows[] = {
+      {ErdeSheet(8, 2271), "August 2271", 31},
+      {ErdeSheet(1, 1), "Januar 1", 31},
+      {ErdeSheet(2, 2272), "Februar 2272", 29},
+      {ErdeSheet(2, 2271), "Februar 2271", 28},
+      {ErdeSheet(2, 2200), "Februar 2200", 28},
+      {ErdeSheet(2, 2000), "Februar 2000", 29},
+      {ErdeSheet(3, 9999), "März 9999", 31},
+      {ErdeSheet(12, 9999), "Dezember 9999", 31},
+      {ErdeSheet(9, 2271), "September 2271", 30},
+      {JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15},
+      {JebeemSheet(kNoctro, kNoctro, -5), "Noctro'noctro -5", 15},
+      {KridanSheet(11, 11562), "Tsempir-Dan 11562", 31},
+      {KridanSheet(12, 11562), "Selif-Anin 11562", 29},
+      {KridanSheet(5, 11562), "Kuran-Tir 11562", 17},
+      {KridanSheet(10, 11562), "Janun-Din 11562", 1},
+      {KridanSheet(10, 11563), "Janun-Din 11563", 11},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.title);
+    EXPECT_EQ(SheetTitle(r.sheet), r.title);
+    EXPECT_EQ(SheetLength(r.sheet), r.days);
+    const Sheet sheet = MakeSheet(r.sheet, kGerman);
+    EXPECT_EQ(sheet.title, r.title);
+    EXPECT_EQ(sheet.rows.size(), static_cast<std::size_t>(r.days));
+  }
+}
+
+// Janun-Din has 1 day in even years and 11 in odd ones; the day after its last
+// is 1. Tsempir-Dan.
+TEST(Sheet, JanunDinInEvenAndOddYears) {
+  for (const std::int32_t year : {11562, 11563, 11564, 11565, 2, 3, -2, -1}) {
+    SCOPED_TRACE(year);
+    const std::int32_t days = year % 2 == 0 ? 1 : 11;
+    const SheetId sheet = KridanSheet(10, year);
+    EXPECT_EQ(SheetLength(sheet), days);
+    if (!SheetInRange(sheet)) continue;
+    const Sheet janun = MakeSheet(sheet, kGerman);
+    ASSERT_EQ(janun.rows.size(), static_cast<std::size_t>(days));
+    const Moment after{janun.rows.back().moment().minutes + 1110};
+    EXPECT_EQ(KridanDateOfMoment(after), (KridanDate{1, 11, year, Currency{}}));
+  }
+}
+
+TEST(Sheet, Text) {
+  const Sheet sheet = MakeSheet(JebeemSheet(kDeihu, kLagga, 524), kGerman);
+  const std::string text = SheetText(sheet);
+  EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+            "Deihu'lagga 524\n14.08.2271\tMontag\t1. Deihu'lagga 524 nach der stummen Zeit\t"
+            "16. Tsempir-Dan 11562   10 Uhr\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 45);
+  EXPECT_TRUE(
+      text.ends_with("28.08.2271\tMontag\t15. Deihu'lagga 524 nach der stummen Zeit\t"
+                     "3. Selif-Anin  11562   13 Uhr\n"));
+}
+
+TEST(Sheet, Weekdays) {
+  const char* const week[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+  // 14.08.2271 and 01.01.0001 were Mondays, 31.12.9999 a Friday.
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(GermanWeekday(DayFromCivil(2271, 8, 14) + i), week[i % 7]) << i;
+  EXPECT_EQ(GermanWeekday(kFirstDay), "Montag");
+  EXPECT_EQ(GermanWeekday(kLastDay), "Freitag");
+  EXPECT_EQ(GermanWeekday(0), "Samstag");
+  EXPECT_EQ(GermanWeekday(-1), "Freitag");
+}
+
+// Settings of other notations write the rows' dates and the range error in theirs.
+TEST(Sheet, SettingsNotation) {
+  const RegionalSettings us = RegionalSettings::Fallback();
+  const Sheet erde = MakeSheet(ErdeSheet(8, 2271), us);
+  EXPECT_EQ(erde.rows[0].erde, "8/1/2271");
+  EXPECT_EQ(MakeSheet(KridanSheet(11, 11562), us).rows[0].erde, "8/2/2271 00:30");
+  EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(ErdeSheet(1, 10000), us); }),
+            RaisedError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwischen 1/1/0001 und 12/31/9999"));
+}
+
+// An Earth month as typed: a number or the German name in any case.
+TEST(Sheet, ErdeMonthOfText) {
+  struct Row {
+    const char* text;
+    std::int32_t month;
+  };
+  const Row rows[] = {{"1", 1},      {"08", 8},        {"12", 12},  {"$C", 12},  {"Januar", 1},
+                      {"august", 8}, {"AUGUST", 8},    {"März", 3}, {"märz", 3}, {"MÄRZ", 3},
+                      {"mÄrz", 3},   {"dezember", 12}, {"Mai", 5}};
+  for (const Row& r : rows) EXPECT_EQ(ErdeMonthOfText(r.text), r.month) << r.text;
+  for (const char* text : {"0", "13", "-1", "", "Augus", "Maerz", "August ", "Jan", "1,5"}) {
+    EXPECT_EQ(ErrorRaisedBy([&] { ErdeMonthOfText(text); }),
+              RaisedError(ErrorKind::Input, QuotedMessage(text, " ist kein Monat: 1 bis 12 oder sein Name")))
+        << text;
+  }
+}
+
+// ---- the range ----------------------------------------------------------------
+
+TEST(Sheet, FirstAndLastInRange) {
+  struct Row {
+    SheetCalendar calendar;
+    SheetId first;
+    const char* firstRow;
+    SheetId last;
+    const char* lastRow;
+  };
+  // 01.01.0001 00:00 is 11. Menkha'haerth -29 and 2. Hamask-Kir 9263 8 Uhr
+  // 30 Min.; 31.12.9999 is 4. Noctro'thalar 2405, 23:59 is 9. Mar-Tiran 19387
+  // 13 Uhr, whose month began on 25.12.9999 06:30, when Warun-Kar ended.
+  const Row rows[] = {
+      {SheetCalendar::Erde, ErdeSheet(1, 1), "01.01.0001", ErdeSheet(12, 9999), "31.12.9999"},
+      {SheetCalendar::Jebeem, JebeemSheet(2, 8, -29), "06.01.0001", JebeemSheet(kNoctro, 7, 2405), "27.12.9999"},
+      {SheetCalendar::Kridan, KridanSheet(14, 9263), "23.01.0001 18:30", KridanSheet(3, 19387), "24.12.9999 12:00"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.first));
+    EXPECT_EQ(FirstSheetInRange(r.calendar), r.first);
+    EXPECT_EQ(LastSheetInRange(r.calendar), r.last);
+    EXPECT_TRUE(SheetInRange(r.first));
+    EXPECT_TRUE(SheetInRange(r.last));
+    const Sheet first = MakeSheet(r.first, kGerman);
+    const Sheet last = MakeSheet(r.last, kGerman);
+    EXPECT_EQ(first.rows.front().erde, r.firstRow);
+    EXPECT_EQ(last.rows.back().erde, r.lastRow);
+    EXPECT_GE(first.rows.front().moment(), kFirstMoment);
+    EXPECT_LE(last.rows.back().moment(), kLastMoment);
+    // Just beyond: the range error, and no step further that way.
+    const SheetId before = PreviousSheet(r.first);
+    const SheetId after = NextSheet(r.last);
+    EXPECT_FALSE(SheetInRange(before));
+    EXPECT_FALSE(SheetInRange(after));
+    EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(before, kGerman); }), kRangeError);
+    EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(after, kGerman); }), kRangeError);
+    EXPECT_EQ(ErrorRaisedBy([&] { SheetMoments(after, kGerman); }), kRangeError);
+    EXPECT_FALSE(HasSheetBefore(r.first));
+    EXPECT_TRUE(HasSheetAfter(r.first));
+    EXPECT_TRUE(HasSheetBefore(r.last));
+    EXPECT_FALSE(HasSheetAfter(r.last));
+    // From far outside, the whole range lies on one side.
+    EXPECT_TRUE(HasSheetAfter(before));
+    EXPECT_FALSE(HasSheetBefore(before));
+    EXPECT_TRUE(HasSheetBefore(after));
+    EXPECT_FALSE(HasSheetAfter(after));
+  }
+}
+
+// The Kridan months at the ends: the first begins at or after 01.01.0001
+// 00:00, the one before it earlier; the last day of the last ends by
+// 31.12.9999 23:59, that of the next one later.
+TEST(Sheet, KridanEndsAreWholeDays) {
+  const SheetId firstSheet = FirstSheetInRange(SheetCalendar::Kridan);
+  const std::vector<Moment> first = SheetMoments(firstSheet, kGerman);
+  EXPECT_GE(first.front(), kFirstMoment);
+  EXPECT_LT(first.front().minutes - std::int64_t{SheetLength(PreviousSheet(firstSheet))} * 1110,
+            kFirstMoment.minutes);
+  const SheetId lastSheet = LastSheetInRange(SheetCalendar::Kridan);
+  const std::vector<Moment> last = SheetMoments(lastSheet, kGerman);
+  EXPECT_LE(last.back().minutes + 1110 - 1, kLastMoment.minutes);
+  EXPECT_GT(last.back().minutes + 1110 + std::int64_t{SheetLength(NextSheet(lastSheet))} * 1110 - 1,
+            kLastMoment.minutes);
+  // Its last day ends at 25.12.9999 06:30, when Mar-Tiran 19387 begins.
+  EXPECT_EQ(Moment{last.back().minutes + 1110}, At(9999, 12, 25, 6, 30));
+  EXPECT_EQ(KridanDateOfMoment(At(9999, 12, 25, 6, 30)), (KridanDate{1, 4, 19387, Currency{}}));
+}
+
+TEST(Sheet, FarYearsAreOutOfRange) {
+  const SheetId sheets[] = {ErdeSheet(1, 0),
+                            ErdeSheet(1, 10000),
+                            ErdeSheet(6, -2147483647 - 1),
+                            ErdeSheet(6, 2147483647),
+                            JebeemSheet(0, 0, 2147483647),
+                            JebeemSheet(9, 9, -2147483647 - 1),
+                            KridanSheet(1, 2147483647),
+                            KridanSheet(17, -2147483647 - 1),
+                            KridanSheet(1, 100000)};
+  for (const SheetId& s : sheets) {
+    SCOPED_TRACE(SheetTitle(s));
+    EXPECT_FALSE(SheetInRange(s));
+    EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(s, kGerman); }), kRangeError);
+  }
+}
+
+TEST(Sheet, FieldsOutsideTheirRanges) {
+  const SheetId sheets[] = {
+      ErdeSheet(0, 2271),    ErdeSheet(13, 2271),    JebeemSheet(10, 0, 524),          JebeemSheet(0, -1, 524),
+      KridanSheet(0, 11562), KridanSheet(18, 11562), {SheetCalendar::Erde, 8, 1, 2271}};
+  const RaisedError range(ErrorKind::RangeError, "Fehler bei Bereichsprüfung");
+  for (const SheetId& s : sheets) {
+    EXPECT_EQ(ErrorRaisedBy([&] { SheetTitle(s); }), range);
+    EXPECT_EQ(ErrorRaisedBy([&] { SheetInRange(s); }), range);
+    EXPECT_EQ(ErrorRaisedBy([&] { NextSheet(s); }), range);
+    EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(s, kGerman); }), range);
+  }
+}
+
+// ---- stepping -----------------------------------------------------------------
+
+// Each step across a year's end goes both ways, and the days run on without
+// gap or overlap: the next sheet's first day follows the last one's.
+TEST(Sheet, StepAcrossYearEnd) {
+  struct Row {
+    SheetId last;
+    SheetId next;
+  };
+  const Row rows[] = {
+      {ErdeSheet(12, 2271), ErdeSheet(1, 2272)},
+      {ErdeSheet(7, 2271), ErdeSheet(8, 2271)},
+      {JebeemSheet(kNoctro, kNoctro, 523), JebeemSheet(kNargo, kNargo, 524)},
+      {JebeemSheet(kDeihu, kNoctro, 524), JebeemSheet(2, kNargo, 524)},
+      {JebeemSheet(kDeihu, kKahleh, 524), JebeemSheet(kDeihu, kLagga, 524)},
+      {KridanSheet(17, 11562), KridanSheet(1, 11563)},
+      {KridanSheet(17, 11563), KridanSheet(1, 11564)},
+      {KridanSheet(10, 11562), KridanSheet(11, 11562)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.last));
+    EXPECT_EQ(NextSheet(r.last), r.next);
+    EXPECT_EQ(PreviousSheet(r.next), r.last);
+    const std::vector<Moment> before = SheetMoments(r.last, kGerman);
+    const std::vector<Moment> after = SheetMoments(r.next, kGerman);
+    const std::int64_t step = r.last.calendar == SheetCalendar::Kridan ? 1110 : kMinutesPerDay;
+    EXPECT_EQ(after.front().minutes, before.back().minutes + step);
+  }
+  EXPECT_EQ(SheetTitle(NextSheet(JebeemSheet(kNoctro, kNoctro, 523))), "Nargo'nargo 524");
+  EXPECT_EQ(ErrorRaisedBy([] { NextSheet(ErdeSheet(12, 2147483647)); }),
+            RaisedError(ErrorKind::IntegerOverflow, "Integerüberlauf"));
+  EXPECT_EQ(ErrorRaisedBy([] { PreviousSheet(KridanSheet(1, -2147483647 - 1)); }),
+            RaisedError(ErrorKind::IntegerOverflow, "Integerüberlauf"));
+}
+
+// Stepping through the whole Earth range visits every day once.
+TEST(Sheet, EarthSheetsCoverTheRange) {
+  for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem}) {
+    std::int64_t expected = kFirstDay;
+    SheetId s = FirstSheetInRange(calendar);
+    if (calendar == SheetCalendar::Jebeem) expected = DayOfMoment(SheetMoments(s, kGerman).front());
+    for (;; s = NextSheet(s)) {
+      const std::vector<Moment> moments = SheetMoments(s, kGerman);
+      for (const Moment m : moments) ASSERT_EQ(m.minutes, expected++ * kMinutesPerDay) << SheetTitle(s);
+      if (!HasSheetAfter(s)) break;
+    }
+    EXPECT_EQ(s, LastSheetInRange(calendar));
+  }
+}
+
+// ---- the Kridan invariant -----------------------------------------------------
+
+// For every Kridan sheet of three whole cycles (an even and an odd year each),
+// row n's moment converts back to day n of that month, 0 Uhr, and the next
+// sheet begins one Kridan day after the last row.
+TEST(Sheet, KridanRowsBeginTheirDays) {
+  SheetId s = KridanSheet(1, 11562);
+  std::int64_t next = SheetMoments(s, kGerman).front().minutes;
+  for (int sheets = 0; sheets < 3 * 2 * 17; ++sheets, s = NextSheet(s)) {
+    const Sheet sheet = MakeSheet(s, kGerman);
+    ASSERT_EQ(sheet.rows.size(), static_cast<std::size_t>(SheetLength(s)));
+    for (std::size_t n = 1; n <= sheet.rows.size(); ++n) {
+      const SheetRow& row = sheet.rows[n - 1];
+      ASSERT_EQ(row.moment().minutes, next) << sheet.title << " " << n;
+      next += 1110;
+      const KridanDate date{static_cast<std::int32_t>(n), s.month, s.year, Currency{}};
+      ASSERT_EQ(KridanDateOfMoment(row.moment()), date) << sheet.title << " " << n;
+      // The moment as kridan-erde gives it for that day.
+      ASSERT_EQ(row.moment(), KridanDepartureMoment(std::to_string(n), std::to_string(s.month),
+                                                    std::to_string(s.year), "", kGerman));
+      ASSERT_EQ(row.kridan, std::to_string(n) + ". " +
+                                std::string(kKridanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " +
+                                std::to_string(s.year) + "   0 Uhr");
+      // A minute earlier is the last half hour of the day before.
+      ASSERT_EQ(KridanDateOfMoment(Moment{row.moment().minutes - 1}).stunden, Currency{18 * Currency::kScale});
+    }
+  }
+  EXPECT_EQ(s, KridanSheet(1, 11568));
+}
+
+// ---- the sheet holding a moment, and the switch of calendar ------------------
+
+TEST(Sheet, SheetHoldingMoment) {
+  struct Row {
+    Moment m;
+    SheetId erde;
+    SheetId jebeem;
+    SheetId kridan;
+  };
+  const Row rows[] = {
+      {At(2271, 8, 15), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524), KridanSheet(11, 11562)},
+      // 1. Tsempir-Dan begins at 02.08.2271 00:30; before that 1. Janun-Din is in progress.
+      {At(2271, 8, 2, 0, 29), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(10, 11562)},
+      {At(2271, 8, 2, 0, 30), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
+      {At(2270, 12, 17, 23, 59), ErdeSheet(12, 2270), JebeemSheet(kNargo, kNargo, 524), KridanSheet(16, 11561)},
+      {At(2270, 12, 16, 23, 59), ErdeSheet(12, 2270), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(16, 11561)},
+      {kFirstMoment, ErdeSheet(1, 1), JebeemSheet(2, 7, -29), KridanSheet(13, 9263)},
+      {kLastMoment, ErdeSheet(12, 9999), JebeemSheet(kNoctro, 8, 2405), KridanSheet(4, 19387)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(MomentText(r.m, kGerman));
+    EXPECT_EQ(SheetHolding(SheetCalendar::Erde, r.m, kGerman), r.erde);
+    EXPECT_EQ(SheetHolding(SheetCalendar::Jebeem, r.m, kGerman), r.jebeem);
+    EXPECT_EQ(SheetHolding(SheetCalendar::Kridan, r.m, kGerman), r.kridan);
+  }
+  const RaisedError momentRange(ErrorKind::Input,
+                                "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59");
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Erde, Moment{kLastMoment.minutes + 1}, kGerman); }),
+            momentRange);
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Kridan, Moment{kFirstMoment.minutes - 1}, kGerman); }),
+            momentRange);
+}
+
+// Every sheet holds the moments of its own rows.
+TEST(Sheet, SheetHoldsItsRows) {
+  for (const SheetId& s :
+       {ErdeSheet(2, 2272), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(10, 11563), KridanSheet(12, 11562),
+        FirstSheetInRange(SheetCalendar::Kridan), LastSheetInRange(SheetCalendar::Jebeem)}) {
+    for (const Moment m : SheetMoments(s, kGerman)) {
+      EXPECT_EQ(SheetHolding(s.calendar, m, kGerman), s) << SheetTitle(s) << " " << MomentText(m, kGerman);
+    }
+  }
+}
+
+TEST(Sheet, SwitchedSheet) {
+  struct Row {
+    SheetId from;
+    SheetId erde;
+    SheetId jebeem;
+    SheetId kridan;
+  };
+  const Row rows[] = {
+      // 01.08.2271: 3. Deihu'kahleh 524; at 00:00 29. Kartim-Nur 11562 12 Uhr 30 Min.
+      {ErdeSheet(8, 2271), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(9, 11562)},
+      // 14.08.2271 00:00: 16. Tsempir-Dan.
+      {JebeemSheet(kDeihu, kLagga, 524), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524),
+       KridanSheet(11, 11562)},
+      // 1. Tsempir-Dan begins 02.08.2271 00:30; that day at 00:00 lies in 1. Janun-Din.
+      {KridanSheet(11, 11562), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
+      // 1. Sil-Diran 11563 begins 11.01.2272 16:00, 1. Menkha'lagga 524.
+      {KridanSheet(1, 11563), ErdeSheet(1, 2272), JebeemSheet(2, kLagga, 524), KridanSheet(1, 11563)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.from));
+    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Erde, kGerman), r.erde);
+    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Jebeem, kGerman), r.jebeem);
+    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Kridan, kGerman), r.kridan);
+  }
+  EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(ErdeSheet(1, 10000), SheetCalendar::Kridan, kGerman); }), kRangeError);
+}
+
+}  // namespace
+}  // namespace orvik

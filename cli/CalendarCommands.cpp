@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // orvik's calendar commands: the J'ebeem page's two buttons and the Kridan
 // page's one.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,11 +54,27 @@ int RunJebeem(const Arguments& a, const Environment& env, Io& io) {
       a.positional, DayFromCivil(kJebeemCalendarInitialDay), env, io);
 }
 
+// The J'ebeem date of erde's arguments: the whole date as one text, as
+// plan --abreise-jebeem takes it, or its parts, the pair in place of the two
+// names or not.
+JebeemDateFields JebeemDateOfArguments(const std::vector<std::string>& p) {
+  switch (p.size()) {
+    case 1: return JebeemDateFieldsOfText(p[0]);
+    case 3: {
+      const std::array<std::string_view, 2> names = JebeemNamePairTexts(p[1]);
+      return {.day = p[0], .firstName = std::string(names[0]), .secondName = std::string(names[1]), .year = p[2]};
+    }
+    case 4: return {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
+    default:
+      throw UsageError{
+          "erde braucht ein, drei oder vier Argumente: \"TAG. NAME1'NAME2 JAHR nach der stummen Zeit\", "
+          "TAG NAME1'NAME2 JAHR oder TAG NAME1 NAME2 JAHR"};
+  }
+}
+
 int RunErde(const Arguments& a, const Environment& env, Io& io) {
-  if (a.positional.size() != 4) throw UsageError{"erde braucht genau vier Argumente: TAG NAME1 NAME2 JAHR"};
   // Read as plan --abreise-jebeem reads it: any year whose Earth day exists.
-  const std::int32_t day =
-      EarthDayOfJebeemTexts(a.positional[0], a.positional[1], a.positional[2], a.positional[3], env.settings);
+  const std::int32_t day = EarthDayOfJebeemTexts(JebeemDateOfArguments(a.positional), env.settings);
   io.out.WriteLine(DateText(day, env.settings));
   return kExitOk;
 }
@@ -74,8 +91,9 @@ std::vector<Command> CalendarCommands() {
        {{"tage", false}},
        RunJebeem},
       {"erde",
-       "erde TAG NAME1 NAME2 JAHR",
-       "Erddatum eines j'ebeemschen Datums; Namen wie in den Listen, in beliebiger Schreibung",
+       "erde TAG NAME1 NAME2 JAHR | TAG NAME1'NAME2 JAHR | \"J'EBEEM-DATUM\"",
+       "Erddatum eines j'ebeemschen Datums; Namen wie in den Listen, in beliebiger Schreibung;\n"
+       "      ein Argument allein ist das ganze Datum in einem Text, etwa wie jebeem es schreibt",
        "erde 6 Vriha vriha 524",
        {},
        RunErde},

@@ -82,6 +82,13 @@ void WriteHelp(DescriptorWriter& out) {
       "Standardeingabe und schreiben ein Ergebnis je Zeile, ebenso alle je ZEITPUNKT; ist\n"
       "sie ein Terminal, rechnen sie mit dem Anfangswert der Seite. Ein einzelnes \"-\"\n"
       "liest die Standardeingabe auch von einem Terminal.\n"
+      "Ein J'EBEEM-DATUM ist TAG NAME1 NAME2 JAHR in einem Text, mit dem Paar NAME1'NAME2\n"
+      "anstelle der Namen oder nicht, oder der Text, den jebeem schreibt (\"3. Deihu'lagga\n"
+      "524 nach der stummen Zeit\"). Ein KRIDAN-DATUM ist TAG MONAT JAHR [STUNDE] in einem\n"
+      "Text oder der Text, den kridan schreibt (\"19. Tsempir-Dan 11562   13 Uhr 30 Min.\").\n"
+      "Eine STUNDE ist 0 bis 18 in Schritten von 0,5 oder wie geschrieben, \"13 Uhr\" oder\n"
+      "\"13 Uhr 30 Min.\". Namen und feste Wörter gelten in jeder Groß- und Kleinschreibung,\n"
+      "mehrere Leerzeichen wie eines.\n"
       "\n"
       "Ausgabe: die Zeilen, die das Fenster zeigt. Ein Fehler schreibt die Meldung des\n"
       "Fehlerfensters auf die Standardfehlerausgabe (im Zeilenbetrieb mit \"Zeile N: \"\n"
@@ -89,7 +96,8 @@ void WriteHelp(DescriptorWriter& out) {
       "sind, stehen in Meldungen als \\xHH. Scheitert das Schreiben der Ausgabe oder das\n"
       "Lesen der Eingabe, endet der Lauf mit einer Meldung.\n"
       "Exit-Status: 0 fehlerfrei, 1 Rechen-, Lese- oder Schreibfehler oder ein falscher\n"
-      "Wert, 2 Aufruffehler (fehlendes oder überzähliges Argument, unbekannte Option).\n";
+      "Wert (was in einem Argument oder Optionswert steht), 2 Aufruffehler: die Form der\n"
+      "Befehlszeile (unbekannte Option, fehlender Wert, falsche Zahl von Argumenten).\n";
   out.Write(help);
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // orvik's journey planner commands: a moment in all three calendars, a Kridan
 // hour's moment and the planner page's journey, as text or JSON.
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Batch.h"
 #include "cli/Commands.h"
@@ -79,30 +78,21 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
       json ? BadLineOutput::Json : BadLineOutput::Empty);
 }
 
-// A departure or arrival option's value split at blanks into `count` parts, the last
-// `optional` of them may be left out.
-std::array<std::string, 4> Parts(std::string_view option, std::string_view value, std::size_t optional) {
-  std::vector<std::string> parts;
-  for (std::size_t at = 0; at < value.size();) {
-    const std::size_t start = value.find_first_not_of(' ', at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(value.find(' ', start), value.size());
-    parts.emplace_back(value.substr(start, end - start));
-    at = end;
+// The Kridan date and hour of kridan-erde's arguments: the whole date as one
+// text, as plan --abreise-kridan takes it, or its parts.
+KridanDepartureFields KridanDateOfArguments(const std::vector<std::string>& p) {
+  if (p.size() == 1) return KridanDepartureFieldsOfText(p[0]);
+  if (p.size() < 3 || p.size() > 4) {
+    throw UsageError{
+        "kridan-erde braucht ein, drei oder vier Argumente: \"KRIDAN-DATUM\" oder TAG MONAT JAHR "
+        "und wahlweise STUNDE"};
   }
-  if (parts.size() + optional < 4 || parts.size() > 4) {
-    throw UsageError{"--" + std::string(option) + " braucht " + (optional ? "drei oder vier" : "vier") +
-                     " durch Leerzeichen getrennte Werte"};
-  }
-  std::array<std::string, 4> result;
-  std::copy(parts.begin(), parts.end(), result.begin());
-  return result;
+  return {.day = p[0], .month = p[1], .year = p[2], .hour = p.size() == 4 ? p[3] : std::string()};
 }
 
 int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
-  const auto& p = a.positional;
-  if (p.size() < 3 || p.size() > 4) throw UsageError{"kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE"};
-  const Moment m = KridanDepartureMoment(p[0], p[1], p[2], p.size() == 4 ? p[3] : std::string(), env.settings);
+  const KridanDepartureFields k = KridanDateOfArguments(a.positional);
+  const Moment m = KridanDepartureMoment(k.day, k.month, k.year, k.hour, env.settings);
   io.out.WriteLine(a.Has("json") ? CalendarsLine(m, true, env.settings) : MomentText(m, env.settings));
   return kExitOk;
 }
@@ -122,13 +112,11 @@ Departure RowsOf(const Arguments& a, const std::string& given, const Environment
   }
   if (const auto it = a.values.find(given + "-jebeem"); it != a.values.end()) {
     rows.calendar = Departure::Calendar::Jebeem;
-    const std::array<std::string, 4> p = Parts(it->first, it->second, 0);
-    rows.jebeem = {.day = p[0], .firstName = p[1], .secondName = p[2], .year = p[3]};
+    rows.jebeem = JebeemDateFieldsOfText(it->second);
   }
   if (const auto it = a.values.find(given + "-kridan"); it != a.values.end()) {
     rows.calendar = Departure::Calendar::Kridan;
-    const std::array<std::string, 4> p = Parts(it->first, it->second, 1);
-    rows.kridan = {.day = p[0], .month = p[1], .year = p[2], .hour = p[3]};
+    rows.kridan = KridanDepartureFieldsOfText(it->second);
   }
   return rows;
 }
@@ -187,16 +175,16 @@ std::vector<Command> PlannerCommands() {
        {{"json", false}},
        RunAlle},
       {"kridan-erde",
-       "kridan-erde [--json] TAG MONAT JAHR [STUNDE]",
+       "kridan-erde [--json] TAG MONAT JAHR [STUNDE] | \"KRIDAN-DATUM\"",
        "der Zeitpunkt, an dem eine kridansche Stunde beginnt; MONAT als Zahl 1 bis 17 oder Name,\n"
-       "      STUNDE 0 bis 18 in Schritten von 0,5 (fehlt sie: 0)",
+       "      STUNDE wie unten (fehlt sie: 0); ein Argument allein ist das ganze Datum in einem Text",
        "kridan-erde 17 Tsempir-Dan 11562 15,5",
        {{"json", false}},
        RunKridanErde},
       {"plan",
-       "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
-       "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\" | --ankunft ZEITPUNKT |\n"
-       "             --ankunft-jebeem \"TAG NAME1 NAME2 JAHR\" | --ankunft-kridan \"TAG MONAT JAHR [STUNDE]\"]\n"
+       "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"J'EBEEM-DATUM\" |\n"
+       "             --abreise-kridan \"KRIDAN-DATUM\" | --ankunft ZEITPUNKT |\n"
+       "             --ankunft-jebeem \"J'EBEEM-DATUM\" | --ankunft-kridan \"KRIDAN-DATUM\"]\n"
        "             [--faktor T] [--strecke T]",
        "Reisezeit, Abreise und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"): die Ankunft\n"
        "      zur Abreise, mit --ankunft... die Abreise zur Ankunft; ohne beide die Abreise\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // orvik's calendar sheet: one or more months of one calendar, each day in all
 // three calendars, as text or JSON.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,13 +23,17 @@ namespace {
 constexpr std::int32_t kMostSheets = 1200;
 
 // The J'ebeem sheet's arguments after "jebeem": the two names as `orvik erde`
-// reads them (JebeemNameIndex), then the year. The one place that reads a
-// J'ebeem sheet's names from the command line.
+// reads them (JebeemNameIndex), or their pair (JebeemNamePairTexts), then the
+// year. The one place that reads a J'ebeem sheet's names from the command line.
 SheetId ReadJebeemSheet(std::span<const std::string> args) {
-  if (args.size() != 3) throw UsageError{"blatt jebeem braucht genau drei Argumente: NAME1 NAME2 JAHR"};
-  const std::int32_t first = JebeemNameIndex(args[0], JebeemNamePosition::First);
-  const std::int32_t second = JebeemNameIndex(args[1], JebeemNamePosition::Second);
-  return JebeemSheet(first, second, ReadIntegerField(args[2]));
+  if (args.size() != 2 && args.size() != 3) {
+    throw UsageError{"blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"};
+  }
+  const std::array<std::string_view, 2> names =
+      args.size() == 2 ? JebeemNamePairTexts(args[0]) : std::array<std::string_view, 2>{args[0], args[1]};
+  const std::int32_t first = JebeemNameIndex(names[0], JebeemNamePosition::First);
+  const std::int32_t second = JebeemNameIndex(names[1], JebeemNamePosition::Second);
+  return JebeemSheet(first, second, ReadIntegerField(args.back()));
 }
 
 // The first sheet: the calendar word, then its month and year.
@@ -99,7 +104,7 @@ std::vector<Command> SheetCommands() {
   return {
       {"blatt",
        "blatt [--json] [--monate N] erde MONAT JAHR\n"
-       "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR\n"
+       "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
        "        orvik blatt [--json] [--monate N] kridan MONAT JAHR",
        "ein Kalenderblatt: der Titel, dann je Tag Erde, Wochentag, J'ebeem und Kridan durch\n"
        "      Tabulatoren getrennt; MONAT der Erde 1 bis 12 oder sein Name, der Kridan wie bei\n"

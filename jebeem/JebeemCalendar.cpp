@@ -64,6 +64,41 @@ std::int32_t JebeemDayOfText(std::string_view text) {
   return tag;
 }
 
+std::array<std::string_view, 2> JebeemNamePairTexts(std::string_view pair) {
+  const std::size_t apostrophe = pair.find('\'');
+  if (apostrophe == std::string_view::npos || pair.find('\'', apostrophe + 1) != std::string_view::npos) {
+    throw CalcError(ErrorKind::Input,
+                    QuotedMessage(pair, " ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga"));
+  }
+  return {pair.substr(0, apostrophe), pair.substr(apostrophe + 1)};
+}
+
+JebeemDateFields JebeemDateFieldsOfText(std::string_view text) {
+  std::vector<std::string_view> words = BlankSeparatedWords(text);
+  static constexpr std::array<std::string_view, 4> kSuffix = {"nach", "der", "stummen", "Zeit"};
+  if (words.size() > kSuffix.size() &&
+      std::equal(kSuffix.begin(), kSuffix.end(), words.end() - kSuffix.size(), SameIgnoringAsciiCase)) {
+    words.resize(words.size() - kSuffix.size());
+  }
+  if (words.size() != 3 && words.size() != 4) {
+    throw CalcError(ErrorKind::Input, QuotedMessage(text,
+                                                    " ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder "
+                                                    "TAG. NAME1'NAME2 JAHR nach der stummen Zeit"));
+  }
+  std::string_view day = words[0];
+  if (day.size() > 1 && day.back() == '.') day.remove_suffix(1);
+  const std::array<std::string_view, 2> names =
+      words.size() == 3 ? JebeemNamePairTexts(words[1]) : std::array<std::string_view, 2>{words[1], words[2]};
+  return {.day = std::string(day),
+          .firstName = std::string(names[0]),
+          .secondName = std::string(names[1]),
+          .year = std::string(words.back())};
+}
+
+std::int32_t EarthDayOfJebeemTexts(const JebeemDateFields& fields, const RegionalSettings& rs) {
+  return EarthDayOfJebeemTexts(fields.day, fields.firstName, fields.secondName, fields.year, rs);
+}
+
 std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
                                    std::string_view year, const RegionalSettings& rs) {
   const std::int32_t tag = JebeemDayOfText(day);

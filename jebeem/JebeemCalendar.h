@@ -83,6 +83,36 @@ std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position)
 //   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
 std::int32_t JebeemDayOfText(std::string_view text);
 
+// A J'ebeem date's four texts as typed or picked, in the order EarthDayOfJebeemTexts reads them.
+struct JebeemDateFields {
+  std::string day;
+  std::string firstName;
+  std::string secondName;
+  std::string year;
+  friend bool operator==(const JebeemDateFields&, const JebeemDateFields&) = default;
+};
+
+// The two names of a pair as the date text writes them, the texts before and
+// after its one "'" (JebeemNameIndex reads each in its position):
+//   "Deihu'lagga" -> "Deihu", "lagga"   "VRIHA'vriha" -> "VRIHA", "vriha"
+// Raises Input naming the form for a text without exactly one "'":
+//   "vriha" -> 'vriha' ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga
+std::array<std::string_view, 2> JebeemNamePairTexts(std::string_view pair);
+
+// A J'ebeem date typed as one text, cut into its four texts. Its words are
+// taken between runs of blanks (" "); they are the day, with or without the
+// "." the date text puts after it, the two names or their pair, the year,
+// and optionally the date text's "nach der stummen Zeit" in any case:
+//   "3. Deihu'lagga 524 nach der stummen Zeit" -> "3", "Deihu", "lagga", "524"
+//   "1. NARGO'nargo 524 nach der Stummen Zeit" -> "1", "NARGO", "nargo", "524"
+//   "6 Vriha vriha 524" -> "6", "Vriha", "vriha", "524"   "6 Vriha'vriha 524" -> the same
+// The texts are not read here: EarthDayOfJebeemTexts tells what is wrong with
+// them. Raises Input naming the forms for any other number of words, and the
+// error of JebeemNamePairTexts for a pair without one "'":
+//   "foo" -> 'foo' ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder
+//            TAG. NAME1'NAME2 JAHR nach der stummen Zeit
+JebeemDateFields JebeemDateFieldsOfText(std::string_view text);
+
 // The Earth day of a J'ebeem date typed as four texts: the day as
 // JebeemDayOfText and the names as JebeemNameIndex read them, any integer year
 // (ReadIntegerField) whose day lies in 01.01.0001..31.12.9999:
@@ -93,6 +123,7 @@ std::int32_t JebeemDayOfText(std::string_view text);
 //   Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999
 std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
                                    std::string_view year, const RegionalSettings& rs);
+std::int32_t EarthDayOfJebeemTexts(const JebeemDateFields& fields, const RegionalSettings& rs);
 
 // The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524

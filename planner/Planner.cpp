@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "jebeem/JebeemCalendar.h"
@@ -49,19 +50,45 @@ std::string TrimmedMonthName(std::int32_t monat) {
   return TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(monat - 1)]);
 }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An hour as the date text writes it, "13 Uhr" or "13 Uhr 30 Min.": the
+// whole hours in decimal digits without a leading zero, "Uhr" and "Min." in
+// any case, words between runs of blanks; none for any other text.
+std::optional<Currency> WrittenKridanHour(std::string_view text) {
+  const std::vector<std::string_view> words = BlankSeparatedWords(text);
+  if (words.size() != 2 && words.size() != 4) return std::nullopt;
+  const std::string_view whole = words[0];
+  if (whole.empty() || whole.size() > 2 || !std::all_of(whole.begin(), whole.end(), IsAsciiDigit) ||
+      (whole.size() > 1 && whole[0] == '0') || !SameIgnoringAsciiCase(words[1], "Uhr")) {
+    return std::nullopt;
+  }
+  const bool half = words.size() == 4;
+  if (half && (words[2] != "30" || !SameIgnoringAsciiCase(words[3], "Min."))) return std::nullopt;
+  std::int64_t hours = 0;
+  for (const char digit : whole) hours = hours * 10 + (digit - '0');
+  return Currency::FromUnits(hours * Currency::kScale + (half ? kHalfHourUnits : 0));
+}
+
+[[noreturn]] void NoKridanHour(std::string_view text, const RegionalSettings& rs) {
+  QuotedProblem(text, " ist keine kridansche Stunde: 0 bis 18 in Schritten von 0" + rs.decimalSeparator +
+                          "5 oder wie \"13 Uhr\" und \"13 Uhr 30 Min.\"");
+}
+
 Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
-  const std::string grid = "0 bis 18 in Schritten von 0" + rs.decimalSeparator + "5";
   if (text.empty()) return Currency{};
-  Currency hour{};
-  try {
-    hour = ReadFixedPointField(text, rs);
-  } catch (const CalcError&) {
-    QuotedProblem(text, " ist keine kridansche Stunde: " + grid);
+  std::optional<Currency> hour = WrittenKridanHour(text);
+  if (!hour) {
+    try {
+      hour = ReadFixedPointField(text, rs);
+    } catch (const CalcError&) {
+      NoKridanHour(text, rs);
+    }
   }
-  if (hour.units < 0 || hour.units > 18 * Currency::kScale || hour.units % kHalfHourUnits != 0) {
-    QuotedProblem(text, " ist keine kridansche Stunde: " + grid);
+  if (hour->units < 0 || hour->units > 18 * Currency::kScale || hour->units % kHalfHourUnits != 0) {
+    NoKridanHour(text, rs);
   }
-  return hour;
+  return *hour;
 }
 
 // Strict decimal reading of a journey's field.
@@ -211,6 +238,28 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
   }
   InField(PlannerField::KridanJahr, [&] { CheckMomentRange(moment, rs); });
   return moment;
+}
+
+KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text) {
+  const std::vector<std::string_view> words = BlankSeparatedWords(text);
+  if (words.size() < 3) {
+    QuotedProblem(text,
+                  " ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder wie "
+                  "\"19. Tsempir-Dan 11562 13 Uhr 30 Min.\"");
+  }
+  std::string_view day = words[0];
+  if (day.size() > 1 && day.back() == '.') day.remove_suffix(1);
+  // The hour keeps its blanks as typed, from its first word to its last.
+  std::string_view hour;
+  if (words.size() > 3) {
+    const std::size_t begin = static_cast<std::size_t>(words[3].data() - text.data());
+    const std::size_t end = static_cast<std::size_t>(words.back().data() - text.data()) + words.back().size();
+    hour = text.substr(begin, end - begin);
+  }
+  return {.day = std::string(day),
+          .month = std::string(words[1]),
+          .year = std::string(words[2]),
+          .hour = std::string(hour)};
 }
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,

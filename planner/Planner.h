@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "text/Error.h"
 #include "text/Moment.h"
@@ -119,9 +120,11 @@ class PlannerInputError : public CalcError {
 // The moment at which a Kridan hour begins, from what the user typed: day
 // (integer), month (1..17 or its name in any case, "Selif-Anin" with or
 // without its blank), year (any integer) and hour (0 to 18 in steps of 0,5 in
-// the settings' decimal notation; "" is 0). The exact inverse of
-// KridanTextOfMoment:
+// the settings' decimal notation, or as the date text writes it, "13 Uhr" and
+// "13 Uhr 30 Min." with "Uhr" and "Min." in any case and any run of blanks
+// between the words; "" is 0). The exact inverse of KridanTextOfMoment:
 //   "17", "Tsempir-Dan", "11562", "15,5" -> 15.08.2271 00:00
+//   "17", "Tsempir-Dan", "11562", "15 Uhr 30 Min." -> 15.08.2271 00:00
 // Raises the integer conversion error for day or year; Input naming the
 // problem for an unknown month, a day outside its month in that year (month
 // 10 has 1 day in even years, 11 in odd ones), an hour off the half-hour grid
@@ -195,14 +198,9 @@ Journey PlanJourney(Moment departure, const JourneyFields& fields, const Regiona
 // the date in the settings' notation).
 Journey PlanJourneyTo(Moment arrival, const JourneyFields& fields, const RegionalSettings& rs);
 
-// A J'ebeem departure's inputs as typed or picked (JebeemDepartureMoment).
-struct JebeemDepartureFields {
-  std::string day;
-  std::string firstName;
-  std::string secondName;
-  std::string year;
-  friend bool operator==(const JebeemDepartureFields&, const JebeemDepartureFields&) = default;
-};
+// A J'ebeem departure's inputs as typed or picked (JebeemDepartureMoment);
+// JebeemDateFieldsOfText reads them from one text.
+using JebeemDepartureFields = JebeemDateFields;
 
 // A Kridan departure's inputs as typed or picked (KridanDepartureMoment).
 struct KridanDepartureFields {
@@ -212,6 +210,19 @@ struct KridanDepartureFields {
   std::string hour;
   friend bool operator==(const KridanDepartureFields&, const KridanDepartureFields&) = default;
 };
+
+// A Kridan date and hour typed as one text, as orvik takes it for a departure
+// or an arrival (a J'ebeem one: JebeemDateFieldsOfText), cut into the four texts KridanDepartureMoment reads. Its
+// words are taken between runs of blanks (" "): the day, with or without the
+// "." the date text puts after it, the month, the year and, from the fourth
+// word to the last, the hour ("" where there is none):
+//   "19. Tsempir-Dan 11562   13 Uhr 30 Min." -> "19", "Tsempir-Dan", "11562", "13 Uhr 30 Min."
+//   "17 11 11562 15,5" -> "17", "11", "11562", "15,5"   "25 7 11562" -> "25", "7", "11562", ""
+// The texts are not read here: KridanDepartureMoment tells what is wrong with
+// them. Raises Input naming the forms for fewer than three words:
+//   "foo" -> 'foo' ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder
+//            wie "19. Tsempir-Dan 11562 13 Uhr 30 Min."
+KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text);
 
 // A departure as the planner page and `orvik plan` hold it: the calendar
 // chosen, and each calendar's inputs. With "Ankunft" chosen the same rows hold

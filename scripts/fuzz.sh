@@ -13,7 +13,8 @@
 # The targets are those tests/fuzz/CMakeLists.txt builds: the readings
 # (read_integer read_decimal read_date), number_text, the pages' operations
 # (travel jebeem kridan kridan_range), the journey planner's (moment
-# kridan_date jebeem_departure journey) and, on x86, extended (the software
+# kridan_date jebeem_departure journey), the readings of what orvik writes
+# (jebeem_text kridan_text kridan_hour) and, on x86, extended (the software
 # Extended against the x87 unit). One process at a time, at low priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -208,4 +208,18 @@ std::string LowerCaseAscii(std::string_view t) {
   return s;
 }
 
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && LowerCaseAscii(a) == LowerCaseAscii(b);
+}
+
+std::vector<std::string_view> BlankSeparatedWords(std::string_view t) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = t.find_first_not_of(' '); at != std::string_view::npos; at = t.find_first_not_of(' ', at)) {
+    const std::size_t end = std::min(t.find(' ', at), t.size());
+    words.push_back(t.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 }  // namespace orvik

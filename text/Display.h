@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/Regional.h"
 #include "text/Types.h"
@@ -45,5 +46,14 @@ std::string TrimBlanks(std::string_view t);
 
 // A..Z become a..z; every other character (umlauts included) stays.
 std::string LowerCaseAscii(std::string_view t);
+
+// Whether a and b are the same text but for the case of A..Z:
+//   "Uhr", "UHR" -> true   "Uhr", "Uhr." -> false
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// The words of a text between runs of blanks (" "), none before the first or
+// after the last; every other character, tabs included, belongs to a word:
+//   "  19. Tsempir-Dan   11562 " -> "19.", "Tsempir-Dan", "11562"   "" -> none
+std::vector<std::string_view> BlankSeparatedWords(std::string_view t);
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 // table (tests/support/PlannerExamples.h) runs in ExampleTablesTest.cpp.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"KridanErdeBadHour",
              {"kridan-erde", "1", "1", "11563", "0,25"},
              "",
-             "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5.\n",
+             "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" und \"13 Uhr 30 "
+             "Min.\"\n",
              1},
         Case{"KridanErdeOutsideTheEarthCalendar",
              {"kridan-erde", "1", "1", "30000"},
@@ -155,6 +157,118 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "Integerüberlauf.\n",
              1},
+        // erde takes the date text as jebeem writes it, the pair in place of the names, or the parts in one text.
+        Case{"ErdeText", {"erde", "3. Deihu'lagga 524 nach der stummen Zeit"}, "16.08.2271\n"},
+        Case{"ErdeEpochText", {"erde", "1. Nargo'nargo 524 nach der Stummen Zeit"}, "17.12.2270\n"},
+        Case{
+            "ErdeTextInAnyCaseAndBlanks", {"erde", "  3.  DEIHU'lagga   524 NACH der stummen zeit "}, "16.08.2271\n"},
+        Case{"ErdeTextOfNegativeYear", {"erde", "11. Menkha'haerth -29 nach der stummen Zeit"}, "01.01.0001\n"},
+        Case{"ErdeTextInCNotation",
+             {"erde", "4. Noctro'thalar 2405 nach der stummen Zeit"},
+             "12/31/9999\n",
+             "",
+             0,
+             "C"},
+        Case{"ErdePair", {"erde", "3", "deihu'LAGGA", "524"}, "16.08.2271\n"},
+        Case{"ErdePartsInOneText", {"erde", "3 Deihu lagga 524"}, "16.08.2271\n"},
+        // A wrong value in any of these forms is a value: exit 1, the expected form named.
+        Case{"ErdeNoJebeemText",
+             {"erde", "foo"},
+             "",
+             "'foo' ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder TAG. NAME1'NAME2 JAHR nach der stummen "
+             "Zeit.\n",
+             1},
+        Case{"ErdeTextWithOtherWords",
+             {"erde", "3. Deihu'lagga 524 nach der lauten Zeit"},
+             "",
+             "'3. Deihu'lagga 524 nach der lauten Zeit' ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder TAG. "
+             "NAME1'NAME2 JAHR nach der stummen Zeit.\n",
+             1},
+        Case{"ErdeTextYearNoInteger",
+             {"erde", "1. Nargo'nargo 5x nach der stummen Zeit"},
+             "",
+             "'5x' ist kein gültiger Integerwert.\n",
+             1},
+        Case{"ErdeTextYearBeforeTheEarthCalendar",
+             {"erde", "1. Nargo'nargo -40 nach der stummen Zeit"},
+             "",
+             "Das j'ebeemsche Datum liegt nicht zwischen 01.01.0001 und 31.12.9999.\n",
+             1},
+        Case{"ErdePairWithoutApostrophe",
+             {"erde", "3", "Deihu", "524"},
+             "",
+             "'Deihu' ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga.\n",
+             1},
+        Case{"ErdePairWithAnUnknownName",
+             {"erde", "3", "Deihu'lag", "524"},
+             "",
+             "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, "
+             "noctro.\n",
+             1},
+        // kridan-erde takes the date text as kridan writes it, and the hour as written wherever an hour is read.
+        Case{"KridanErdeText", {"kridan-erde", "19. Tsempir-Dan 11562   13 Uhr 30 Min."}, "16.08.2271 11:00\n"},
+        Case{"KridanErdeTextInAnyCaseAndBlanks",
+             {"kridan-erde", " 19.   TSEMPIR-DAN 11562 13 uhr  30 MIN. "},
+             "16.08.2271 11:00\n"},
+        Case{"KridanErdeTextOfAWholeHour", {"kridan-erde", "24. Sampan-Dor 11562   18 Uhr"}, "16.06.2271 18:00\n"},
+        Case{"KridanErdeSelifAninText", {"kridan-erde", "1. Selif-Anin  11562   2 Uhr"}, "26.08.2271 00:00\n"},
+        Case{"KridanErdePartsInOneText", {"kridan-erde", "17 11 11562 15,5"}, "15.08.2271 00:00\n"},
+        Case{"KridanErdeHourAsWritten",
+             {"kridan-erde", "19", "Tsempir-Dan", "11562", "13 Uhr 30 Min."},
+             "16.08.2271 11:00\n"},
+        Case{"KridanErdeWholeHourAsWrittenUs",
+             {"kridan-erde", "17", "11", "11562", "16 Uhr"},
+             "8/15/2271 00:30\n",
+             "",
+             0,
+             "en_US.UTF-8"},
+        Case{"KridanErdeNoKridanText",
+             {"kridan-erde", "foo"},
+             "",
+             "'foo' ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder wie \"19. Tsempir-Dan 11562 13 Uhr 30 "
+             "Min.\"\n",
+             1},
+        Case{"KridanErdeTextWithAnHourNotAsWritten",
+             {"kridan-erde", "19. Tsempir-Dan 11562 13 Uhr 45 Min."},
+             "",
+             "'13 Uhr 45 Min.' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" und "
+             "\"13 Uhr 30 Min.\"\n",
+             1},
+        Case{"KridanErdeTextDayOutsideItsMonth",
+             {"kridan-erde", "32. Tsempir-Dan 11562   13 Uhr"},
+             "",
+             "Den Tag 32 gibt es im Monat Tsempir-Dan des kridanschen Jahres 11562 nicht, nur 1 bis 31.\n",
+             1},
+        // plan: what a departure option's value holds is a value, whatever its number of words.
+        Case{"PlanKridanNoDate",
+             {"plan", "--abreise-kridan", "foo"},
+             "",
+             "'foo' ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder wie \"19. Tsempir-Dan 11562 13 Uhr 30 "
+             "Min.\"\n",
+             1},
+        Case{"PlanKridanTwoWords",
+             {"plan", "--abreise-kridan", "17 Tsempir-Dan"},
+             "",
+             "'17 Tsempir-Dan' ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder wie \"19. Tsempir-Dan 11562 "
+             "13 Uhr 30 Min.\"\n",
+             1},
+        Case{"PlanKridanThreeWordsNoDate",
+             {"plan", "--abreise-kridan", "a b c"},
+             "",
+             "'a' ist kein gültiger Integerwert.\n",
+             1},
+        Case{"PlanJebeemFiveWords",
+             {"plan", "--abreise-jebeem", "1 Nargo nargo 5 6"},
+             "",
+             "'1 Nargo nargo 5 6' ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder TAG. NAME1'NAME2 JAHR nach "
+             "der stummen Zeit.\n",
+             1},
+        Case{"PlanJebeemEmpty",
+             {"plan", "--abreise-jebeem", ""},
+             "",
+             "'' ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder TAG. NAME1'NAME2 JAHR nach der stummen "
+             "Zeit.\n",
+             1},
         Case{"ErdeNameWithControls",
              {"erde", "1", "Nargo", "nargo\r", "524"},
              "",
@@ -175,6 +289,16 @@ TEST(OrvikPlan, DeparturesWrittenOtherwiseGiveTheSameJourney) {
       {{"plan", "--abreise-kridan", "17 tsempir-dan 11562 15,5"},
        {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562 15,5"}},
       {{"plan", "--abreise-kridan", "17 11 11562"}, {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562"}},
+      // The date texts as jebeem and kridan write them, the pair, the hour as written.
+      {{"plan", "--abreise-jebeem", "2. Deihu'lagga 524 nach der stummen Zeit"},
+       {"plan", "--abreise-jebeem", "2 Deihu lagga 524"}},
+      {{"plan", "--abreise-jebeem", " 2  deihu'LAGGA 524 "}, {"plan", "--abreise-jebeem", "2 Deihu lagga 524"}},
+      {{"plan", "--abreise-kridan", "17. Tsempir-Dan 11562   15 Uhr 30 Min."},
+       {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562 15,5"}},
+      {{"plan", "--abreise-kridan", "17 tsempir-dan 11562 15 UHR 30 min."},
+       {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562 15,5"}},
+      {{"plan", "--abreise-kridan", "  17.  Tsempir-Dan 11562 16 Uhr "},
+       {"plan", "--abreise-kridan", "17 Tsempir-Dan 11562 16"}},
       {{"plan", "--abreise", "8/15/2271 0:00"}, {"plan", "--abreise", "2271-08-15T00:00"}, "en_US.UTF-8", "C"},
   };
   for (const Row& r : rows) {
@@ -206,6 +330,9 @@ TEST(OrvikPlan, FromAnArrivalTheSameJourneyAsFromItsDeparture) {
       {{"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562 13,5"}, "16.08.2271 11:00"},
       {{"plan", "--ankunft-kridan", "19 11 11562"}, ""},
       {{"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562 13.5"}, "8/16/2271 11:00", "C"},
+      // The texts orvik writes, read back.
+      {{"plan", "--ankunft-jebeem", "3. Deihu'lagga 524 nach der stummen Zeit"}, "16.08.2271 00:00"},
+      {{"plan", "--ankunft-kridan", "19. Tsempir-Dan 11562   13 Uhr 30 Min."}, "16.08.2271 11:00"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.args[2]);
@@ -248,7 +375,8 @@ TEST(OrvikPlan, ArrivalErrors) {
        "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, thalar, "
        "noctro.\n"},
       {{"plan", "--ankunft-kridan", "17 Tsempir-Dan 11562 18,5"},
-       "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5.\n"},
+       "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" und \"13 Uhr 30 "
+       "Min.\"\n"},
       {{"plan", "--ankunft", "0001-01-01T00:00"}, "Die Abreise liegt vor 01.01.0001 00:00.\n"},
       {{"plan", "--ankunft", "0002-01-01T05:59", "--faktor", "1", "--strecke", "1"},
        "Die Abreise liegt vor 01.01.0001 00:00.\n"},
@@ -287,6 +415,58 @@ TEST(OrvikErde, ReadsTheYearAsPlanFromJebeemDoes) {
     const std::size_t at = plan.out.find("Abreise:\t");
     ASSERT_NE(at, std::string::npos) << plan.out;
     EXPECT_EQ(plan.out.substr(at + 9, erde.out.size()), erde.out.substr(0, erde.out.size() - 1) + " ");
+  }
+}
+
+// What alle writes for a moment reads back in: its J'ebeem text through erde
+// and plan --abreise-jebeem to the moment's day, its Kridan text through
+// kridan-erde and plan --abreise-kridan to the start of the moment's Kridan
+// hour, under German and C settings.
+TEST(OrvikReadBack, TheTextsAlleWritesReadBackIn) {
+  struct Row {
+    std::string lang;
+    Strings moments;
+  };
+  const Row rows[] = {
+      {"de_DE.UTF-8",
+       {"0001-01-01", "1752-10-01T06:45", "2270-12-17T23:59", "2271-06-16T18:29", "2271-08-16T11:03",
+        "2271-08-26T00:10", "2272-07-31T13:30", "9999-12-31T23:59"}},
+      {"C", {"2271-08-15T00:00", "4229-12-06T17:00"}},
+  };
+  for (const Row& row : rows) {
+    Strings alle = {"alle"};
+    alle.insert(alle.end(), row.moments.begin(), row.moments.end());
+    const Outcome all = RunOrvik(alle, "", row.lang);
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::istringstream lines(all.out);
+    for (std::string line; std::getline(lines, line);) {
+      SCOPED_TRACE(row.lang + ": " + line);
+      const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+      const std::string erde = line.substr(0, tab1), jebeem = line.substr(tab1 + 1, tab2 - tab1 - 1),
+                        kridan = line.substr(tab2 + 1);
+      const std::string day = erde.substr(0, erde.find(' '));
+
+      const Outcome fromJebeem = RunOrvik({"erde", jebeem}, "", row.lang);
+      EXPECT_EQ(fromJebeem.out, day + "\n") << fromJebeem.err;
+      const Outcome fromKridan = RunOrvik({"kridan-erde", kridan}, "", row.lang);
+      ASSERT_EQ(fromKridan.status, 0) << fromKridan.err;
+      const std::string start = fromKridan.out.substr(0, fromKridan.out.size() - 1);
+      // The start of the Kridan hour lies within the half hour before the moment, with the same texts.
+      const Outcome atStart = RunOrvik({"alle", start}, "", row.lang);
+      EXPECT_EQ(atStart.out.substr(atStart.out.rfind('\t') + 1), kridan + "\n");
+      const int minute = std::stoi(erde.substr(erde.size() - 2)),
+                startMinute = std::stoi(start.substr(start.size() - 2));
+      EXPECT_EQ(startMinute, minute - minute % 30) << start;
+
+      // plan departs at the day's 00:00 and at the hour's start; 0 light years arrive at once.
+      const Outcome planJebeem = RunOrvik({"plan", "--strecke", "0", "--abreise-jebeem", jebeem}, "", row.lang);
+      EXPECT_NE(planJebeem.out.find("\nAbreise:\t" + day + " 00:00\t" + jebeem + "\t"), std::string::npos)
+          << planJebeem.out << planJebeem.err;
+      const Outcome planKridan = RunOrvik({"plan", "--strecke", "0", "--abreise-kridan", kridan}, "", row.lang);
+      EXPECT_NE(planKridan.out.find("\nAbreise:\t" + start + "\t"), std::string::npos)
+          << planKridan.out << planKridan.err;
+      EXPECT_NE(planKridan.out.find("\t" + kridan + "\nAnkunft:"), std::string::npos) << planKridan.out;
+    }
   }
 }
 

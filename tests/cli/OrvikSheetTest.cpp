@@ -146,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
              {15,
               {"28.08.2271", "Montag", "15. Deihu'lagga 524 nach der stummen Zeit",
                "3. Selif-Anin  11562   13 Uhr"}}}},
+        // The names as the pair a J'ebeem date writes, in any case.
+        ExampleSheet{"JebeemPairDeihuLagga524",
+                     {"jebeem", "deihu'LAGGA", "524"},
+                     "Deihu'lagga 524",
+                     15,
+                     {{1,
+                       {"14.08.2271", "Montag", "1. Deihu'lagga 524 nach der stummen Zeit",
+                        "16. Tsempir-Dan 11562   10 Uhr"}}}},
         ExampleSheet{"KridanTsempirDan11562",
                      {"kridan", "Tsempir-Dan", "11562"},
                      "Tsempir-Dan 11562",
@@ -342,7 +350,7 @@ const std::string kRange = "Das Blatt liegt nicht ganz zwischen 01.01.0001 und 3
 std::string Usage(const std::string& message) {
   return "orvik: " + message +
          "\nAufruf: orvik blatt [--json] [--monate N] erde MONAT JAHR\n"
-         "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR\n"
+         "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
          "        orvik blatt [--json] [--monate N] kridan MONAT JAHR\n"
          "'orvik --help' zeigt alle Befehle mit Beispielen.\n";
 }
@@ -361,6 +369,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ErdeLastAndOneMoreJson", {"--json", "--monate", "2", "erde", "12", "9999"}, kRange, 1},
         ErrorCase{"JebeemName",
                   {"jebeem", "Deihu", "lag", "524"},
+                  "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, "
+                  "thalar, noctro.\n",
+                  1},
+        // Two arguments: the names' pair and the year.
+        ErrorCase{"JebeemNoPair",
+                  {"jebeem", "Deihu", "524"},
+                  "'Deihu' ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga.\n",
+                  1},
+        ErrorCase{"JebeemPairWithAWrongName",
+                  {"jebeem", "Deihu'lag", "524"},
                   "'lag' ist kein j'ebeemscher Name: nargo, deihu, menkha, vriha, auethn, kahleh, lagga, haerth, "
                   "thalar, noctro.\n",
                   1},
@@ -404,8 +422,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Usage("blatt kridan braucht genau zwei Argumente: MONAT JAHR"),
                   2},
         ErrorCase{"JebeemWithoutYear",
-                  {"jebeem", "Deihu", "lagga"},
-                  Usage("blatt jebeem braucht genau drei Argumente: NAME1 NAME2 JAHR"),
+                  {"jebeem", "Deihu'lagga"},
+                  Usage("blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"),
+                  2},
+        ErrorCase{"JebeemWithADay",
+                  {"jebeem", "2", "Deihu", "lagga", "524"},
+                  Usage("blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"),
                   2},
         // The count before the values: a wrong count with wrong values is still malformed.
         ErrorCase{

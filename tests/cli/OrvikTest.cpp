@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Strings{"reisedauer", "--faktor"}, Strings{"reisedauer", "120"},
                       Strings{"strecke", "--strecke", "1"}, Strings{"faktor", "--faktor", "1"},
                       Strings{"jebeem", "--tage=1", "2272-04-30"}, Strings{"kridan", "--tage", "2271-08-15"},
-                      Strings{"erde", "1", "Nargo", "nargo"}, Strings{"erde", "1", "Nargo", "nargo", "524", "525"},
+                      Strings{"erde", "1", "Nargo"}, Strings{"erde", "1", "Nargo", "nargo", "524", "525"},
                       Strings{"--version", "kridan"}, Strings{"--version", "-5"}, Strings{"kridan", "--version"},
                       Strings{"--version", "--version"}, Strings{"--version", "--help"}, Strings{"--version", "-h"},
                       Strings{"--version", "--"}, Strings{"-h", "--version", "kridan"}, Strings{"--help", "--bogus"},
@@ -585,10 +585,17 @@ TEST_P(UsageMessageTest, NamesTheMistake) {
 const std::string kAnyCommand = "BEFEHL [OPTIONEN] [ARGUMENTE]";
 const std::string kReisedauer = "reisedauer [--faktor T] [--strecke T]";
 const std::string kPlan =
-    "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"TAG NAME1 NAME2 JAHR\" |\n"
-    "             --abreise-kridan \"TAG MONAT JAHR [STUNDE]\" | --ankunft ZEITPUNKT |\n"
-    "             --ankunft-jebeem \"TAG NAME1 NAME2 JAHR\" | --ankunft-kridan \"TAG MONAT JAHR [STUNDE]\"]\n"
+    "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"J'EBEEM-DATUM\" |\n"
+    "             --abreise-kridan \"KRIDAN-DATUM\" | --ankunft ZEITPUNKT |\n"
+    "             --ankunft-jebeem \"J'EBEEM-DATUM\" | --ankunft-kridan \"KRIDAN-DATUM\"]\n"
     "             [--faktor T] [--strecke T]";
+const std::string kErde = "erde TAG NAME1 NAME2 JAHR | TAG NAME1'NAME2 JAHR | \"J'EBEEM-DATUM\"";
+const std::string kKridanErde = "kridan-erde [--json] TAG MONAT JAHR [STUNDE] | \"KRIDAN-DATUM\"";
+const std::string kErdeArguments =
+    "erde braucht ein, drei oder vier Argumente: \"TAG. NAME1'NAME2 JAHR nach der stummen Zeit\", TAG "
+    "NAME1'NAME2 JAHR oder TAG NAME1 NAME2 JAHR";
+const std::string kKridanErdeArguments =
+    "kridan-erde braucht ein, drei oder vier Argumente: \"KRIDAN-DATUM\" oder TAG MONAT JAHR und wahlweise STUNDE";
 
 INSTANTIATE_TEST_SUITE_P(
     Orvik, UsageMessageTest,
@@ -659,18 +666,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"plan", "--ankunft-kridan", "19 Tsempir-Dan 11562", "--abreise-jebeem", "2 Deihu lagga 524"},
             "eine Abreise oder eine Ankunft, nicht beide",
             kPlan},
-        UsageMessageCase{"PlanWithAShortKridanDeparture",
-                         {"plan", "--abreise-kridan", "17 Tsempir-Dan"},
-                         "--abreise-kridan braucht drei oder vier durch Leerzeichen getrennte Werte",
-                         kPlan},
-        UsageMessageCase{"PlanWithALongJebeemDeparture",
-                         {"plan", "--abreise-jebeem", "1 Nargo nargo 5 6"},
-                         "--abreise-jebeem braucht vier durch Leerzeichen getrennte Werte",
-                         kPlan},
-        UsageMessageCase{"KridanErdeWithoutYear",
-                         {"kridan-erde", "17", "11"},
-                         "kridan-erde braucht TAG MONAT JAHR und wahlweise STUNDE",
-                         "kridan-erde [--json] TAG MONAT JAHR [STUNDE]"},
+        // The number of arguments is the command line's shape: a date text left unquoted is too many.
+        UsageMessageCase{"KridanErdeWithoutYear", {"kridan-erde", "17", "11"}, kKridanErdeArguments, kKridanErde},
+        UsageMessageCase{"KridanErdeWithAnUnquotedHour",
+                         {"kridan-erde", "19", "Tsempir-Dan", "11562", "13", "Uhr"},
+                         kKridanErdeArguments,
+                         kKridanErde},
+        UsageMessageCase{"KridanErdeWithAnUnquotedText",
+                         {"kridan-erde", "19.", "Tsempir-Dan", "11562", "13", "Uhr", "30", "Min."},
+                         kKridanErdeArguments,
+                         kKridanErde},
+        UsageMessageCase{"KridanErdeWithoutArguments", {"kridan-erde"}, kKridanErdeArguments, kKridanErde},
+        UsageMessageCase{"ErdeWithTwoArguments", {"erde", "3", "Deihu'lagga"}, kErdeArguments, kErde},
+        UsageMessageCase{"ErdeWithAnUnquotedText",
+                         {"erde", "3.", "Deihu'lagga", "524", "nach", "der", "stummen", "Zeit"},
+                         kErdeArguments,
+                         kErde},
+        UsageMessageCase{"ErdeWithoutArguments", {"erde"}, kErdeArguments, kErde},
         UsageMessageCase{"AlleWithAnOptionOfPlan",
                          {"alle", "--faktor", "1"},
                          "unbekannte Option --faktor für 'alle'",

@@ -148,4 +148,23 @@ class ByteReader {
   std::size_t pos_ = 0;
 };
 
+// The body of a target whose input is a settings byte (German or the
+// fallback) and then what `check` takes from the reader: a CalcError that
+// escapes `check` (raised by a property's own check) is a fault, as is any
+// other exception.
+template <class Check>
+void CheckUnderSettings(const std::uint8_t* data, std::size_t size, const char* where, Check&& check) {
+  ByteReader in(data, size);
+  const RegionalSettings& rs = kSettings[in.Take(1) % 2];
+  NothingButCalcError(
+      [&] {
+        try {
+          check(in, rs);
+        } catch (const CalcError& e) {
+          Fail("a property's own check raised " + e.message());
+        }
+      },
+      where);
+}
+
 }  // namespace orvik::fuzz

@@ -19,7 +19,6 @@
 
 using namespace orvik;
 using orvik::fuzz::Check;
-using orvik::fuzz::Fail;
 
 namespace {
 
@@ -113,26 +112,18 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ByteReader in(data, size);
-  const RegionalSettings& rs = fuzz::kSettings[in.Take(1) % 2];
-  fuzz::NothingButCalcError(
-      [&] {
-        try {
+  fuzz::CheckUnderSettings(data, size, "the planner", [](fuzz::ByteReader& in, const RegionalSettings& rs) {
 #if ORVIK_FUZZ_PLANNER == 1
-          CheckMomentText(in.Rest(), rs);
+    CheckMomentText(in.Rest(), rs);
 #elif ORVIK_FUZZ_PLANNER == 2
-          CheckKridanDate(fuzz::SplitFields<4>(in.Rest()), rs);
+    CheckKridanDate(fuzz::SplitFields<4>(in.Rest()), rs);
 #elif ORVIK_FUZZ_PLANNER == 3
-          CheckJebeemDeparture(fuzz::SplitFields<4>(in.Rest()), rs);
+    CheckJebeemDeparture(fuzz::SplitFields<4>(in.Rest()), rs);
 #else
-          const std::int64_t span = kLastMoment.minutes - kFirstMoment.minutes + 1;
-          const Moment departure{kFirstMoment.minutes + static_cast<std::int64_t>(in.Take(4)) % span};
-          CheckJourney(departure, fuzz::SplitFields<2>(in.Rest()), rs);
+    const std::int64_t span = kLastMoment.minutes - kFirstMoment.minutes + 1;
+    const Moment departure{kFirstMoment.minutes + static_cast<std::int64_t>(in.Take(4)) % span};
+    CheckJourney(departure, fuzz::SplitFields<2>(in.Rest()), rs);
 #endif
-        } catch (const CalcError& e) {
-          Fail("a property's own check raised " + e.message());
-        }
-      },
-      "the planner");
+  });
   return 0;
 }

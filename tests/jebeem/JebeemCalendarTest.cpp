@@ -3,16 +3,20 @@
 // examples and the day-by-day stepping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
 #include "jebeem/JebeemOperations.h"
 #include "tests/support/JebeemExamples.h"
 #include "tests/support/RaisedError.h"
+#include "tests/support/TypedOtherwise.h"
 #include "text/Dates.h"
 #include "text/Display.h"
 #include "text/Error.h"
@@ -193,6 +197,95 @@ TEST(JebeemCalendar, ListItemsLookUpToTheirIndex) {
   EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDayOfText("0"); }).kind, ErrorKind::Input);
   EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDayOfText("1."); }).kind, ErrorKind::IntegerConversion);
   EXPECT_EQ(test::ErrorRaisedBy([] { JebeemNameIndex("Nargo ", JebeemNamePosition::First); }).kind, ErrorKind::Input);
+}
+
+// ------------------------------------------------------------ a date typed as one text
+
+TEST(JebeemNamePairTexts, SplitsAtItsOneApostrophe) {
+  const struct {
+    const char *pair, *first, *second;
+  } rows[] = {
+      {"Deihu'lagga", "Deihu", "lagga"},
+      {"VRIHA'vriha", "VRIHA", "vriha"},
+      {"x'", "x", ""},
+      {"'y", "", "y"},
+      {"'", "", ""},
+  };
+  for (const auto& row : rows) {
+    const std::array<std::string_view, 2> names = JebeemNamePairTexts(row.pair);
+    EXPECT_EQ(names[0], row.first) << row.pair;
+    EXPECT_EQ(names[1], row.second) << row.pair;
+  }
+  for (const char* pair : {"Deihu", "Deihu''lagga", "a'b'c", ""}) {
+    EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemNamePairTexts(pair); }),
+              test::RaisedError(ErrorKind::Input, QuotedMessage(pair,
+                                                                " ist kein j'ebeemsches Namenspaar: "
+                                                                "NAME1'NAME2, etwa Deihu'lagga")));
+  }
+}
+
+TEST(JebeemDateFieldsOfText, CutsEachFormIntoFourTexts) {
+  const struct {
+    const char* text;
+    JebeemDateFields fields;
+  } rows[] = {
+      // The date text as the page and orvik write it, the epoch's with its capital.
+      {"3. Deihu'lagga 524 nach der stummen Zeit", {"3", "Deihu", "lagga", "524"}},
+      {"1. Nargo'nargo 524 nach der Stummen Zeit", {"1", "Nargo", "nargo", "524"}},
+      {"11. Menkha'haerth -29 nach der stummen Zeit", {"11", "Menkha", "haerth", "-29"}},
+      // Names and fixed words in any case, any run of blanks as one, blanks at both ends.
+      {"3. DEIHU'LAGGA 524 NACH DER STUMMEN ZEIT", {"3", "DEIHU", "LAGGA", "524"}},
+      {"  3.   deihu'lagga  524 nach    der stummen zeit  ", {"3", "deihu", "lagga", "524"}},
+      // The parts: two names or their pair, the day with or without its ".", with or without the words after.
+      {"6 Vriha vriha 524", {"6", "Vriha", "vriha", "524"}},
+      {"6 Vriha'vriha 524", {"6", "Vriha", "vriha", "524"}},
+      {"6. Vriha vriha 524", {"6", "Vriha", "vriha", "524"}},
+      {"6 Vriha vriha 524 nach der stummen Zeit", {"6", "Vriha", "vriha", "524"}},
+      // Each text as typed, for EarthDayOfJebeemTexts to judge.
+      {"x y z w", {"x", "y", "z", "w"}},
+      {". a'b 1", {".", "a", "b", "1"}},
+      {"6.. Vriha'vriha 524", {"6.", "Vriha", "vriha", "524"}},
+      {"6 Vriha\tvriha 524 x", {"6", "Vriha\tvriha", "524", "x"}},
+      {"nach der stummen Zeit", {"nach", "der", "stummen", "Zeit"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(JebeemDateFieldsOfText(row.text), row.fields) << row.text;
+}
+
+TEST(JebeemDateFieldsOfText, NamesTheFormsForAnyOtherText) {
+  const std::string forms =
+      " ist kein j'ebeemsches Datum: TAG NAME1 NAME2 JAHR oder TAG. NAME1'NAME2 JAHR nach der stummen Zeit";
+  for (const char* text : {"", "   ", "foo", "6 Vriha", "3. Deihu'lagga 524 nach der lauten Zeit",
+                           "3. Deihu'lagga 524 nach der stummen", "3. Deihu'lagga 524 nach der stummen Zeit.",
+                           "6 Vriha vriha 524 525", "x nach der stummen Zeit", "3.Deihu'lagga 524"}) {
+    EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemDateFieldsOfText(text); }),
+              test::RaisedError(ErrorKind::Input, QuotedMessage(text, forms)))
+        << text;
+  }
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDateFieldsOfText("6 Vriha 524"); }).message,
+            "'Vriha' ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga");
+  EXPECT_EQ(test::ErrorRaisedBy([] { JebeemDateFieldsOfText("3. Deihu'lag'ga 524 nach der stummen Zeit"); }).message,
+            "'Deihu'lag'ga' ist kein j'ebeemsches Namenspaar: NAME1'NAME2, etwa Deihu'lagga");
+}
+
+// The text of every 61st day of the Earth calendar, and of its last day,
+// reads back to that day: as written, and with its letters raised or lowered
+// or its blanks widened, one of these per day in turn. 61 and 1500 have no
+// common divisor: the days visited fall on every day of the J'ebeem year.
+TEST(JebeemDateFieldsOfText, TextsAcrossTheCalendarReadBackToTheirDays) {
+  const JebeemNames names = DefaultJebeemNames();
+  const RegionalSettings rs = RegionalSettings::German();
+  std::uint64_t way = 0;
+  for (std::int32_t day = kFirstDay; day <= kLastDay;
+       day = day == kLastDay ? day + 1 : std::min(day + 61, kLastDay)) {
+    const std::string text = EarthDayToJebeem(day, kJebeemEpochDay, names).text;
+    for (const std::string& typed : {text, test::TypedOtherwise(text, way++)}) {
+      const std::int32_t back = EarthDayOfJebeemTexts(JebeemDateFieldsOfText(typed), rs);
+      if (back != day) {
+        ADD_FAILURE() << "'" << typed << "' reads as day " << back << ", not " << day;
+        return;
+      }
+    }
+  }
 }
 
 // ------------------------------------------------------------ the examples

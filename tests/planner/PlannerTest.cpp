@@ -21,6 +21,7 @@
 #include "tests/support/Exhaustive.h"
 #include "tests/support/PlannerExamples.h"
 #include "tests/support/RaisedError.h"
+#include "tests/support/TypedOtherwise.h"
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/Moment.h"
@@ -160,6 +161,14 @@ TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
       {"25", "7", "11562", "0", At(2271, 6, 16, 18, 30)},
       {"1", "Selif-Anin", "11562", "2", MomentOf(DayFromCivil(2271, 8, 26), 0, 0)},
       {"1", "Selif-Anin ", "11562", "2", MomentOf(DayFromCivil(2271, 8, 26), 0, 0)},
+      // The hour as the date text writes it, "Uhr" and "Min." in any case, any run of blanks as one.
+      {"17", "Tsempir-Dan", "11562", "15 Uhr 30 Min.", At(2271, 8, 15)},
+      {"17", "Tsempir-Dan", "11562", "  15   UHR 30  min. ", At(2271, 8, 15)},
+      {"24", "Sampan-Dor", "11562", "18 Uhr", At(2271, 6, 16, 18, 0)},
+      {"24", "Sampan-Dor", "11562", "18 uhr", At(2271, 6, 16, 18, 0)},
+      {"25", "7", "11562", "0 Uhr", At(2271, 6, 16, 18, 30)},
+      {"25", "7", "11562", "0 Uhr 30 Min.", At(2271, 6, 16, 19, 0)},
+      {"25", "7", "11562", "0,5", At(2271, 6, 16, 19, 0)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.day) + " " + r.month + " " + r.year + " " + r.hour);
@@ -173,7 +182,13 @@ TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
 
 TEST(KridanDepartureMoment, NamesEachProblem) {
   struct Row {
-    const char *day, *month, *year, *hour, *message;
+    const char *day, *month, *year, *hour;
+    std::string message;
+  };
+  const auto NoHour = [](const char* hour) {
+    return QuotedMessage(hour,
+                         " ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" und "
+                         "\"13 Uhr 30 Min.\"");
   };
   const Row rows[] = {
       {"1", "18", "11562", "0", "'18' ist kein kridanscher Monat: 1 bis 17 oder sein Name"},
@@ -185,10 +200,29 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
        "Den Tag 12 gibt es im Monat Janun-Din des kridanschen Jahres 11563 nicht, nur 1 bis 11"},
       {"0", "1", "11563", "0",
        "Den Tag 0 gibt es im Monat Sil-Diran des kridanschen Jahres 11563 nicht, nur 1 bis 29"},
-      {"1", "1", "11563", "18,5", "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
-      {"1", "1", "11563", "0,25", "'0,25' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
-      {"1", "1", "11563", "-0,5", "'-0,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
-      {"1", "1", "11563", "1.5", "'1.5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5"},
+      {"1", "1", "11563", "18,5", NoHour("18,5")},
+      {"1", "1", "11563", "0,25", NoHour("0,25")},
+      {"1", "1", "11563", "-0,5", NoHour("-0,5")},
+      {"1", "1", "11563", "1.5", NoHour("1.5")},
+      // Hours that are not as the date text writes them.
+      {"1", "1", "11563", "18 Uhr 30 Min.", NoHour("18 Uhr 30 Min.")},
+      {"1", "1", "11563", "19 Uhr", NoHour("19 Uhr")},
+      {"1", "1", "11563", "13 Uhr 30 Min", NoHour("13 Uhr 30 Min")},
+      {"1", "1", "11563", "13 Uhr 0 Min.", NoHour("13 Uhr 0 Min.")},
+      {"1", "1", "11563", "13 Uhr 15 Min.", NoHour("13 Uhr 15 Min.")},
+      {"1", "1", "11563", "13 Uhr 30", NoHour("13 Uhr 30")},
+      {"1", "1", "11563", "13Uhr", NoHour("13Uhr")},
+      {"1", "1", "11563", "13 Uhr30 Min.", NoHour("13 Uhr30 Min.")},
+      {"1", "1", "11563", "13,5 Uhr", NoHour("13,5 Uhr")},
+      {"1", "1", "11563", "-1 Uhr", NoHour("-1 Uhr")},
+      {"1", "1", "11563", "013 Uhr", NoHour("013 Uhr")},
+      {"1", "1", "11563", "01 Uhr", NoHour("01 Uhr")},
+      {"1", "1", "11563", "00 Uhr 30 Min.", NoHour("00 Uhr 30 Min.")},
+      {"1", "1", "11563", "+1 Uhr", NoHour("+1 Uhr")},
+      {"1", "1", "11563", "13 Stunden", NoHour("13 Stunden")},
+      {"1", "1", "11563", "Uhr", NoHour("Uhr")},
+      {"1", "1", "11563", " ", NoHour(" ")},
+      {"1", "1", "11563", "13\tUhr", NoHour("13\tUhr")},
       {"x", "1", "11563", "0", "'x' ist kein gültiger Integerwert"},
       {"1", "1", "11563,5", "0", "'11563,5' ist kein gültiger Integerwert"},
       {"1", "1", "9000", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
@@ -225,6 +259,63 @@ TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
     if (!check(MomentOf(day, 0, 0))) return;
     const int minute = minuteOfDay(rng);
     if (!check(MomentOf(day, minute / 60, minute % 60))) return;
+  }
+}
+
+TEST(KridanDepartureFieldsOfText, CutsEachFormIntoFourTexts) {
+  const struct {
+    const char* text;
+    KridanDepartureFields fields;
+  } rows[] = {
+      // The date text as the Kridan page and orvik write it.
+      {"19. Tsempir-Dan 11562   13 Uhr 30 Min.", {"19", "Tsempir-Dan", "11562", "13 Uhr 30 Min."}},
+      {"24. Sampan-Dor 11562   18 Uhr", {"24", "Sampan-Dor", "11562", "18 Uhr"}},
+      {"1. Selif-Anin  11562   2 Uhr", {"1", "Selif-Anin", "11562", "2 Uhr"}},
+      // The hour keeps the blanks typed inside it; those around the words go.
+      {"  19.  tsempir-dan  11562  13  UHR  30  MIN.  ", {"19", "tsempir-dan", "11562", "13  UHR  30  MIN."}},
+      // The parts: the day with or without its ".", the hour as a number, or none.
+      {"17 Tsempir-Dan 11562 15,5", {"17", "Tsempir-Dan", "11562", "15,5"}},
+      {"17. 11 11562 15,5", {"17", "11", "11562", "15,5"}},
+      {"25 7 11562", {"25", "7", "11562", ""}},
+      // Each text as typed, for KridanDepartureMoment to judge.
+      {". a b c", {".", "a", "b", "c"}},
+      {"1.. 2 3 4 5 6 7 8", {"1.", "2", "3", "4 5 6 7 8"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(KridanDepartureFieldsOfText(row.text), row.fields) << row.text;
+  for (const char* text : {"", "  ", "foo", "17 Tsempir-Dan", "19.Tsempir-Dan 11562"}) {
+    EXPECT_EQ(ErrorRaisedBy([&] { KridanDepartureFieldsOfText(text); }),
+              test::RaisedError(ErrorKind::Input, QuotedMessage(text,
+                                                                " ist kein kridansches Datum: TAG MONAT JAHR "
+                                                                "[STUNDE] oder wie \"19. Tsempir-Dan 11562 13 "
+                                                                "Uhr 30 Min.\"")))
+        << text;
+  }
+}
+
+// The Kridan text of every 61st day of the Earth calendar and of its last
+// day, at a seeded random minute of it, reads back to the start of its Kridan
+// hour: as written, and with its letters raised or lowered or its blanks
+// widened, one of these per day in turn; every fifth day under the fallback
+// settings.
+TEST(KridanDepartureFieldsOfText, TextsAcrossTheCalendarReadBackToTheStartOfTheirHour) {
+  std::mt19937_64 rng(19);
+  std::uniform_int_distribution<int> minuteOfDay(0, 1439);
+  std::uint64_t count = 0;
+  for (std::int32_t day = kFirstDay; day <= kLastDay;
+       day = day == kLastDay ? day + 1 : std::min(day + 61, kLastDay)) {
+    const int minute = minuteOfDay(rng);
+    const Moment m = MomentOf(day, minute / 60, minute % 60);
+    const RegionalSettings rs = count % 5 == 0 ? RegionalSettings::Fallback() : kGerman;
+    const std::string text = KridanTextOfMoment(m, rs);
+    for (const std::string& typed : {text, test::TypedOtherwise(text, count++)}) {
+      const KridanDepartureFields f = KridanDepartureFieldsOfText(typed);
+      const Moment back = KridanDepartureMoment(f.day, f.month, f.year, f.hour, rs);
+      if (!(back <= m && m.minutes - back.minutes < 30 && KridanTextOfMoment(back, rs) == text)) {
+        ADD_FAILURE() << "'" << typed << "' reads as " << MomentText(back, kGerman) << " for "
+                      << MomentText(m, kGerman);
+        return;
+      }
+    }
   }
 }
 

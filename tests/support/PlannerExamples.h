@@ -126,8 +126,12 @@ inline const std::vector<PlannerExample>& PlannerExamples() {
       Arrival(G, E, {"15.08.2271", "00:00", "", ""}, "30000", "120", kDay, kStart, kEnd),
       Arrival(G, J, {"2", "Deihu", "lagga", "524"}, "30000", "120", kDay, kStart, kEnd),
       Arrival(G, K, {"17", "Tsempir-Dan", "11562", "15,5"}, "30000", "120", kDay, kStart, kEnd),
-      // Half an hour later by Kridan reckoning.
+      Arrival(G, K, {"17", "Tsempir-Dan", "11562", "15 Uhr 30 Min."}, "30000", "120", kDay, kStart, kEnd),
+      // Half an hour later by Kridan reckoning, the hour as a number and as written.
       Arrival(G, K, {"17", "Tsempir-Dan", "11562", "16"}, "30000", "120", kDay,
+              {"15.08.2271 00:30", kDeihuLagga2, "17. Tsempir-Dan 11562   16 Uhr"},
+              {"16.08.2271 11:33", kDeihuLagga3, "19. Tsempir-Dan 11562   14 Uhr"}),
+      Arrival(G, K, {"17", "Tsempir-Dan", "11562", "16 Uhr"}, "30000", "120", kDay,
               {"15.08.2271 00:30", kDeihuLagga2, "17. Tsempir-Dan 11562   16 Uhr"},
               {"16.08.2271 11:33", kDeihuLagga3, "19. Tsempir-Dan 11562   14 Uhr"}),
       // No hour: hour 0, which begins on the Earth day before. Nothing to
@@ -156,7 +160,11 @@ inline const std::vector<PlannerExample>& PlannerExamples() {
       Failure(G, K, {"2", "Janun-Din", "11562", "15,5"}, "30000", "120",
               "Den Tag 2 gibt es im Monat Janun-Din des kridanschen Jahres 11562 nicht, nur 1 bis 1."),
       Failure(G, K, {"17", "Tsempir-Dan", "11562", "18,5"}, "30000", "120",
-              "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5."),
+              "'18,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" und "
+              "\"13 Uhr 30 Min.\""),
+      Failure(G, K, {"17", "Tsempir-Dan", "11562", "18 Uhr 30 Min."}, "30000", "120",
+              "'18 Uhr 30 Min.' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0,5 oder wie \"13 Uhr\" "
+              "und \"13 Uhr 30 Min.\""),
       Failure(G, K, {"17", "Tsempir-Dan", "30000", "15,5"}, "30000", "120",
               "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59."),
       // The settings' dates and decimal point.
@@ -167,7 +175,12 @@ inline const std::vector<PlannerExample>& PlannerExamples() {
               {"8/15/2271 01:00", kDeihuLagga2, "17. Tsempir-Dan 11562   16 Uhr 30 Min."},
               {"8/16/2271 12:03", kDeihuLagga3, "19. Tsempir-Dan 11562   14 Uhr 30 Min."}),
       Failure(C, K, {"17", "Tsempir-Dan", "11562", "16,5"}, "30000", "120",
-              "'16,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0.5."),
+              "'16,5' ist keine kridansche Stunde: 0 bis 18 in Schritten von 0.5 oder wie \"13 Uhr\" und "
+              "\"13 Uhr 30 Min.\""),
+      // The hour as the date text writes it, in any case, any run of blanks as one.
+      Arrival(C, K, {"17", "Tsempir-Dan", "11562", "16  UHR 30 min."}, "30000", "120", kDotDay,
+              {"8/15/2271 01:00", kDeihuLagga2, "17. Tsempir-Dan 11562   16 Uhr 30 Min."},
+              {"8/16/2271 12:03", kDeihuLagga3, "19. Tsempir-Dan 11562   14 Uhr 30 Min."}),
   };
   return examples;
 }

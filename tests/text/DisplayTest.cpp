@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TextTestSupport.h"
 #include "tests/support/RaisedError.h"
@@ -326,6 +328,42 @@ TEST(LowerCaseAscii, LowersOnlyAToZ) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(LowerCaseAscii(row.text), row.expected);
+  }
+}
+
+TEST(SameIgnoringAsciiCase, OnlyTheCaseOfAToZMayDiffer) {
+  const struct {
+    const char *a, *b;
+    bool same;
+  } rows[] = {
+      {"Uhr", "uhr", true},   {"Uhr", "UHR", true}, {"Min.", "MIN.", true},  {"", "", true},
+      {"Uhr", "Uhr.", false}, {"Uhr", "Uh", false}, {"Zeit", "Zeït", false}, {"Ä", "ä", false},
+      {"@", "`", false},      {"[", "{", false},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(SameIgnoringAsciiCase(row.a, row.b), row.same) << row.a << " " << row.b;
+    EXPECT_EQ(SameIgnoringAsciiCase(row.b, row.a), row.same) << row.b << " " << row.a;
+  }
+}
+
+TEST(BlankSeparatedWords, RunsOfBlanksSeparateWords) {
+  using Words = std::vector<std::string_view>;
+  const struct {
+    const char* name;
+    std::string text;
+    Words words;
+  } rows[] = {
+      {"date_text", "19. Tsempir-Dan 11562   13 Uhr", {"19.", "Tsempir-Dan", "11562", "13", "Uhr"}},
+      {"blanks_at_both_ends", "  a  b ", {"a", "b"}},
+      {"one_word", "abc", {"abc"}},
+      {"empty", "", {}},
+      {"blanks_only", "   ", {}},
+      {"tabs_belong_to_words", "a\tb c\n", {"a\tb", "c\n"}},
+      {"nul_belongs_to_a_word", std::string("a\0 b", 4), {std::string_view("a\0", 2), "b"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(BlankSeparatedWords(row.text), row.words);
   }
 }
 

@@ -8,55 +8,22 @@
 
 #include "cli/Batch.h"
 #include "cli/Commands.h"
-#include "cli/Json.h"
 #include "planner/Planner.h"
+#include "planner/PlannerJson.h"
 #include "text/Moment.h"
 #include "travel/TravelOperations.h"
 
 namespace orvik::cli {
 
-void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
-                          const CalendarValues& v) {
-  const JebeemDateValues& jb = v.jebeem;
-  const KridanDateValues& kr = v.kridan;
-  json.Text("erde", erde)
-      .Text("jebeem", jebeem)
-      .Begin("jebeem_datum")
-      .Integer("jahr", jb.jahr)
-      .Text("name1", jb.name1)
-      .Text("name2", jb.name2)
-      .Integer("tag", jb.tag)
-      .End()
-      .Text("kridan", kridan)
-      .Begin("kridan_datum")
-      .Integer("jahr", kr.jahr)
-      .Integer("monat", kr.monat)
-      .Text("name", kr.name)
-      .Number("stunde", kr.stunde)
-      .Integer("tag", kr.tag)
-      .End();
-}
-
 namespace {
-
-// A moment's members: its three texts, the Earth moment in ISO 8601 and the
-// J'ebeem and Kridan dates as values; keys in alphabetical order.
-void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
-  WriteCalendarMembers(json, t.erde, t.jebeem, t.kridan, v);
-  json.Text("zeitpunkt", IsoMomentText(v.erde));
-}
 
 // "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.
 void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
-  if (!json) {
+  if (json) {
+    WriteMomentJson(m, rs, line);
+  } else {
     line = CalendarsRow(TextsOfMoment(m, rs));
-    return;
   }
-  const MomentCalendars calendars = CalendarsOfMoment(m, rs);
-  line.clear();
-  JsonWriter object(line);
-  WriteCalendars(object, calendars.texts, calendars.values);
-  object.End();
 }
 
 std::string CalendarsLine(Moment m, bool json, const RegionalSettings& rs) {
@@ -141,25 +108,7 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
     WriteLines(io.out, JourneyLines(journey));
     return kExitOk;
   }
-  const JourneyDuration& d = journey.duration;
-  std::string line;
-  JsonWriter json(line);
-  json.Begin("abreise");
-  WriteCalendars(json, journey.departureTexts, journey.departureValues);
-  json.End().Begin("ankunft");
-  WriteCalendars(json, journey.arrivalTexts, journey.arrivalValues);
-  json.End()
-      .Integer("minuten_gesamt", d.totalMinutes)
-      .Begin("reisedauer")
-      .Integer("jahre", d.years)
-      .Integer("minuten", d.minutes)
-      .Number("sekunden", d.seconds)
-      .Integer("stunden", d.hours)
-      .Integer("tage", d.days)
-      .End()
-      .Texts("reisezeit", journey.travelTime)
-      .End();
-  io.out.WriteLine(line);
+  io.out.WriteLine(JourneyJson(journey));
   return kExitOk;
 }
 

@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "cli/Json.h"
 #include "jebeem/JebeemCalendar.h"
 #include "planner/Planner.h"
 #include "sheet/Sheet.h"
-#include "text/Display.h"
-#include "text/Moment.h"
 #include "text/Reading.h"
 
 namespace orvik::cli {
 
 namespace {
-
-constexpr std::int32_t kMostSheets = 1200;
 
 // The J'ebeem sheet's arguments after "jebeem": the two names as `orvik erde`
 // reads them (JebeemNameIndex), or their pair (JebeemNamePairTexts), then the
@@ -50,26 +45,10 @@ SheetId ReadSheet(const std::vector<std::string>& p) {
   return KridanSheet(KridanMonthOfText(args[0]), ReadIntegerField(args[1]));
 }
 
-// --monate: 1 to 1200; 1 without it.
+// --monate: 1 to kMostSheets; 1 without it.
 std::int32_t SheetCount(const Arguments& a) {
   const auto it = a.values.find("monate");
-  if (it == a.values.end()) return 1;
-  const std::int32_t count = ReadIntegerField(it->second);
-  if (count < 1 || count > kMostSheets) {
-    throw CalcError(ErrorKind::Input,
-                    QuotedMessage(it->second, " ist keine Zahl von Monaten: 1 bis " + IntegerText(kMostSheets)));
-  }
-  return count;
-}
-
-// A row's object: the sheet's title, the four columns, and the row moment's
-// dates as `orvik alle --json` writes them; keys in alphabetical order.
-void WriteRowJson(const std::string& title, const SheetRow& row, std::string& line) {
-  line.clear();
-  JsonWriter json(line);
-  json.Text("blatt", title);
-  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
-  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+  return it == a.values.end() ? 1 : ReadSheetCount(it->second);
 }
 
 int RunBlatt(const Arguments& a, const Environment& env, Io& io) {
@@ -87,7 +66,7 @@ int RunBlatt(const Arguments& a, const Environment& env, Io& io) {
     const Sheet sheet = MakeSheet(sheets[n], env.settings);
     if (json) {
       for (const SheetRow& row : sheet.rows) {
-        WriteRowJson(sheet.title, row, line);
+        WriteSheetRowJson(sheet.title, row, line);
         io.out.WriteLine(line);
       }
       continue;

@@ -9,9 +9,11 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
+#include "planner/PlannerJson.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
+#include "text/Json.h"
 #include "text/Reading.h"
 
 namespace orvik {
@@ -236,6 +238,23 @@ std::string SheetText(const Sheet& sheet) {
     text += row.erde + '\t' + row.wochentag + '\t' + row.jebeem + '\t' + row.kridan + '\n';
   }
   return text;
+}
+
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line) {
+  line.clear();
+  JsonWriter json(line);
+  json.Text("blatt", title);
+  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
+  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+}
+
+std::int32_t ReadSheetCount(std::string_view text) {
+  const std::int32_t count = ReadIntegerField(text);
+  if (count < 1 || count > kMostSheets) {
+    throw CalcError(ErrorKind::Input,
+                    QuotedMessage(text, " ist keine Zahl von Monaten: 1 bis " + IntegerText(kMostSheets)));
+  }
+  return count;
 }
 
 SheetId PreviousSheet(const SheetId& sheet) { return Step(sheet, -1); }

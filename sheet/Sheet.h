@@ -118,6 +118,20 @@ std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& r
 // a newline.
 std::string SheetText(const Sheet& sheet);
 
+// A row as `orvik blatt --json` writes it, into `line` (replacing its text):
+// "blatt", the sheet's title; the row's texts and dates as `orvik alle --json`
+// writes them before "zeitpunkt" (WriteCalendarMembers); "wochentag"; and
+// "zeitpunkt", the row's moment in ISO 8601. Keys in alphabetical order.
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
+
+// How many sheets one request may ask for, one after another.
+inline constexpr std::int32_t kMostSheets = 1200;
+
+// A number of sheets as typed: an integer (ReadIntegerField) from 1 to
+// kMostSheets. Raises the integer conversion error, or Input:
+//   "0" -> '0' ist keine Zahl von Monaten: 1 bis 1200
+std::int32_t ReadSheetCount(std::string_view text);
+
 // The previous and the next sheet of the same calendar, in or out of range:
 //   Dezember 2271 -> Januar 2272; Noctro'noctro 523 -> Nargo'nargo 524
 //   (the second name advances first, then the first name, then the year);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // JSON objects on one line.
-#include "cli/Json.h"
+#include "text/Json.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace orvik::cli {
+namespace orvik {
 
 namespace {
 
@@ -151,4 +151,4 @@ JsonWriter& JsonWriter::End() {
   return *this;
 }
 
-}  // namespace orvik::cli
+}  // namespace orvik

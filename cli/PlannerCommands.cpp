@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Batch.h"
@@ -73,19 +74,15 @@ int GivenCount(const Arguments& a, const std::string& given) {
 // The planner's rows from the options of `given`: --GIVEN, --GIVEN-jebeem or
 // --GIVEN-kridan, whichever there is; the initial departure's rows without.
 Departure RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
-  Departure rows;
-  if (const auto it = a.values.find(given); it != a.values.end()) {
-    rows.erde = ReadMomentText(it->second, env.settings, env.currentYear);
+  using Calendar = Departure::Calendar;
+  const std::pair<const char*, Calendar> options[] = {
+      {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
+  for (const auto& [suffix, calendar] : options) {
+    if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
+      return RowsOfText(calendar, it->second, env.settings, env.currentYear);
+    }
   }
-  if (const auto it = a.values.find(given + "-jebeem"); it != a.values.end()) {
-    rows.calendar = Departure::Calendar::Jebeem;
-    rows.jebeem = JebeemDateFieldsOfText(it->second);
-  }
-  if (const auto it = a.values.find(given + "-kridan"); it != a.values.end()) {
-    rows.calendar = Departure::Calendar::Kridan;
-    rows.kridan = KridanDepartureFieldsOfText(it->second);
-  }
-  return rows;
+  return Departure{};
 }
 
 int RunPlan(const Arguments& a, const Environment& env, Io& io) {

@@ -144,3 +144,19 @@ export function kindOfMessage(message) {
   if (/^'.*' ist kein gültiges Datum\.?$/su.test(message)) return "dateConversion";
   return "input";
 }
+
+// The arguments as orvik is given them: each option's value joined to it
+// ("--faktor=-5"), so that a value is never read as an option.
+export function orvikArguments(args) {
+  const flags = new Set(args[0] === "jebeem" ? ["--tage"] : ["--json"]);
+  const joined = [args[0]];
+  for (let i = 1; i < args.length; ++i) {
+    if (args[i] === "--") {
+      joined.push(...args.slice(i));
+      break;
+    }
+    if (args[i].startsWith("--") && !flags.has(args[i])) joined.push(`${args[i]}=${args[++i]}`);
+    else joined.push(args[i]);
+  }
+  return joined;
+}

@@ -392,7 +392,7 @@ before(async () => {
   const started = Date.now();
   await inParallel(batches, 2, compareBatch);
   await inParallel(singles, 4, compareSingle);
-  console.log(`# ${inputCount} Eingaben (Startwert ${SEED}) in ${((Date.now() - started) / 1000).toFixed(1)} s verglichen`);
+  console.log(`${inputCount} Eingaben (Startwert ${SEED}) in ${((Date.now() - started) / 1000).toFixed(1)} s verglichen`);
 });
 
 describe(`the module and orvik on ${COUNT} random inputs (seed ${SEED})`, () => {

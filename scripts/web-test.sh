@@ -6,7 +6,6 @@
 # against orvik (ORVIK_DIFF_SEED, ORVIK_DIFF_COUNT choose its inputs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/lib.sh
 
 scripts/web.sh --no-serve
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_WERROR=ON >/dev/null

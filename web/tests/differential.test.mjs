@@ -15,7 +15,7 @@ import { kindOfMessage, loadModule, moduleCall, orvikArguments, runOrvik, shownT
 const SEED = Number(process.env.ORVIK_DIFF_SEED ?? 20271);
 const COUNT = Number(process.env.ORVIK_DIFF_COUNT ?? 20000);
 // The share of inputs for the subcommands that orvik runs once per input.
-const SINGLE_SHARE = 0.15;
+const SINGLE_SHARE = 0.08;
 
 // ---- seeded random choices (mulberry32)
 
@@ -391,7 +391,7 @@ before(async () => {
   inputCount = singles.length + batches.reduce((n, b) => n + b.inputs.length, 0);
   const started = Date.now();
   await inParallel(batches, 2, compareBatch);
-  await inParallel(singles, 4, compareSingle);
+  await inParallel(singles, 2, compareSingle);
   console.log(`${inputCount} Eingaben (Startwert ${SEED}) in ${((Date.now() - started) / 1000).toFixed(1)} s verglichen`);
 });
 

@@ -14,7 +14,6 @@
 
 namespace orvik {
 struct TravelFields;
-struct CalendarValues;
 }  // namespace orvik
 
 namespace orvik::cli {
@@ -48,14 +47,6 @@ std::string ErrorLine(std::string_view prefix, const CalcError& e);
 void RequireNoPositional(const Arguments& a);
 
 void WriteLines(DescriptorWriter& out, const std::vector<std::string>& lines);
-
-class JsonWriter;
-
-// The JSON members of a moment in the three calendars as `orvik alle --json`
-// writes them before "zeitpunkt": "erde", "jebeem", "jebeem_datum", "kridan"
-// and "kridan_datum", the texts given and the dates as values.
-void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
-                          const CalendarValues& values);
 
 // The travel page's fields as options, for the travel commands and plan: sets
 // each field whose option `a` gives (--faktor, --strecke, --tage, --stunden,

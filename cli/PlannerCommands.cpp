@@ -4,59 +4,27 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Batch.h"
 #include "cli/Commands.h"
-#include "cli/Json.h"
 #include "planner/Planner.h"
+#include "planner/PlannerJson.h"
 #include "text/Moment.h"
 #include "travel/TravelOperations.h"
 
 namespace orvik::cli {
 
-void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
-                          const CalendarValues& v) {
-  const JebeemDateValues& jb = v.jebeem;
-  const KridanDateValues& kr = v.kridan;
-  json.Text("erde", erde)
-      .Text("jebeem", jebeem)
-      .Begin("jebeem_datum")
-      .Integer("jahr", jb.jahr)
-      .Text("name1", jb.name1)
-      .Text("name2", jb.name2)
-      .Integer("tag", jb.tag)
-      .End()
-      .Text("kridan", kridan)
-      .Begin("kridan_datum")
-      .Integer("jahr", kr.jahr)
-      .Integer("monat", kr.monat)
-      .Text("name", kr.name)
-      .Number("stunde", kr.stunde)
-      .Integer("tag", kr.tag)
-      .End();
-}
-
 namespace {
-
-// A moment's members: its three texts, the Earth moment in ISO 8601 and the
-// J'ebeem and Kridan dates as values; keys in alphabetical order.
-void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
-  WriteCalendarMembers(json, t.erde, t.jebeem, t.kridan, v);
-  json.Text("zeitpunkt", IsoMomentText(v.erde));
-}
 
 // "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.
 void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
-  if (!json) {
+  if (json) {
+    WriteMomentJson(m, rs, line);
+  } else {
     line = CalendarsRow(TextsOfMoment(m, rs));
-    return;
   }
-  const MomentCalendars calendars = CalendarsOfMoment(m, rs);
-  line.clear();
-  JsonWriter object(line);
-  WriteCalendars(object, calendars.texts, calendars.values);
-  object.End();
 }
 
 std::string CalendarsLine(Moment m, bool json, const RegionalSettings& rs) {
@@ -106,19 +74,15 @@ int GivenCount(const Arguments& a, const std::string& given) {
 // The planner's rows from the options of `given`: --GIVEN, --GIVEN-jebeem or
 // --GIVEN-kridan, whichever there is; the initial departure's rows without.
 Departure RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
-  Departure rows;
-  if (const auto it = a.values.find(given); it != a.values.end()) {
-    rows.erde = ReadMomentText(it->second, env.settings, env.currentYear);
+  using Calendar = Departure::Calendar;
+  const std::pair<const char*, Calendar> options[] = {
+      {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
+  for (const auto& [suffix, calendar] : options) {
+    if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
+      return RowsOfText(calendar, it->second, env.settings, env.currentYear);
+    }
   }
-  if (const auto it = a.values.find(given + "-jebeem"); it != a.values.end()) {
-    rows.calendar = Departure::Calendar::Jebeem;
-    rows.jebeem = JebeemDateFieldsOfText(it->second);
-  }
-  if (const auto it = a.values.find(given + "-kridan"); it != a.values.end()) {
-    rows.calendar = Departure::Calendar::Kridan;
-    rows.kridan = KridanDepartureFieldsOfText(it->second);
-  }
-  return rows;
+  return Departure{};
 }
 
 int RunPlan(const Arguments& a, const Environment& env, Io& io) {
@@ -141,25 +105,7 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
     WriteLines(io.out, JourneyLines(journey));
     return kExitOk;
   }
-  const JourneyDuration& d = journey.duration;
-  std::string line;
-  JsonWriter json(line);
-  json.Begin("abreise");
-  WriteCalendars(json, journey.departureTexts, journey.departureValues);
-  json.End().Begin("ankunft");
-  WriteCalendars(json, journey.arrivalTexts, journey.arrivalValues);
-  json.End()
-      .Integer("minuten_gesamt", d.totalMinutes)
-      .Begin("reisedauer")
-      .Integer("jahre", d.years)
-      .Integer("minuten", d.minutes)
-      .Number("sekunden", d.seconds)
-      .Integer("stunden", d.hours)
-      .Integer("tage", d.days)
-      .End()
-      .Texts("reisezeit", journey.travelTime)
-      .End();
-  io.out.WriteLine(line);
+  io.out.WriteLine(JourneyJson(journey));
   return kExitOk;
 }
 

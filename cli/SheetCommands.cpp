@@ -1,93 +1,61 @@
 // SPDX-License-Identifier: MIT
 // orvik's calendar sheet: one or more months of one calendar, each day in all
 // three calendars, as text or JSON.
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
-#include "cli/Json.h"
 #include "jebeem/JebeemCalendar.h"
 #include "planner/Planner.h"
 #include "sheet/Sheet.h"
-#include "text/Display.h"
-#include "text/Moment.h"
-#include "text/Reading.h"
 
 namespace orvik::cli {
 
 namespace {
 
-constexpr std::int32_t kMostSheets = 1200;
-
-// The J'ebeem sheet's arguments after "jebeem": the two names as `orvik erde`
-// reads them (JebeemNameIndex), or their pair (JebeemNamePairTexts), then the
-// year. The one place that reads a J'ebeem sheet's names from the command line.
-SheetId ReadJebeemSheet(std::span<const std::string> args) {
-  if (args.size() != 2 && args.size() != 3) {
-    throw UsageError{"blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"};
-  }
-  const std::array<std::string_view, 2> names =
-      args.size() == 2 ? JebeemNamePairTexts(args[0]) : std::array<std::string_view, 2>{args[0], args[1]};
-  const std::int32_t first = JebeemNameIndex(names[0], JebeemNamePosition::First);
-  const std::int32_t second = JebeemNameIndex(names[1], JebeemNamePosition::Second);
-  return JebeemSheet(first, second, ReadIntegerField(args.back()));
-}
-
-// The first sheet: the calendar word, then its month and year.
+// The first sheet: the calendar word, then its month and year, or for
+// J'ebeem the two names as `orvik erde` reads them (JebeemNameIndex), or their
+// pair (JebeemNamePairTexts), then the year.
 SheetId ReadSheet(const std::vector<std::string>& p) {
   if (p.empty()) throw UsageError{"blatt braucht einen Kalender: erde, jebeem oder kridan"};
   const std::string& calendar = p.front();
   const std::span<const std::string> args = std::span(p).subspan(1);
-  if (calendar == "jebeem") return ReadJebeemSheet(args);
+  if (calendar == "jebeem") {
+    if (args.size() != 2 && args.size() != 3) {
+      throw UsageError{"blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"};
+    }
+    const std::optional<std::string_view> second =
+        args.size() == 3 ? std::optional<std::string_view>(args[1]) : std::nullopt;
+    return ReadSheetId(SheetCalendar::Jebeem, args[0], second, args.back());
+  }
   if (calendar != "erde" && calendar != "kridan") {
     throw UsageError{"unbekannter Kalender '" + calendar + "': erde, jebeem oder kridan"};
   }
   if (args.size() != 2) throw UsageError{"blatt " + calendar + " braucht genau zwei Argumente: MONAT JAHR"};
-  if (calendar == "erde") return ErdeSheet(ErdeMonthOfText(args[0]), ReadIntegerField(args[1]));
-  return KridanSheet(KridanMonthOfText(args[0]), ReadIntegerField(args[1]));
+  return ReadSheetId(calendar == "erde" ? SheetCalendar::Erde : SheetCalendar::Kridan, args[0], std::nullopt,
+                     args[1]);
 }
 
-// --monate: 1 to 1200; 1 without it.
+// --monate: 1 to kMostSheets; 1 without it.
 std::int32_t SheetCount(const Arguments& a) {
   const auto it = a.values.find("monate");
-  if (it == a.values.end()) return 1;
-  const std::int32_t count = ReadIntegerField(it->second);
-  if (count < 1 || count > kMostSheets) {
-    throw CalcError(ErrorKind::Input,
-                    QuotedMessage(it->second, " ist keine Zahl von Monaten: 1 bis " + IntegerText(kMostSheets)));
-  }
-  return count;
-}
-
-// A row's object: the sheet's title, the four columns, and the row moment's
-// dates as `orvik alle --json` writes them; keys in alphabetical order.
-void WriteRowJson(const std::string& title, const SheetRow& row, std::string& line) {
-  line.clear();
-  JsonWriter json(line);
-  json.Text("blatt", title);
-  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
-  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+  return it == a.values.end() ? 1 : ReadSheetCount(it->second);
 }
 
 int RunBlatt(const Arguments& a, const Environment& env, Io& io) {
-  std::vector<SheetId> sheets{ReadSheet(a.positional)};
-  const std::int32_t count = SheetCount(a);
+  const SheetId first = ReadSheet(a.positional);
   const bool json = a.Has("json");
   // Every sheet is checked before anything is written: an error leaves no lines.
-  for (std::int32_t n = 1;; ++n) {
-    CheckSheetRange(sheets.back(), env.settings);
-    if (n == count) break;
-    sheets.push_back(NextSheet(sheets.back()));
-  }
+  const std::vector<SheetId> sheets = SheetsFrom(first, SheetCount(a), env.settings);
   std::string line;
   for (std::size_t n = 0; n < sheets.size(); ++n) {
     const Sheet sheet = MakeSheet(sheets[n], env.settings);
     if (json) {
       for (const SheetRow& row : sheet.rows) {
-        WriteRowJson(sheet.title, row, line);
+        WriteSheetRowJson(sheet.title, row, line);
         io.out.WriteLine(line);
       }
       continue;

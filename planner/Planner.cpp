@@ -289,6 +289,18 @@ Journey PlanJourneyTo(Moment arrival, const JourneyFields& fields, const Regiona
   return JourneyBetween(std::move(travel), departure, arrival, rs);
 }
 
+Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
+                     int currentYear) {
+  Departure rows;
+  rows.calendar = calendar;
+  switch (calendar) {
+    case Departure::Calendar::Erde: rows.erde = ReadMomentText(text, rs, currentYear); break;
+    case Departure::Calendar::Jebeem: rows.jebeem = JebeemDateFieldsOfText(text); break;
+    case Departure::Calendar::Kridan: rows.kridan = KridanDepartureFieldsOfText(text); break;
+  }
+  return rows;
+}
+
 Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   Departure d;
   d.erde = m;

@@ -235,6 +235,14 @@ struct Departure {
   KridanDepartureFields kridan;
 };
 
+// The rows of a moment given as one text in `calendar`, as `orvik plan` takes
+// it after --abreise, --abreise-jebeem or --abreise-kridan (or --ankunft...):
+// an Earth moment (ReadMomentText), a J'ebeem date (JebeemDateFieldsOfText)
+// or a Kridan date and hour (KridanDepartureFieldsOfText), that calendar
+// chosen; the other rows as a Departure's initial ones.
+Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
+                     int currentYear);
+
 // A departure at moment m, the Earth calendar chosen, with the J'ebeem and
 // Kridan inputs of that moment as the planner page's fields and lists show
 // them (the J'ebeem date of its day, the Kridan date and hour of its half

@@ -19,6 +19,10 @@ packages=(
   man-db locales                 # man's choice of the German or English manual page
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
   clang-format-14                # the code's format (.clang-format)
+  emscripten nodejs              # the JavaScript module (WebAssembly) and its tests under node
 )
 
 install_packages "${packages[@]}"
+# npm only makes the module's package (`npm pack`); a Node.js from elsewhere
+# brings its own.
+command -v npm >/dev/null || install_packages npm

@@ -5,8 +5,10 @@
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, where any
 # report fails the run; then the fuzz targets, built with clang and libFuzzer,
 # each replaying its corpus and fuzzing for a few seconds (scripts/fuzz.sh runs
-# them longer); last the cross test on 64-bit ARM under qemu-user
-# (scripts/cross-test.sh aarch64). Each stage ends with its time in seconds.
+# them longer); the cross test on 64-bit ARM under qemu-user
+# (scripts/cross-test.sh aarch64); last the JavaScript module (WebAssembly)
+# under node, with its differential run against orvik (scripts/web-test.sh).
+# Each stage ends with its time in seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -34,4 +36,7 @@ ctest --test-dir build/fuzz -L '^fuzz$' --output-on-failure -j"$jobs"
 
 stage "64-bit ARM (cross build, qemu-user)"
 scripts/cross-test.sh aarch64
+
+stage "WebAssembly module (node)"
+scripts/web-test.sh
 stage_end

@@ -8,8 +8,6 @@
 
 #include <QLocale>
 
-#include "text/DateFormat.h"
-
 namespace orvik {
 
 namespace {
@@ -21,12 +19,6 @@ std::optional<QLocale> LocaleNamed(const QString& name) {
   QLocale locale(base);
   if (locale.language() == QLocale::C) return std::nullopt;
   return locale;
-}
-
-// One character (code point), else the fallback.
-std::string SingleCharacter(const QString& s, const std::string& fallback) {
-  const auto points = s.toUcs4();
-  return points.size() == 1 ? s.toStdString() : fallback;
 }
 
 QString EnvValue(const char* name) { return qEnvironmentVariable(name); }
@@ -44,17 +36,10 @@ QString FirstSet(std::initializer_list<const char*> names) {
 RegionalSettings RegionalSettingsForLocale(const QString& numericLocale, const QString& timeLocale) {
   RegionalSettings rs = RegionalSettings::Fallback();
   if (const auto numeric = LocaleNamed(numericLocale)) {
-    rs.decimalSeparator = SingleCharacter(numeric->decimalPoint(), rs.decimalSeparator);
-    rs.thousandsSeparator = SingleCharacter(numeric->groupSeparator(), rs.thousandsSeparator);
+    TakeNumberSeparators(rs, numeric->decimalPoint().toStdString(), numeric->groupSeparator().toStdString());
   }
-  if (const auto time = LocaleNamed(timeLocale)) {
-    QString format = time->dateFormat(QLocale::ShortFormat);
-    // Users get four-digit years in their short dates ("dd.MM.yyyy").
-    if (format.count(QLatin1Char('y')) == 2) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    rs.shortDateFormat = format.toStdString();
-    const std::string_view separator = ParseShortDateFormat(rs.shortDateFormat).separator;
-    if (!separator.empty()) rs.dateSeparator = separator;
-  }
+  if (const auto time = LocaleNamed(timeLocale))
+    TakeShortDateFormat(rs, time->dateFormat(QLocale::ShortFormat).toStdString());
   return rs;
 }
 

@@ -9,9 +9,11 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
+#include "planner/PlannerJson.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
+#include "text/Json.h"
 #include "text/Reading.h"
 
 namespace orvik {
@@ -71,7 +73,7 @@ std::int64_t Ordinal(const SheetId& s) {
 SheetId Step(const SheetId& sheet, std::int32_t steps) {
   CheckFields(sheet);
   SheetId s = sheet;
-  const auto advance = [&s, steps](std::int32_t& field, std::int32_t first, std::int32_t last) {
+  const auto advance = [steps](std::int32_t& field, std::int32_t first, std::int32_t last) {
     field += steps;
     if (field > last) {
       field = first;
@@ -236,6 +238,52 @@ std::string SheetText(const Sheet& sheet) {
     text += row.erde + '\t' + row.wochentag + '\t' + row.jebeem + '\t' + row.kridan + '\n';
   }
   return text;
+}
+
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line) {
+  line.clear();
+  JsonWriter json(line);
+  json.Text("blatt", title);
+  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
+  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+}
+
+SheetId ReadSheetId(SheetCalendar calendar, std::string_view month, std::optional<std::string_view> secondName,
+                    std::string_view year) {
+  switch (calendar) {
+    case SheetCalendar::Erde: {
+      const std::int32_t m = ErdeMonthOfText(month);
+      return ErdeSheet(m, ReadIntegerField(year));
+    }
+    case SheetCalendar::Kridan: {
+      const std::int32_t m = KridanMonthOfText(month);
+      return KridanSheet(m, ReadIntegerField(year));
+    }
+    case SheetCalendar::Jebeem: break;
+  }
+  const std::array<std::string_view, 2> names =
+      secondName ? std::array<std::string_view, 2>{month, *secondName} : JebeemNamePairTexts(month);
+  const std::int32_t first = JebeemNameIndex(names[0], JebeemNamePosition::First);
+  const std::int32_t second = JebeemNameIndex(names[1], JebeemNamePosition::Second);
+  return JebeemSheet(first, second, ReadIntegerField(year));
+}
+
+std::vector<SheetId> SheetsFrom(const SheetId& first, std::int32_t count, const RegionalSettings& rs) {
+  std::vector<SheetId> sheets{first};
+  for (std::int32_t n = 1;; ++n) {
+    CheckSheetRange(sheets.back(), rs);
+    if (n >= count) return sheets;
+    sheets.push_back(NextSheet(sheets.back()));
+  }
+}
+
+std::int32_t ReadSheetCount(std::string_view text) {
+  const std::int32_t count = ReadIntegerField(text);
+  if (count < 1 || count > kMostSheets) {
+    throw CalcError(ErrorKind::Input,
+                    QuotedMessage(text, " ist keine Zahl von Monaten: 1 bis " + IntegerText(kMostSheets)));
+  }
+  return count;
 }
 
 SheetId PreviousSheet(const SheetId& sheet) { return Step(sheet, -1); }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,34 @@ std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& r
 // then one line per row, its four texts separated by tabs; each line ends in
 // a newline.
 std::string SheetText(const Sheet& sheet);
+
+// A row as `orvik blatt --json` writes it, into `line` (replacing its text):
+// "blatt", the sheet's title; the row's texts and dates as `orvik alle --json`
+// writes them before "zeitpunkt" (WriteCalendarMembers); "wochentag"; and
+// "zeitpunkt", the row's moment in ISO 8601. Keys in alphabetical order.
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
+
+// A sheet named by texts, read in their order: an Erde or Kridan sheet's month
+// (ErdeMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
+// sheet's first and second name (JebeemNameIndex) and year, the two names
+// given as their pair (JebeemNamePairTexts) in `month` when `secondName` is
+// nullopt, and nullopt for the other calendars:
+//   Erde "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
+// Raises the first error of the texts in that order.
+SheetId ReadSheetId(SheetCalendar calendar, std::string_view month, std::optional<std::string_view> secondName,
+                    std::string_view year);
+
+// `count` sheets from `first` on (NextSheet), every one checked to lie in
+// range (CheckSheetRange) before any is made.
+std::vector<SheetId> SheetsFrom(const SheetId& first, std::int32_t count, const RegionalSettings& rs);
+
+// How many sheets one request may ask for, one after another.
+inline constexpr std::int32_t kMostSheets = 1200;
+
+// A number of sheets as typed: an integer (ReadIntegerField) from 1 to
+// kMostSheets. Raises the integer conversion error, or Input:
+//   "0" -> '0' ist keine Zahl von Monaten: 1 bis 1200
+std::int32_t ReadSheetCount(std::string_view text);
 
 // The previous and the next sheet of the same calendar, in or out of range:
 //   Dezember 2271 -> Januar 2272; Noctro'noctro 523 -> Nargo'nargo 524

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "text/Arithmetic.h"
@@ -133,9 +134,15 @@ Double ShownNumber(Extended x, int decimals) {
   if (digits.empty()) return 0;
   // The exact decimal, read as the nearest Double.
   const std::string decimal = (negative ? "-0." : "0.") + digits + 'e' + std::to_string(e10);
+#if defined(__cpp_lib_to_chars)
   Double value = 0;
   std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
   return value;
+#else
+  // A standard library without floating-point from_chars (the one of the
+  // WebAssembly build, whose C library reads in the "C" locale alone).
+  return std::strtod(decimal.c_str(), nullptr);
+#endif
 }
 
 std::string IntegerText(std::int64_t n) { return std::to_string(n); }

@@ -250,22 +250,22 @@ double Extended::ToDouble() const {
   const U64 sign = SignBit(*this) ? U64{1} << 63 : 0;
   if (BiasedExponent() == kMaxExponent) {
     const U64 payload = (significand_ << 1) == 0 ? 0 : ((significand_ | kQuietBit) >> 11) & ((U64{1} << 52) - 1);
-    return std::bit_cast<double>(sign | U64{0x7ff} << 52 | payload);
+    return BitCast<double>(sign | U64{0x7ff} << 52 | payload);
   }
-  if (IsZero(*this)) return std::bit_cast<double>(sign);
+  if (IsZero(*this)) return BitCast<double>(sign);
   const Unpacked u = Unpack(*this);
   const int e = u.exponent - kBias;  // of the leading bit
-  if (e > 1023) return std::bit_cast<double>(sign | U64{0x7ff} << 52);
+  if (e > 1023) return BitCast<double>(sign | U64{0x7ff} << 52);
   // Keep 53 bits, fewer below the normal range.
   const int shift = e >= -1022 ? 11 : 11 + (-1022 - e);
-  if (shift > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+  if (shift > 64) return BitCast<double>(sign);  // below half the smallest subnormal
   const U64 kept = shift == 64 ? 0 : u.significand >> shift;
   const U64 dropped = shift == 64 ? u.significand : u.significand << (64 - shift);
   // Exponent field and kept bits add up: the integer bit of a normal value
   // carries into the field, a rounding carry as well (up to infinity).
   U64 bits = (e >= -1022 ? static_cast<U64>(e + 1022) << 52 : 0) + kept;
   if (dropped > kHalf || (dropped == kHalf && (kept & 1))) ++bits;
-  return std::bit_cast<double>(sign | bits);
+  return BitCast<double>(sign | bits);
 }
 
 int Classify(Extended x) {

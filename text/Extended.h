@@ -24,6 +24,8 @@
 #include <iosfwd>
 #include <limits>
 
+#include "text/BitCast.h"
+
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
 #include <cstring>
 #define ORVIK_X87 1
@@ -56,7 +58,7 @@ class Extended {
 
   // Exact. A signalling NaN becomes quiet, as the x87 load makes it.
   constexpr Extended(double d) {  // NOLINT(google-explicit-constructor)
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = BitCast<std::uint64_t>(d);
     const std::uint16_t sign = (bits >> 63) ? kSignBit : std::uint16_t{0};
     const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -4,7 +4,9 @@
 // as a value and reads no global state.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvik {
 
@@ -25,5 +27,20 @@ struct RegionalSettings {
 
   friend bool operator==(const RegionalSettings&, const RegionalSettings&) = default;
 };
+
+// A locale's number separators taken into the settings: each that is one
+// character (code point) replaces the settings' own; another stays.
+void TakeNumberSeparators(RegionalSettings& rs, std::string_view decimalPoint, std::string_view groupSeparator);
+
+// A locale's short date format taken into the settings, a year of two letters
+// made four ("dd.MM.yy" -> "dd.MM.yyyy"), with its separator as the date
+// separator where it has one (ParseShortDateFormat).
+void TakeShortDateFormat(RegionalSettings& rs, std::string_view shortDateFormat);
+
+// The settings of the locale names that every face of the program knows
+// without locale data, as the window and orvik derive them from those
+// locales: "de-DE" and "de_DE.UTF-8" German(); "en-US" and "en_US.UTF-8"
+// "." "," "/" "M/d/yyyy"; "C" Fallback(). Nothing for any other name.
+std::optional<RegionalSettings> KnownRegionalSettings(std::string_view name);
 
 }  // namespace orvik

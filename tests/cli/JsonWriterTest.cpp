@@ -16,9 +16,9 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "cli/Json.h"
 #include "cli/ShownText.h"
 #include "tests/cli/ParsedJson.h"
+#include "text/Json.h"
 
 namespace orvik::cli {
 namespace {

@@ -2,6 +2,8 @@
 // Regional settings taken from locale names.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "settings/LocaleSettings.h"
 #include "text/Display.h"
 #include "text/Reading.h"
@@ -29,6 +31,17 @@ TEST(RegionalSettingsForLocale, MapsLocaleNamesToTheFourSettings) {
     EXPECT_EQ(rs, c.expected) << c.name << ": got '" << rs.decimalSeparator << "' '" << rs.thousandsSeparator << "' '"
                               << rs.dateSeparator << "' '" << rs.shortDateFormat << "'";
   }
+}
+
+// The names the JavaScript module knows without locale data give what Qt's
+// data gives the window and orvik.
+TEST(KnownRegionalSettings, AreTheSettingsOfTheLocaleData) {
+  for (const char* name : {"de-DE", "de_DE.UTF-8", "en-US", "en_US.UTF-8", "C"}) {
+    const std::optional<RegionalSettings> known = KnownRegionalSettings(name);
+    ASSERT_TRUE(known.has_value()) << name;
+    EXPECT_EQ(*known, RegionalSettingsForLocale(QString::fromLatin1(name), QString::fromLatin1(name))) << name;
+  }
+  for (const char* name : {"de", "fr_FR", "POSIX", ""}) EXPECT_FALSE(KnownRegionalSettings(name).has_value()) << name;
 }
 
 TEST(RegionalSettingsForLocale, NumbersAndDatesFollowTheirOwnCategories) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// JSON objects on one line, as orvik writes them for scripts (RFC 8259).
+// JSON objects on one line, as orvik writes them for scripts and the
+// JavaScript module hands them to JavaScript (RFC 8259).
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvik::cli {
+namespace orvik {
 
 // Writes a JSON object member by member onto the end of a string, in the
 // order they come, with no blank between its parts:
@@ -55,4 +56,4 @@ class JsonWriter {
   bool first_ = true;  // no member yet in the innermost open object
 };
 
-}  // namespace orvik::cli
+}  // namespace orvik

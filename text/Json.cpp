@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // JSON objects on one line.
-#include "cli/Json.h"
+#include "text/Json.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-namespace orvik::cli {
+namespace orvik {
 
 namespace {
 
@@ -48,6 +50,26 @@ std::size_t PlainLength(std::string_view text) {
   }
   while (i < text.size() && kEscapes[static_cast<unsigned char>(text[i])] == 0) ++i;
   return i;
+}
+
+// The shortest decimal that reads back as the finite `value`, written at p;
+// returns the end.
+char* ShortestText(char* p, double value) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(p, p + kNumberRoom, value).ptr;
+#else
+  // A standard library without floating-point to_chars (the one of the
+  // WebAssembly build, whose C library writes and reads in the "C" locale
+  // alone): the fewest significant digits that read back, in printf's %g form
+  // ("50.4", "1e+20", "0.0001").
+  std::array<char, kNumberRoom + 8> text{};
+  int length = 0;
+  for (int digits = 1; digits <= 17; ++digits) {
+    length = std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+    if (std::strtod(text.data(), nullptr) == value) break;
+  }
+  return std::copy_n(text.data(), length, p);
+#endif
 }
 
 }  // namespace
@@ -130,7 +152,7 @@ JsonWriter& JsonWriter::Number(std::string_view key, double value) {
     p = std::to_chars(p, p + kIntegerRoom, halves / 2).ptr;
     if (halves % 2 != 0) p = std::copy_n(".5", 2, p);
   } else {
-    p = std::to_chars(p, p + kNumberRoom, value).ptr;
+    p = ShortestText(p, value);
   }
   used_ = static_cast<std::size_t>(p - out_.data());
   return *this;
@@ -151,4 +173,4 @@ JsonWriter& JsonWriter::End() {
   return *this;
 }
 
-}  // namespace orvik::cli
+}  // namespace orvik

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Writes the calculators' shared example tables (tests/support) as JSON, one
+// row an object a line, for the JavaScript module's tests to run under node:
+//   {"argumente":["kridan","15.08.2271"],"kridan":"17. ...","lang":"de_DE.UTF-8","tabelle":"kridan"}
+// Each row holds orvik's arguments for it, the LANG orvik runs under, and what
+// the window shows: the travel memo's lines, a text, the planner's result, or
+// the error box's text ("fehler", "" for none).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/JebeemExamples.h"
+#include "tests/support/KridanExamples.h"
+#include "tests/support/PlannerExamples.h"
+#include "tests/support/TravelExamples.h"
+#include "text/Json.h"
+
+namespace orvik::examples {
+namespace {
+
+// A row's object begun: its table, its settings and orvik's arguments.
+void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const std::vector<std::string>& args) {
+  json.Text("tabelle", table).Text("lang", LangOf(settings)).Texts("argumente", args);
+}
+
+void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
+  json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
+}
+
+// Writes one row's object, made by `write`, on a line of its own.
+template <class Write>
+void Emit(const Write& write) {
+  std::string line;
+  {
+    JsonWriter json(line);
+    write(json);
+  }
+  std::cout << line << '\n';
+}
+
+void ExportAll() {
+  for (const TravelExample& e : TravelExamples()) {
+    Emit([&](JsonWriter& json) {
+      Begin(json, "reise", e.settings, OrvikArguments(e));
+      json.Texts("zeilen", e.lines).Text("fehler", e.error).End();
+    });
+  }
+  for (const JebeemForwardExample& e : JebeemForwardExamples()) {
+    Emit([&](JsonWriter& json) {
+      Begin(json, "jebeem", ExampleSettings::German, {"jebeem", "--tage", e.earth});
+      json.Text("text", e.jebeem).Text("tage", e.travelDays).End();
+    });
+  }
+  for (const JebeemBackExample& e : JebeemBackExamples()) {
+    Emit([&](JsonWriter& json) {
+      Begin(json, "erde", e.settings, {"erde", e.day, e.firstName, e.secondName, e.year});
+      json.Text("erde", e.orvikEarth).Text("fehler", e.orvikError).End();
+    });
+  }
+  for (const KridanExample& e : KridanExamples()) {
+    Emit([&](JsonWriter& json) {
+      Begin(json, "kridan", e.settings, {"kridan", DateArgument(e.earth, e.settings)});
+      json.Text("kridan", e.kridan).End();
+    });
+  }
+  for (const PlannerExample& e : PlannerExamples()) {
+    Emit([&](JsonWriter& json) {
+      Begin(json, "plan", e.settings, OrvikArguments(e));
+      json.Texts("reisezeit", e.travelTime);
+      WriteTexts(json, "abreise", e.departureTexts);
+      WriteTexts(json, "ankunft", e.arrivalTexts);
+      json.Text("fehler", e.error).End();
+    });
+  }
+}
+
+}  // namespace
+}  // namespace orvik::examples
+
+int main() {
+  orvik::examples::ExportAll();
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// Orvik-Messer's calculators as a JavaScript module: one function per `orvik`
+// subcommand, each taking the subcommand's options and arguments as texts.
+
+/** The regional settings of a call: "de-DE" or "de_DE.UTF-8", "en-US" or
+ * "en_US.UTF-8", and "C" give exactly the window's and orvik's settings;
+ * another locale takes its separators and short date format from the
+ * runtime's Intl data, with four-digit years. Left out: the runtime's locale. */
+export interface LocaleOption {
+  locale?: string;
+}
+
+/** The kinds of error, one for each kind of the calculators' errors. */
+export type OrvikErrorKind =
+  /** a text that is no 32-bit integer: "'1,5' ist kein gültiger Integerwert." */
+  | "integerConversion"
+  /** a text that is no decimal number: "'abc' ist kein gültiger Gleitkommawert." */
+  | "decimalConversion"
+  /** a text that is no date: "'x' ist kein gültiges Datum." */
+  | "dateConversion"
+  /** 32-bit integer arithmetic left its range: "Integerüberlauf." */
+  | "integerOverflow"
+  /** a value narrowed out of its range: "Fehler bei Bereichsprüfung." */
+  | "rangeError"
+  /** 0 / 0 and the like: "Ungültige Gleitkommaoperation." */
+  | "invalidOperation"
+  /** a number divided by 0: "Gleitkommadivision durch Null." */
+  | "divisionByZero"
+  /** beyond the floating-point range: "Gleitkommaüberlauf." */
+  | "overflow"
+  /** a J'ebeem date without its month names */
+  | "jebeemNameMissing"
+  /** any other wrong input, with its own message ("Der ÜL-Faktor muss größer als 0 sein.") */
+  | "input";
+
+/** A wrong value. */
+export declare class OrvikError extends Error {
+  readonly name: "OrvikError";
+  /** The error box's text, with its period. */
+  readonly message: string;
+  readonly kind: OrvikErrorKind;
+  /** The lines a travel operation wrote before the error, as its memo keeps them; [] for the others. */
+  readonly lines: string[];
+}
+
+/** A moment in the three calendars, as `orvik alle --json` writes it. */
+export interface MomentObject {
+  erde: string;
+  jebeem: string;
+  jebeem_datum: { jahr: number; name1: string; name2: string; tag: number };
+  kridan: string;
+  kridan_datum: { jahr: number; monat: number; name: string; stunde: number; tag: number };
+  /** The Earth moment in ISO 8601, "2271-08-15T00:00". */
+  zeitpunkt: string;
+}
+
+/** A journey, as `orvik plan --json` writes it. */
+export interface JourneyObject {
+  abreise: MomentObject;
+  ankunft: MomentObject;
+  minuten_gesamt: number;
+  reisedauer: { jahre: number; minuten: number; sekunden: number; stunden: number; tage: number };
+  /** "Reisezeit:" and the lines below it. */
+  reisezeit: string[];
+}
+
+/** A day of a calendar sheet, as `orvik blatt --json` writes it. */
+export interface SheetDayObject extends MomentObject {
+  blatt: string;
+  wochentag: string;
+}
+
+export type JebeemDate =
+  | { tag: string; name1: string; name2?: string; jahr: string }
+  | { text: string };
+
+export type KridanDate =
+  | { tag: string; monat: string; jahr: string; stunde?: string }
+  | { text: string };
+
+export type PlanOptions = {
+  faktor?: string;
+  strecke?: string;
+} & (
+  | { abreise?: string }
+  | { abreiseJebeem?: string }
+  | { abreiseKridan?: string }
+  | { ankunft?: string }
+  | { ankunftJebeem?: string }
+  | { ankunftKridan?: string }
+);
+
+export type SheetOptions =
+  | { kalender: "erde" | "kridan"; monat: string; jahr: string; monate?: string }
+  | { kalender: "jebeem"; name1: string; name2?: string; jahr: string; monate?: string };
+
+export interface Orvik {
+  /** "berechne Reisedauer": the memo's lines. */
+  reisedauer(options?: { faktor?: string; strecke?: string }, settings?: LocaleOption): string[];
+  /** "berechne Strecke": the memo's lines. */
+  strecke(
+    options?: { faktor?: string; tage?: string; stunden?: string; minuten?: string },
+    settings?: LocaleOption,
+  ): string[];
+  /** "berechne ÜL-Faktor": the memo's lines. */
+  faktor(
+    options?: { strecke?: string; tage?: string; stunden?: string; minuten?: string },
+    settings?: LocaleOption,
+  ): string[];
+  /** The J'ebeem date of an Earth date and the day count that `orvik jebeem --tage` appends ("" for the epoch). */
+  jebeem(options?: { datum?: string }, settings?: LocaleOption): { text: string; tage: string };
+  /** The Earth date of a J'ebeem date; name2 left out, name1 is the pair "NAME1'NAME2". */
+  erde(options: JebeemDate, settings?: LocaleOption): string;
+  /** The Kridan date and hour of an Earth date. */
+  kridan(options?: { datum?: string }, settings?: LocaleOption): string;
+  /** A moment in all three calendars. */
+  alle(options?: { zeitpunkt?: string }, settings?: LocaleOption): MomentObject;
+  /** The moment at which a Kridan hour begins. */
+  kridanErde(options: KridanDate, settings?: LocaleOption): MomentObject;
+  /** The journey planner: from a departure or to an arrival in any of the three calendars. */
+  plan(options?: PlanOptions, settings?: LocaleOption): JourneyObject;
+  /** The days of one or more calendar sheets. */
+  blatt(options: SheetOptions, settings?: LocaleOption): SheetDayObject[];
+}
+
+/** Instantiates the WebAssembly module once; its functions are then synchronous. */
+export default function createOrvik(): Promise<Orvik>;
+export { createOrvik };

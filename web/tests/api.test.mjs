@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The module's own surface: the locale names and their spellings, locales
+// from the runtime's data, keys and values checked before any computation,
+// and OrvikError's fields.
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+
+import { loadModule } from "./support.mjs";
+
+let orvik;
+let OrvikError;
+
+before(async () => {
+  ({ orvik, OrvikError } = await loadModule());
+});
+
+describe("locales", () => {
+  test("each known locale's two spellings give the same texts, and the three differ", () => {
+    const write = (locale) => [
+      orvik.alle({ zeitpunkt: "2271-08-15T00:00" }, { locale }).erde,
+      orvik.reisedauer({}, { locale })[1],
+    ];
+    assert.deepEqual(write("de-DE"), ["15.08.2271 00:00", "      32.377.585.464.000,00000 km/Std"]);
+    assert.deepEqual(write("de_DE.UTF-8"), write("de-DE"));
+    assert.deepEqual(write("en-US"), ["8/15/2271 00:00", "      32,377,585,464,000.00000 km/Std"]);
+    assert.deepEqual(write("en_US.UTF-8"), write("en-US"));
+    assert.deepEqual(write("C"), write("en-US"));
+  });
+
+  test("another locale takes its separators and short date from Intl, with four-digit years, and reads its own dates", () => {
+    const cases = [
+      ["fr-FR", "15/08/2271 00:00"],
+      ["en-GB", "15/08/2271 00:00"],
+      ["ja-JP", "2271/08/15 00:00"],
+      ["nl-NL", "15-08-2271 00:00"],
+    ];
+    for (const [locale, erde] of cases) {
+      const moment = orvik.alle({ zeitpunkt: "2271-08-15T00:00" }, { locale });
+      assert.equal(moment.erde, erde, locale);
+      assert.equal(orvik.alle({ zeitpunkt: moment.erde }, { locale }).zeitpunkt, "2271-08-15T00:00", locale);
+    }
+    // The decimal comma of fr-FR reads, and the memo writes it.
+    assert.match(orvik.reisedauer({ faktor: "1,5" }, { locale: "fr-FR" })[2], /^ +0,00017 Lj\/Std$/);
+  });
+
+  test("without {locale} the runtime's own locale counts", () => {
+    const own = new Intl.NumberFormat().resolvedOptions().locale;
+    assert.deepEqual(orvik.reisedauer({ faktor: "2" }), orvik.reisedauer({ faktor: "2" }, { locale: own }));
+  });
+
+  test("a locale Intl does not know is a RangeError", () => {
+    assert.throws(() => orvik.kridan({}, { locale: "not a locale!" }), RangeError);
+  });
+});
+
+describe("keys and values", () => {
+  const cases = [
+    ["an unknown key", () => orvik.reisedauer({ faktr: "1" }, { locale: "C" }), /unbekannter Schlüssel 'faktr'/],
+    ["a value that is no text", () => orvik.reisedauer({ faktor: 1 }, { locale: "C" }), /'faktor' ist kein Text/],
+    ["a date in parts without its year", () => orvik.erde({ tag: "1", name1: "Nargo" }, { locale: "C" }), /'jahr' fehlt/],
+    ["a date as text and in parts", () => orvik.kridanErde({ text: "1 2 3", tag: "1" }, { locale: "C" }), /'tag' passt nicht/],
+    ["two departures", () => orvik.plan({ abreise: "2271-08-15", abreiseKridan: "1 1 11562" }), /nur eine Abreise/],
+    ["a departure and an arrival", () => orvik.plan({ abreise: "2271-08-15", ankunft: "2271-08-16" }), /nicht beide/],
+    ["a sheet without its calendar", () => orvik.blatt({ monat: "1", jahr: "2271" }), /braucht einen Kalender/],
+    ["a sheet of an unknown calendar", () => orvik.blatt({ kalender: "mond", monat: "1", jahr: "1" }), /^unbekannter Kalender 'mond'/],
+    ["a J'ebeem sheet with a month", () => orvik.blatt({ kalender: "jebeem", monat: "1", name1: "Nargo", jahr: "1" }), /'monat' passt nicht/],
+    ["settings that are no object", () => orvik.kridan({}, "de-DE"), /\{locale\}/],
+  ];
+  for (const [what, call, message] of cases) {
+    test(`${what} is a TypeError`, () => assert.throws(call, (e) => e instanceof TypeError && message.test(e.message)));
+  }
+
+  test("a key left out takes orvik's default, an undefined one as well", () => {
+    const de = { locale: "de-DE" };
+    assert.equal(orvik.kridan({}, de), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+    assert.equal(orvik.kridan(undefined, de), orvik.kridan({ datum: undefined }, de));
+    assert.deepEqual(orvik.jebeem({}, de), { text: "6. Vriha'vriha 524 nach der stummen Zeit", tage: "500" });
+    assert.equal(orvik.plan({}, de).ankunft.erde, "16.08.2271 11:03");
+    assert.equal(orvik.erde({ tag: "6", name1: "Vriha'vriha", jahr: "524" }, de), "30.04.2272");
+  });
+});
+
+describe("OrvikError", () => {
+  test("carries the error box's text, its kind and the travel memo's lines", () => {
+    const error = assert.throws(
+      () => orvik.faktor({ tage: "0", stunden: "0", minuten: "0" }, { locale: "de-DE" }),
+      (e) => {
+        assert.ok(e instanceof OrvikError && e instanceof Error);
+        assert.equal(e.name, "OrvikError");
+        assert.equal(e.message, "Gleitkommadivision durch Null.");
+        assert.equal(e.kind, "divisionByZero");
+        assert.deepEqual(e.lines, []);
+        return true;
+      },
+    );
+    assert.equal(error, undefined);
+    assert.throws(
+      () => orvik.strecke({ tage: "1491309" }, { locale: "de-DE" }),
+      (e) => e.kind === "integerOverflow" && e.message === "Integerüberlauf." && Array.isArray(e.lines),
+    );
+    // The box puts its period after a conversion error as well.
+    assert.throws(
+      () => orvik.kridan({ datum: "x" }, { locale: "C" }),
+      (e) => e.kind === "dateConversion" && e.message === "'x' ist kein gültiges Datum.",
+    );
+  });
+
+  test("the module goes on after an error", () => {
+    for (let i = 0; i < 3; ++i) {
+      assert.throws(() => orvik.plan({ faktor: "0" }, { locale: "de-DE" }), OrvikError);
+      assert.equal(orvik.kridan({ datum: "15.08.2271" }, { locale: "de-DE" }), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+    }
+  });
+});

@@ -1,87 +1,104 @@
 #!/usr/bin/env bash
-# Cross test on another CPU: scripts/cross-test.sh aarch64
+# Cross test on another CPU: scripts/cross-test.sh aarch64|s390x
 #
-# Installs what it needs from Debian's packages (the aarch64 cross compiler,
-# qemu-user, and through multiarch the arm64 QtCore and GoogleTest beside the
-# amd64 ones), cross-builds the Qt-free cores with their tests and orvik into
-# build/aarch64/, and under qemu-user:
+#   aarch64  64-bit ARM (little-endian, like amd64)
+#   s390x    64-bit IBM Z (big-endian: every byte order assumption shows)
+#
+# Installs what it needs from Debian's packages (the CPU's cross compiler and
+# qemu-user), takes the CPU's QtCore and GoogleTest with what they need from
+# Debian through multiarch (dpkg --add-architecture) and unpacks them into
+# build/<cpu>/sysroot rather than installing them (that would pull in the
+# foreign graphics stack with the Qt headers, and where the host has security
+# updates that the foreign architecture lacks, the two cannot be installed
+# side by side). It cross-builds the Qt-free cores with their tests and orvik
+# with cmake/<cpu>-linux-gnu.cmake into build/<cpu>/build, and under
+# qemu-user:
 #   - runs every core test program and replays every fuzz corpus;
-#   - runs orvik's own tests (the amd64 test program, which starts the arm64
-#     orvik through a wrapper);
-#   - runs the arm64 orvik and an amd64 orvik built from the same sources on
-#     the same inputs (the travel memos with 18-digit numbers, both calendars)
-#     under German, US and C settings: every text, error and exit code must
-#     be the same.
+#   - runs orvik's own tests (the amd64 test program, which starts the
+#     foreign orvik through a wrapper);
+#   - runs the foreign orvik and an amd64 orvik built from the same sources
+#     on the same inputs (the travel memos with 18-digit numbers, both
+#     calendars) under German, US and C settings: every text, error and exit
+#     code must be the same.
 # The test programs run with ORVIK_EXHAUSTIVE_SAMPLE=20000 (unless it is set):
 # their exhaustive loops check a seeded sample of 20,000 cases, not all.
 # Each stage ends with its time in seconds, the whole run with its total.
-# Building against the arm64 QtCore needs its headers and CMake files: they
-# come from Debian's qt6-base-dev and qmake6 packages for arm64 of the
-# installed QtCore's version, unpacked into build/aarch64/qt6 (installing
-# them would pull in the arm64 graphics stack).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
+# The CPU: its Debian architecture and what file(1) calls its programs.
 arch=${1:-}
-if [ "$arch" != aarch64 ]; then
-  echo "usage: $0 aarch64" >&2
-  exit 2
-fi
+case "$arch" in
+  aarch64) debian_arch=arm64 machine='ARM aarch64' ;;
+  s390x) debian_arch=s390x machine='IBM S/390' ;;
+  *)
+    echo "usage: $0 aarch64|s390x" >&2
+    exit 2
+    ;;
+esac
 start=$(date +%s)
 jobs=$(nproc)
 root=$PWD
-out=$root/build/aarch64
-emulator=(qemu-aarch64 -L /usr/aarch64-linux-gnu)
+triplet=$arch-linux-gnu
+out=$root/build/$arch
+sysroot=$out/sysroot
+emulator=("qemu-$arch" -L "$sysroot")
 
-stage "aarch64: packages"
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  "${as_root[@]}" dpkg --add-architecture arm64
+stage "$arch: packages"
+if ! dpkg --print-foreign-architectures | grep -qx "$debian_arch"; then
+  "${as_root[@]}" dpkg --add-architecture "$debian_arch"
   "${as_root[@]}" apt-get update -qq
 fi
-install_packages g++-aarch64-linux-gnu qemu-user libqt6core6:arm64 libgtest-dev:arm64
+install_packages "g++-$triplet" qemu-user file
 
-# The arm64 Qt headers and CMake files of exactly the installed QtCore.
-qt_version=$(dpkg-query -W -f='${Version}' libqt6core6:arm64)
-qt=$out/qt6
-if [ "$(cat "$qt/version" 2>/dev/null)" != "$qt_version" ]; then
-  rm -rf "$qt" "$out/debs"
-  mkdir -p "$qt" "$out/debs"
-  (cd "$out/debs" && apt-get download -q "qt6-base-dev:arm64=$qt_version" "qmake6:arm64=$qt_version" 2>&1 |
+# The foreign QtCore and GoogleTest with every library they need (the C
+# library included: the programs run with the sysroot as their root), and
+# the Qt headers and CMake files of the same version, unpacked anew when
+# Debian's versions change.
+qt_version=$(apt-cache show --no-all-versions "libqt6core6:$debian_arch" | sed -n 's/^Version: //p')
+mapfile -t packages < <(
+  apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances "libqt6core6:$debian_arch" "libgtest-dev:$debian_arch" | grep -x "[^ <]*:$debian_arch" | sort -u
+  echo "qt6-base-dev:$debian_arch=$qt_version"
+  echo "qmake6:$debian_arch=$qt_version"
+)
+wanted=$(apt-get download --print-uris "${packages[@]}" | awk '{ print $2 }' | sort)
+if [ "$(cat "$sysroot/packages" 2>/dev/null)" != "$wanted" ]; then
+  rm -rf "$sysroot" "$out/debs"
+  mkdir -p "$sysroot" "$out/debs"
+  (cd "$out/debs" && apt-get download -q "${packages[@]}" 2>&1 |
     grep -v '^W: Download is performed unsandboxed' || true)
-  for deb in "$out"/debs/*.deb; do dpkg-deb -x "$deb" "$qt"; done
-  # The CMake files name the library beside themselves: the installed one.
-  for lib in /usr/lib/aarch64-linux-gnu/libQt6Core.so.6*; do
-    ln -sf "$lib" "$qt/usr/lib/aarch64-linux-gnu/"
-  done
-  echo "$qt_version" > "$qt/version"
+  for deb in "$out"/debs/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
+  echo "$wanted" > "$sysroot/packages"
 fi
 
-stage "aarch64: cross build"
-cmake -S . -B "$out/build" --toolchain "$root/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON -DQt6_DIR="$qt/usr/lib/aarch64-linux-gnu/cmake/Qt6" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+stage "$arch: cross build"
+cmake -S . -B "$out/build" --toolchain "$root/cmake/$triplet.cmake" -DORVIK_CROSS_SYSROOT="$sysroot" \
+  -DCMAKE_BUILD_TYPE=Release -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON \
+  -DQt6_DIR="$sysroot/usr/lib/$triplet/cmake/Qt6" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build "$out/build" -j"$jobs"
-orvik_arm64=$(find "$out/build" -type f -name orvik -perm -u+x | head -n1)
-file -b "$orvik_arm64" | grep -q 'ARM aarch64' || { echo "no arm64 orvik: $orvik_arm64" >&2; exit 1; }
+orvik_foreign=$(find "$out/build" -type f -name orvik -perm -u+x | head -n1)
+file -b "$orvik_foreign" | grep -q "$machine" || { echo "no $debian_arch orvik: $orvik_foreign" >&2; exit 1; }
 
-# orvik's tests run on the host; the program they start is the arm64 orvik.
-wrapper=$out/orvik-arm64
-printf '#!/bin/sh\nexec %s "%s" "$@"\n' "${emulator[*]}" "$orvik_arm64" > "$wrapper"
+# orvik's tests run on the host; the program they start is the foreign orvik.
+wrapper=$out/orvik-$debian_arch
+printf '#!/bin/sh\nexec %s "%s" "$@"\n' "${emulator[*]}" "$orvik_foreign" > "$wrapper"
 chmod +x "$wrapper"
 
-stage "aarch64: host build of orvik's tests and of orvik for comparison"
+stage "$arch: host build of orvik's tests and of orvik for comparison"
 cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DORVIK_GUI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_WERROR=ON \
   -DORVIK_CLI_PROGRAM="$wrapper" >/dev/null
 cmake --build "$out/host" -j"$jobs" --target orvik_cli_tests orvik_cli_example_tests orvik
-orvik_amd64=$(find "$out/host" -type f -name orvik -perm -u+x | head -n1)
+orvik_host=$(find "$out/host" -type f -name orvik -perm -u+x | head -n1)
 cli_tests=$(find "$out/host" -type f \( -name orvik_cli_tests -o -name orvik_cli_example_tests \) -perm -u+x)
 
 # Under emulation the exhaustive test loops take a seeded sample of this
 # many cases instead of every one (natively they run in full).
 export ORVIK_EXHAUSTIVE_SAMPLE=${ORVIK_EXHAUSTIVE_SAMPLE:-20000}
 
-stage "aarch64: core tests under qemu-user"
+stage "$arch: core tests under qemu-user"
 failed=0
 while IFS= read -r test; do
   echo "-- ${test#"$out/build/"}"
@@ -89,10 +106,10 @@ while IFS= read -r test; do
 done < <(find "$out/build/tests" -type f -perm -u+x \( -name '*_test' -o -name '*_tests' \) ! -name 'orvik_cli_*' | sort)
 ctest --test-dir "$out/build" -L '^corpus$' --output-on-failure -j"$jobs" || failed=1
 
-stage "aarch64: orvik's tests with the arm64 orvik"
+stage "$arch: orvik's tests with the $debian_arch orvik"
 for cli_test in $cli_tests; do "$cli_test" --gtest_brief=1 || failed=1; done
 
-stage "aarch64: orvik on arm64 and amd64, the same texts"
+stage "$arch: orvik on $debian_arch and amd64, the same texts"
 # One run per line: the arguments, then "|" and the standard input (\n for
 # line breaks). German notation first; under US and C settings the same
 # texts are read with "." as decimal separator or fail the same way.
@@ -135,7 +152,7 @@ for lang in de_DE.UTF-8 en_US.UTF-8 C; do
     read -r -a args <<< "${run%%|*}"
     input=${run#*|}
     results=()
-    for program in "$orvik_amd64" "$wrapper"; do
+    for program in "$orvik_host" "$wrapper"; do
       result=$(printf "$input" | env -i PATH=/usr/bin:/bin LANG="$lang" "$program" "${args[@]}" 2>&1; echo "exit $?")
       results+=("$result")
     done
@@ -151,5 +168,5 @@ echo "$compared runs compared, $differ differ"
 [ "$differ" -eq 0 ] || failed=1
 
 stage_end
-echo "== aarch64: $(( $(date +%s) - start )) s =="
+echo "== $arch: $(( $(date +%s) - start )) s =="
 exit "$failed"

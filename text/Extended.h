@@ -2,10 +2,12 @@
 // Extended: the x87 80-bit floating-point format on every CPU.
 //
 // A value is a sign, a 15-bit biased exponent and a 64-bit significand with
-// its integer bit explicit, laid out as the x87 unit stores it (significand in
-// the low 8 bytes, sign and exponent in the next 2). Only canonical values
-// occur: normal numbers (integer bit set), subnormals and zeros (exponent 0,
-// integer bit clear), infinities and NaNs (exponent 0x7fff, integer bit set).
+// its integer bit explicit, in the order the x87 unit stores them
+// (significand first, then sign and exponent: on x86 the first 10 bytes are
+// the unit's own; on other CPUs, big-endian ones too, only the fields' values
+// count, never their bytes). Only canonical values occur: normal numbers
+// (integer bit set), subnormals and zeros (exponent 0, integer bit clear),
+// infinities and NaNs (exponent 0x7fff, integer bit set).
 //
 // Arithmetic is the x87 unit's at 64-bit precision, rounded to nearest with
 // ties to even: results are bit for bit those of long double on x86, NaN

@@ -135,7 +135,14 @@ function showPageFailure(panel, error) {
   panel.append(p);
 }
 
+// The site's files as the build listed them (precache.js, loaded by
+// index.html before this module); without the list, every module is tried.
+const siteFiles = globalThis.orvikPrecache?.files;
+
 async function loadModule(path) {
+  if (siteFiles && !siteFiles.includes(path.replace("./", ""))) {
+    return { error: new Error(`${path.replace("./", "")} gehört nicht zu diesem Stand der Seite.`) };
+  }
   try {
     return { module: await import(path) };
   } catch (error) {
@@ -146,7 +153,9 @@ async function loadModule(path) {
 function registerServiceWorker() {
   if (!("serviceWorker" in navigator)) return;
   // Without it (a file: URL, a browser that forbids it) the page works online.
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  // The worker and the list it imports are checked for a new build at every
+  // visit, past the HTTP cache.
+  navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(() => {});
 }
 
 async function start() {

@@ -4,11 +4,13 @@
 //   {"argumente":["kridan","15.08.2271"],"kridan":"17. ...","lang":"de_DE.UTF-8","tabelle":"kridan"}
 // Each row holds orvik's arguments for it, the LANG orvik runs under, and what
 // the window shows: the travel memo's lines, a text, the planner's result, or
-// the error box's text ("fehler", "" for none).
+// the error box's text ("fehler", "" for none); for a calendar page's rows,
+// "seite": what the page's controls hold and show.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "jebeem/JebeemCalendar.h"
 #include "tests/support/JebeemExamples.h"
 #include "tests/support/KridanExamples.h"
 #include "tests/support/PlannerExamples.h"
@@ -17,6 +19,9 @@
 
 namespace orvik::examples {
 namespace {
+
+// "15.08.2271" -> "2271-08-15", as a page's date field holds it.
+std::string IsoDate(const char* ddmmyyyy) { return DateArgument(ddmmyyyy, ExampleSettings::C); }
 
 // A row's object begun: its table, its settings and orvik's arguments.
 void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const std::vector<std::string>& args) {
@@ -48,19 +53,40 @@ void ExportAll() {
   for (const JebeemForwardExample& e : JebeemForwardExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "jebeem", ExampleSettings::German, {"jebeem", "--tage", e.earth});
-      json.Text("text", e.jebeem).Text("tage", e.travelDays).End();
+      json.Text("text", e.jebeem).Text("tage", e.travelDays);
+      // The page: its date field's value, and the lower half set to the same
+      // date (list indices, the year field's text).
+      json.Begin("seite")
+          .Text("kalender", IsoDate(e.earth))
+          .Integer("tag", JebeemDayOfText(e.day) - 1)
+          .Integer("name1", JebeemNameIndex(e.firstName, JebeemNamePosition::First))
+          .Integer("name2", JebeemNameIndex(e.secondName, JebeemNamePosition::Second))
+          .Text("jahr", e.year)
+          .End()
+          .End();
     });
   }
   for (const JebeemBackExample& e : JebeemBackExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "erde", e.settings, {"erde", e.day, e.firstName, e.secondName, e.year});
-      json.Text("erde", e.orvikEarth).Text("fehler", e.orvikError).End();
+      json.Text("erde", e.orvikEarth).Text("fehler", e.orvikError);
+      // The page: the name lists' indices, the year field before and after
+      // the click, and the date the window writes.
+      json.Begin("seite")
+          .Text("tag", e.day)
+          .Integer("name1", JebeemNameIndex(e.firstName, JebeemNamePosition::First))
+          .Integer("name2", JebeemNameIndex(e.secondName, JebeemNamePosition::Second))
+          .Text("jahr", e.year)
+          .Text("jahrNachKlick", e.yearAfterClick)
+          .Text("erde", e.earth)
+          .End()
+          .End();
     });
   }
   for (const KridanExample& e : KridanExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "kridan", e.settings, {"kridan", DateArgument(e.earth, e.settings)});
-      json.Text("kridan", e.kridan).End();
+      json.Text("kridan", e.kridan).Begin("seite").Text("kalender", IsoDate(e.earth)).End().End();
     });
   }
   for (const PlannerExample& e : PlannerExamples()) {

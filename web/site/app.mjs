@@ -17,8 +17,9 @@ const PAGES = [
   { panel: "tab_reiseplaner", module: "./planner.mjs" },
 ];
 // The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)}
-// (or the module exports open); it shows the container by clearing its
-// `hidden` and hides it again when closed.
+// or that function (or the module exports open); open shows the container
+// by clearing its `hidden`, closing sets it again (the print rules print
+// only the sheet while it shows).
 const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
 
 // The remembered choice of settings.
@@ -205,7 +206,7 @@ async function start() {
     try {
       if (error) throw error;
       const built = module.build(container, ctx);
-      const open = built?.open ?? module.open;
+      const open = typeof built === "function" ? built : (built?.open ?? module.open);
       if (typeof open !== "function") throw new Error("sheet.mjs hat kein open(calendar, moment)");
       sheet = { open: (calendar, moment) => open.call(built ?? module, calendar, moment) };
     } catch (failure) {

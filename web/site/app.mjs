@@ -189,7 +189,9 @@ async function start() {
     core,
     settings: () => settingsOf(locale),
     openSheet: (calendar, moment) => {
-      if (!sheet) throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      if (!sheet) {
+        throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      }
       sheet.open(calendar, moment);
     },
   });

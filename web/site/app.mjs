@@ -17,8 +17,9 @@ const PAGES = [
   { panel: "tab_reiseplaner", module: "./planner.mjs" },
 ];
 // The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)}
-// (or the module exports open); it shows the container by clearing its
-// `hidden` and hides it again when closed.
+// or that function (or the module exports open); open shows the container
+// by clearing its `hidden`, closing sets it again (the print rules print
+// only the sheet while it shows).
 const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
 
 // The remembered choice of settings.
@@ -154,8 +155,11 @@ function registerServiceWorker() {
   if (!("serviceWorker" in navigator)) return;
   // Without it (a file: URL, a browser that forbids it) the page works online.
   // The worker and the list it imports are checked for a new build at every
-  // visit, past the HTTP cache.
-  navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(() => {});
+  // visit, past the HTTP cache; a new one takes over for the next visit.
+  navigator.serviceWorker
+    .register("sw.js", { updateViaCache: "none" })
+    .then((registration) => (registration.active ? registration.update() : undefined))
+    .catch(() => {}); // no network: the kept build stays
 }
 
 async function start() {
@@ -185,7 +189,9 @@ async function start() {
     core,
     settings: () => settingsOf(locale),
     openSheet: (calendar, moment) => {
-      if (!sheet) throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      if (!sheet) {
+        throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      }
       sheet.open(calendar, moment);
     },
   });
@@ -205,7 +211,7 @@ async function start() {
     try {
       if (error) throw error;
       const built = module.build(container, ctx);
-      const open = built?.open ?? module.open;
+      const open = typeof built === "function" ? built : (built?.open ?? module.open);
       if (typeof open !== "function") throw new Error("sheet.mjs hat kein open(calendar, moment)");
       sheet = { open: (calendar, moment) => open.call(built ?? module, calendar, moment) };
     } catch (failure) {

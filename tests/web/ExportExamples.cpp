@@ -4,8 +4,8 @@
 //   {"argumente":["kridan","15.08.2271"],"kridan":"17. ...","lang":"de_DE.UTF-8","tabelle":"kridan"}
 // Each row holds orvik's arguments for it, the LANG orvik runs under, and what
 // the window shows: the travel memo's lines, a text, the planner's result, or
-// the error box's text ("fehler", "" for none); for a calendar page's rows,
-// "seite": what the page's controls hold and show.
+// the error box's text ("fehler", "" for none); for the calendar pages' and
+// the planner's rows, "seite": what the page's controls hold and show.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +30,37 @@ void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const 
 
 void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
   json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
+}
+
+// The planner page's fields for a row, by the window's objectNames: the
+// chosen calendar, its row's fields as the page's controls hold them (the
+// Earth date as ISO's yyyy-mm-dd, as a date field gives it), factor and
+// distance.
+void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+  const auto& d = e.departure;
+  json.Begin("seite");
+  switch (e.calendar) {
+    case PlannerCalendar::Erde:
+      json.Text("kalender", "erde")
+          .Text("dtp_rp_datum", DateArgument(d[0], ExampleSettings::C))
+          .Text("dtp_rp_zeit", d[1]);
+      break;
+    case PlannerCalendar::Jebeem:
+      json.Text("kalender", "jebeem")
+          .Text("cmb_rp_jb_tag", d[0])
+          .Text("cmb_rp_jb_monat1", d[1])
+          .Text("cmb_rp_jb_monat2", d[2])
+          .Text("inp_rp_jb_jahr", d[3]);
+      break;
+    case PlannerCalendar::Kridan:
+      json.Text("kalender", "kridan")
+          .Text("inp_rp_kr_tag", d[0])
+          .Text("cmb_rp_kr_monat", d[1])
+          .Text("inp_rp_kr_jahr", d[2])
+          .Text("inp_rp_kr_stunde", d[3]);
+      break;
+  }
+  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance).End();
 }
 
 // Writes one row's object, made by `write`, on a line of its own.
@@ -95,7 +126,9 @@ void ExportAll() {
       json.Texts("reisezeit", e.travelTime);
       WriteTexts(json, "abreise", e.departureTexts);
       WriteTexts(json, "ankunft", e.arrivalTexts);
-      json.Text("fehler", e.error).End();
+      json.Text("fehler", e.error);
+      WritePageFields(json, e);
+      json.End();
     });
   }
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds Orvik-Messer's JavaScript module into build/web/: the plain C++ cores
-# and the bindings (web/) compiled to WebAssembly by emscripten in
-# build/web/wasm, and the npm package in build/web/npm (package.json,
-# orvik.mjs, orvik-core.cjs with its wasm inside, orvik.d.ts); `npm pack` in
-# build/web/npm makes the installable package.
+# Builds Orvik-Messer for the browser and for node into build/web/: the plain
+# C++ cores and the bindings (web/) compiled to WebAssembly by emscripten in
+# build/web/wasm, the npm package in build/web/npm (package.json, orvik.mjs,
+# regional.mjs, orvik-core.cjs with its wasm inside, orvik.d.ts; `npm pack`
+# there makes the installable package) and the page in build/web/site, a
+# folder of static files for any web server.
 #
+#   scripts/web.sh              builds, then serves the page at http://127.0.0.1:8080/
 #   scripts/web.sh --no-serve   builds only
-#   scripts/web.sh              builds, and says that there is no page to serve yet
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -28,10 +29,15 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # Smallest code: the wasm travels to every browser.
 emcmake cmake -S . -B build/web/wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DORVIK_WERROR=ON -DORVIK_GUI=OFF \
-  -DORVIK_CLI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_TESTS=OFF -DORVIK_WEB_PACKAGE_DIR="$PWD/build/web/npm" >/dev/null
+  -DORVIK_CLI=OFF -DORVIK_BENCHMARKS=OFF -DORVIK_TESTS=OFF -DORVIK_WEB_PACKAGE_DIR="$PWD/build/web/npm" \
+  -DORVIK_WEB_SITE_DIR="$PWD/build/web/site" >/dev/null
 cmake --build build/web/wasm -j"$(nproc)"
 echo "Paket: build/web/npm ($(du -sh build/web/npm | cut -f1); 'npm pack' dort macht das Paket)"
+echo "Seite: build/web/site ($(du -sh build/web/site | cut -f1))"
 
 if [ "$serve" -eq 1 ]; then
-  echo "Die Seite gibt es noch nicht: gebaut ist nur das Modul."
+  echo "Die Seite: http://127.0.0.1:8080/ (Strg+C beendet)"
+  # Debian's Python (not a shim of another one on PATH): its types for .mjs,
+  # .wasm and .webmanifest are the ones browsers need.
+  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site 8080
 fi

@@ -2,17 +2,12 @@
 // The JavaScript module's bindings: one function per `orvik` subcommand, each
 // taking the subcommand's options and arguments as an object of texts (keys in
 // camelCase, already checked by orvik.mjs) and the regional settings, calling
-// the same operations as the window and orvik, and handing back
-//   {value}   the result as JavaScript values (lines, texts),
-//   {json}    the JSON text `orvik ... --json` writes, for orvik.mjs to parse,
-//   {error}   {message, kind, lines}: the error box's text with its period,
-//             the error's kind, the lines a travel operation wrote before it,
-//   {failure} the text of any other exception.
+// the same operations as the window and orvik, and handing back the results of
+// web/BindingSupport.h ({json}: the JSON text `orvik ... --json` writes).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,88 +26,13 @@
 #include "text/Moment.h"
 #include "text/Regional.h"
 #include "travel/TravelOperations.h"
+#include "web/BindingSupport.h"
 
 namespace orvik::web {
 
 namespace {
 
 using emscripten::val;
-
-// The settings orvik.mjs hands over: {name, currentYear} for a locale every
-// face knows (KnownRegionalSettings), else {decimalPoint, groupSeparator,
-// shortDateFormat, currentYear} from the runtime's locale data.
-struct Settings {
-  RegionalSettings rs;
-  int currentYear;
-};
-
-Settings SettingsOf(const val& s) {
-  Settings settings{RegionalSettings::Fallback(), s["currentYear"].as<int>()};
-  if (const val name = s["name"]; !name.isUndefined()) {
-    settings.rs = KnownRegionalSettings(name.as<std::string>()).value_or(RegionalSettings::Fallback());
-  } else {
-    TakeNumberSeparators(settings.rs, s["decimalPoint"].as<std::string>(), s["groupSeparator"].as<std::string>());
-    TakeShortDateFormat(settings.rs, s["shortDateFormat"].as<std::string>());
-  }
-  return settings;
-}
-
-// The text of a key, or nullopt when the object leaves it out.
-std::optional<std::string> TextOf(const val& options, const char* key) {
-  const val v = options[key];
-  if (v.isUndefined()) return std::nullopt;
-  return v.as<std::string>();
-}
-
-// The text of a key that orvik.mjs has made sure is there.
-std::string Given(const val& options, const char* key) { return options[key].as<std::string>(); }
-
-const char* KindName(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::IntegerConversion: return "integerConversion";
-    case ErrorKind::DecimalConversion: return "decimalConversion";
-    case ErrorKind::DateConversion: return "dateConversion";
-    case ErrorKind::IntegerOverflow: return "integerOverflow";
-    case ErrorKind::RangeError: return "rangeError";
-    case ErrorKind::InvalidOperation: return "invalidOperation";
-    case ErrorKind::DivisionByZero: return "divisionByZero";
-    case ErrorKind::Overflow: return "overflow";
-    case ErrorKind::JebeemNameMissing: return "jebeemNameMissing";
-    case ErrorKind::Input: return "input";
-  }
-  return "input";
-}
-
-val Lines(const std::vector<std::string>& lines) {
-  val array = val::array();
-  for (const std::string& line : lines) array.call<void>("push", line);
-  return array;
-}
-
-val Result(const char* key, val value) {
-  val result = val::object();
-  result.set(key, std::move(value));
-  return result;
-}
-
-val ErrorResult(const CalcError& e, const std::vector<std::string>& lines) {
-  val error = val::object();
-  error.set("message", MessageBoxText(e.message()));
-  error.set("kind", std::string(KindName(e.kind())));
-  error.set("lines", Lines(lines));
-  return Result("error", std::move(error));
-}
-
-// Runs one operation: its result, or its error as a result.
-val Run(const std::function<val()>& operation) {
-  try {
-    return operation();
-  } catch (const CalcError& e) {
-    return ErrorResult(e, {});
-  } catch (const std::exception& e) {
-    return Result("failure", val(std::string(e.what())));
-  }
-}
 
 // ---- the travel page: reisedauer, strecke, faktor
 
@@ -132,12 +52,7 @@ val RunTravel(const TravelOperation& operation, const val& options, const val& s
     }
     // The memo: what an operation appended after emptying it stays when it fails.
     LineBuffer memo;
-    try {
-      operation(fields, memo, s.rs);
-    } catch (const CalcError& e) {
-      return ErrorResult(e, memo.lines);
-    }
-    return Result("value", Lines(memo.lines));
+    return RunWritingLines(memo, [&] { operation(fields, memo, s.rs); });
   });
 }
 

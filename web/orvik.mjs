@@ -13,6 +13,7 @@
 // {locale} last chooses the regional settings. A wrong value throws an
 // OrvikError; a wrong key or a value that is no text, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
+import { settingsOf as regionalSettings } from "./regional.mjs";
 
 // A wrong value: the error box's text (with its period), the kind of error
 // and the lines a travel operation wrote before it.
@@ -110,61 +111,14 @@ function checkedOptions(name, options) {
   return checked;
 }
 
-// A locale name as BCP 47: "de_DE.UTF-8" -> "de-DE", "C.UTF-8" and "POSIX" -> "C".
-function localeTag(locale) {
-  const base = locale.split("@")[0].split(".")[0];
-  if (base === "C" || base === "POSIX") return "C";
-  return base.replaceAll("_", "-");
-}
-
-// The runtime's separators and short date format for a locale the bindings
-// do not know, in the Gregorian calendar with Latin digits, with four-digit years.
-function intlSettings(tag) {
-  const numbers = new Intl.NumberFormat(tag, { numberingSystem: "latn", useGrouping: true });
-  const numberParts = numbers.formatToParts(1234567.5);
-  const part = (parts, type) => parts.find((p) => p.type === type)?.value ?? "";
-  const dates = new Intl.DateTimeFormat(tag, {
-    dateStyle: "short",
-    calendar: "gregory",
-    numberingSystem: "latn",
-    timeZone: "UTC",
-  });
-  // Day 5, month 1: a field of two digits is written with its leading zero.
-  let format = "";
-  for (const p of dates.formatToParts(Date.UTC(2005, 0, 5))) {
-    if (p.type === "day") format += p.value.length === 2 ? "dd" : "d";
-    else if (p.type === "month") format += /^[0-9]+$/.test(p.value) ? (p.value.length === 2 ? "MM" : "M") : "MMM";
-    else if (p.type === "year") format += "yyyy";
-    else if (/[A-Za-z'"]/.test(p.value)) format += `'${p.value.replaceAll("'", "")}'`;
-    else format += p.value;
-  }
-  return {
-    decimalPoint: part(numberParts, "decimal"),
-    groupSeparator: part(numberParts, "group"),
-    shortDateFormat: format,
-  };
-}
-
-const KNOWN = new Set(["de-DE", "en-US", "C"]);
-const settingsCache = new Map();
-
-// The settings of {locale}: de-DE, en-US and C (in either spelling) exactly
-// as the window and orvik take them; another locale from the runtime's
-// data; none given, the runtime's own locale.
+// The settings of {locale} (regional.mjs); none given, the runtime's own locale.
 function settingsOf(name, last) {
   if (last !== undefined && (last === null || typeof last !== "object")) {
     throw new TypeError(`${name}: {locale} als letztes Argument erwartet`);
   }
-  let locale = last?.locale;
-  if (locale === undefined) locale = new Intl.NumberFormat().resolvedOptions().locale;
-  if (typeof locale !== "string") throw new TypeError(`${name}: locale ist kein Text`);
-  let settings = settingsCache.get(locale);
-  if (settings === undefined) {
-    const tag = localeTag(locale);
-    settings = KNOWN.has(tag) ? { name: tag } : intlSettings(tag);
-    settingsCache.set(locale, settings);
-  }
-  return { ...settings, currentYear: new Date().getFullYear() };
+  const locale = last?.locale;
+  if (locale !== undefined && typeof locale !== "string") throw new TypeError(`${name}: locale ist kein Text`);
+  return regionalSettings(locale);
 }
 
 // Creates the module: its WebAssembly instantiated once, the functions bound to it.

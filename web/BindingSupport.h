@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// What every bindings file shares: the regional settings handed over from
+// JavaScript, the texts of an options object, and the results a binding hands
+// back:
+//   {value}   the result as JavaScript values (lines, texts, objects),
+//   {json}    a JSON text for the JavaScript side to parse,
+//   {error}   {message, kind, lines}: the error box's text with its period,
+//             the error's kind, the lines a travel operation wrote before it,
+//   {failure} the text of any other exception.
+// No exception ever leaves a binding: each runs its work through Run.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/Error.h"
+#include "text/LineSink.h"
+#include "text/Regional.h"
+
+namespace orvik::web {
+
+// The settings the JavaScript side hands over: {name, currentYear} for a
+// locale every face knows (KnownRegionalSettings), else {decimalPoint,
+// groupSeparator, shortDateFormat, currentYear} from the runtime's locale data.
+struct Settings {
+  RegionalSettings rs;
+  int currentYear;
+};
+
+Settings SettingsOf(const emscripten::val& s);
+
+// The text of a key, or nullopt when the object leaves it out.
+std::optional<std::string> TextOf(const emscripten::val& options, const char* key);
+
+// The text of a key that the JavaScript side has made sure is there.
+std::string Given(const emscripten::val& options, const char* key);
+
+// The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
+const char* KindName(ErrorKind kind);
+
+// A JavaScript array of texts, and the texts of one (anything else: none).
+emscripten::val Lines(const std::vector<std::string>& lines);
+std::vector<std::string> LinesOf(const emscripten::val& array);
+
+// {key: value}
+emscripten::val Result(const char* key, emscripten::val value);
+
+// {error: {message, kind, lines}}
+emscripten::val ErrorResult(const CalcError& e, const std::vector<std::string>& lines);
+
+// Runs an operation that writes into `memo` (a LineBuffer holding what the
+// memo showed before): {value: the memo's lines}, or for a CalcError {error}
+// with the lines the memo keeps (written before the error, or untouched when
+// it came before the memo was emptied).
+emscripten::val RunWritingLines(const LineBuffer& memo, const std::function<void()>& operation);
+
+// Runs one binding's work: its result, a CalcError as {error}, any other
+// exception as {failure}.
+emscripten::val Run(const std::function<emscripten::val()>& operation);
+
+}  // namespace orvik::web

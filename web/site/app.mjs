@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// The page's start: loads the core (the C++ cores compiled to WebAssembly),
+// chooses the regional settings, builds every page and the Kalenderblatt,
+// wires the page tabs, the settings choice and the service worker, and marks
+// the document ready (<html data-orvik="bereit">) once every page is built.
+import createOrvikPageCore from "./orvik-page-core.mjs";
+import { localeTag, settingsOf } from "./regional.mjs";
+import { createContext, firstInTabOrder } from "./ui.mjs";
+
+// The pages in the window's order, each a module with build(panel, ctx) for
+// its panel. A page that fails to load or build shows its error in its own
+// panel; the others work.
+const PAGES = [
+  { panel: "tab_Reisegeschwindigkeit", module: "./travel.mjs" },
+  { panel: "tab_jebeemrechner", module: "./jebeem.mjs" },
+  { panel: "Tab_kridan", module: "./kridan.mjs" },
+  { panel: "tab_reiseplaner", module: "./planner.mjs" },
+];
+// The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)}
+// (or the module exports open); it shows the container by clearing its
+// `hidden` and hides it again when closed.
+const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
+
+// The remembered choice of settings.
+const LOCALE_KEY = "orvik.locale";
+
+function rememberedLocale() {
+  try {
+    return localStorage.getItem(LOCALE_KEY) || undefined;
+  } catch {
+    return undefined; // storage switched off
+  }
+}
+
+function rememberLocale(locale) {
+  try {
+    if (locale) localStorage.setItem(LOCALE_KEY, locale);
+    else localStorage.removeItem(LOCALE_KEY);
+  } catch {
+    // storage switched off: the choice holds for this visit only
+  }
+}
+
+// ?locale=... wins; else the remembered choice; else (undefined) the
+// browser's language through Intl. An unusable name counts as none.
+function chosenLocale() {
+  const candidates = [new URLSearchParams(location.search).get("locale") || undefined, rememberedLocale()];
+  for (const locale of candidates) {
+    if (locale === undefined) continue;
+    try {
+      settingsOf(locale);
+      return locale;
+    } catch {
+      // not a locale name Intl takes
+    }
+  }
+  return undefined;
+}
+
+// The visible choice shows the settings in use; changing it remembers the
+// new choice and reloads the page without ?locale.
+function wireLocaleChoice(locale) {
+  const choice = document.getElementById("einstellungen");
+  const shown = locale === undefined ? "" : localeTag(locale);
+  if (![...choice.options].some((o) => o.value === shown)) {
+    const option = document.createElement("option");
+    option.value = shown;
+    option.textContent = shown;
+    choice.append(option);
+  }
+  choice.value = shown;
+  choice.addEventListener("change", () => {
+    rememberLocale(choice.value);
+    const url = new URL(location.href);
+    url.searchParams.delete("locale");
+    location.replace(url.href);
+  });
+}
+
+// The page tabs, as the WAI-ARIA tabs pattern has them: one tab in the tab
+// order (the selected one), arrow keys, Home and End move between them and
+// show their page; Tab from the tab goes to the first control of its page.
+function wireTabs() {
+  const tablist = document.getElementById("pgc_main");
+  const tabs = [...tablist.querySelectorAll('[role="tab"]')];
+  const panelOf = (tab) => document.getElementById(tab.getAttribute("aria-controls"));
+  const show = (tab, focus) => {
+    for (const t of tabs) {
+      const selected = t === tab;
+      t.setAttribute("aria-selected", String(selected));
+      t.tabIndex = selected ? 0 : -1;
+      panelOf(t).hidden = !selected;
+    }
+    if (focus) tab.focus();
+  };
+  for (const tab of tabs) tab.addEventListener("click", () => show(tab, true));
+  tablist.addEventListener("keydown", (event) => {
+    const index = tabs.indexOf(event.target);
+    if (index < 0 || event.altKey || event.ctrlKey || event.metaKey) return;
+    let next = null;
+    if (event.key === "ArrowRight" || event.key === "ArrowDown") next = tabs[(index + 1) % tabs.length];
+    else if (event.key === "ArrowLeft" || event.key === "ArrowUp") next = tabs[(index + tabs.length - 1) % tabs.length];
+    else if (event.key === "Home") next = tabs[0];
+    else if (event.key === "End") next = tabs[tabs.length - 1];
+    else if (event.key === "Tab" && !event.shiftKey) {
+      const first = firstInTabOrder(panelOf(event.target));
+      if (first) {
+        event.preventDefault();
+        first.focus();
+      }
+      return;
+    }
+    if (next) {
+      event.preventDefault();
+      show(next, true);
+    }
+  });
+}
+
+// Marks the body while the Kalenderblatt shows, for the print rules: then
+// only the sheet is printed.
+function watchSheet(container) {
+  const mark = () => document.body.classList.toggle("kalenderblatt-offen", !container.hidden);
+  new MutationObserver(mark).observe(container, { attributes: true, attributeFilter: ["hidden"] });
+  mark();
+}
+
+// A page that could not be built says so in its panel.
+function showPageFailure(panel, error) {
+  panel.replaceChildren();
+  const p = document.createElement("p");
+  p.className = "seitenfehler";
+  p.setAttribute("role", "alert");
+  p.textContent = `Diese Seite ließ sich nicht aufbauen: ${error?.message ?? error}`;
+  panel.append(p);
+}
+
+async function loadModule(path) {
+  try {
+    return { module: await import(path) };
+  } catch (error) {
+    return { error };
+  }
+}
+
+function registerServiceWorker() {
+  if (!("serviceWorker" in navigator)) return;
+  // Without it (a file: URL, a browser that forbids it) the page works online.
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+async function start() {
+  const loading = document.getElementById("laden");
+  const locale = chosenLocale();
+  wireLocaleChoice(locale);
+  wireTabs();
+  const container = document.getElementById(SHEET.container);
+  watchSheet(container);
+
+  // The modules load while the core is compiled.
+  const pageModules = PAGES.map((page) => loadModule(page.module));
+  const sheetModule = loadModule(SHEET.module);
+  let core;
+  try {
+    core = await createOrvikPageCore();
+  } catch (error) {
+    loading.textContent = `Der Rechenkern ließ sich nicht laden: ${error?.message ?? error}`;
+    loading.classList.add("seitenfehler");
+    document.documentElement.dataset.orvik = "fehler";
+    return;
+  }
+
+  let sheet = null;
+  let sheetFailure = null;
+  const ctx = createContext({
+    core,
+    settings: () => settingsOf(locale),
+    openSheet: (calendar, moment) => {
+      if (!sheet) throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      sheet.open(calendar, moment);
+    },
+  });
+
+  for (const [i, page] of PAGES.entries()) {
+    const panel = document.getElementById(page.panel);
+    const { module, error } = await pageModules[i];
+    try {
+      if (error) throw error;
+      module.build(panel, ctx);
+    } catch (failure) {
+      showPageFailure(panel, failure);
+    }
+  }
+  {
+    const { module, error } = await sheetModule;
+    try {
+      if (error) throw error;
+      const built = module.build(container, ctx);
+      const open = built?.open ?? module.open;
+      if (typeof open !== "function") throw new Error("sheet.mjs hat kein open(calendar, moment)");
+      sheet = { open: (calendar, moment) => open.call(built ?? module, calendar, moment) };
+    } catch (failure) {
+      sheetFailure = failure;
+    }
+  }
+
+  loading.remove();
+  document.documentElement.dataset.orvik = "bereit";
+  if (new URLSearchParams(location.search).has("kalenderblatt")) ctx.openSheet("erde", null);
+  registerServiceWorker();
+}
+
+start().catch((error) => {
+  const loading = document.getElementById("laden");
+  if (loading) loading.textContent = `Die Seite ließ sich nicht starten: ${error?.message ?? error}`;
+  document.documentElement.dataset.orvik = "fehler";
+});

@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: MIT
+// What every page of the site builds with: the context a page computes
+// through (ctx), the error dialog, and the builders of its controls. The
+// pages hold no logic: each button calls one core function through ctx.call,
+// and the page only moves texts between its controls and the core.
+//
+// A page module exports `build(panel, ctx)`; app.mjs makes the context once
+// (createContext) and hands it to every page.
+
+// A wrong value, as a core function reports it: the error box's text (with
+// its period), the kind of error, the lines a travel operation wrote before
+// it, and the objectName of the field the page focuses after the box.
+export class PageError extends Error {
+  constructor({ message, kind, lines, field } = {}) {
+    super(message);
+    this.name = "PageError";
+    this.kind = kind;
+    this.lines = lines ?? [];
+    this.field = field;
+  }
+}
+
+// ---- the error dialog: <dialog id="fehlermeldung"> of index.html
+
+// Errors waiting while the dialog shows another one, each with the element
+// the focus returns to.
+const pendingErrors = [];
+let focusAfterError = null;
+let dialogWired = false;
+
+function errorDialog() {
+  const dialog = document.getElementById("fehlermeldung");
+  if (!dialogWired) {
+    dialogWired = true;
+    document.getElementById("fehlermeldung_ok").addEventListener("click", () => dialog.close());
+    dialog.addEventListener("close", () => {
+      const target = focusAfterError;
+      focusAfterError = null;
+      if (target && target.isConnected) target.focus();
+      if (pendingErrors.length > 0) presentError(...pendingErrors.shift());
+    });
+  }
+  return dialog;
+}
+
+function presentError(message, focusTarget) {
+  const dialog = errorDialog();
+  if (dialog.open) {
+    pendingErrors.push([message, focusTarget]);
+    return;
+  }
+  document.getElementById("fehlermeldung_text").textContent = message;
+  focusAfterError = focusTarget;
+  dialog.showModal();
+  document.getElementById("fehlermeldung_ok").focus();
+}
+
+// Shows an error as the window's error box does: a PageError with its
+// message, anything else with its text. After "OK" the focus goes to the
+// error's field if it names one, else back to `hadFocus`.
+export function showError(error, hadFocus = document.activeElement) {
+  let message;
+  if (error instanceof PageError) message = error.message;
+  else if (error instanceof Error) message = error.message || String(error);
+  else message = String(error);
+  const field = error instanceof PageError && error.field ? document.getElementById(error.field) : null;
+  presentError(message, field ?? hadFocus);
+}
+
+// Runs a button's or a key's handler: an error it throws (or, for a handler
+// that returns a promise, rejects with) is shown in the error dialog, never
+// left uncaught.
+export function run(handler) {
+  const hadFocus = document.activeElement;
+  try {
+    const result = handler();
+    if (result && typeof result.then === "function") {
+      result.then(undefined, (error) => showError(error, hadFocus));
+    }
+  } catch (error) {
+    showError(error, hadFocus);
+  }
+}
+
+// ---- the context
+
+// The context every page gets:
+//   core                       the embind module (subcommand and page bindings)
+//   settings()                 the settings object passed last to every core function
+//   call(name, ...args)        core[name](...args, settings()): the result's value
+//                              (a {json} result parsed); {error} throws a PageError,
+//                              any other failure an Error
+//   run(handler)               runs a handler, errors shown in the dialog
+//   openSheet(calendar, moment) opens the Kalenderblatt (calendar "erde",
+//                              "jebeem" or "kridan"; moment as the planner
+//                              bindings give it, or null for the initial sheet)
+//   element(id)                document.getElementById
+// and the builders and keyboard helpers below (ctx.edit, ctx.onEnter, ...),
+// the same functions as this module's exports.
+export function createContext({ core, settings, openSheet }) {
+  return Object.freeze({
+    ...builders(),
+    core,
+    settings,
+    call(name, ...args) {
+      const f = core[name];
+      if (typeof f !== "function") throw new Error(`Die Funktion ${name} fehlt im Kern.`);
+      const result = f(...args, settings());
+      if (result.error !== undefined) throw new PageError(result.error);
+      if (result.failure !== undefined) throw new Error(result.failure);
+      return result.json !== undefined ? JSON.parse(result.json) : result.value;
+    },
+    run,
+    openSheet: (calendar, moment) => run(() => openSheet(calendar, moment)),
+    element: (id) => document.getElementById(id),
+  });
+}
+
+// ---- builders: each makes one control in `parent` and returns it
+
+function make(parent, tag, id, className) {
+  const element = document.createElement(tag);
+  if (id) element.id = id;
+  if (className) element.className = className;
+  parent.append(element);
+  return element;
+}
+
+// A field's name: its caption element gets `for`; without a caption, an
+// `ariaLabel` (the window's accessible name that no caption shows) becomes
+// its aria-label and a label for it that only screen readers see.
+function nameField(element, caption, ariaLabel) {
+  if (caption) caption.htmlFor = element.id;
+  if (ariaLabel) {
+    element.setAttribute("aria-label", ariaLabel);
+    if (!caption) {
+      const unseen = document.createElement("label");
+      unseen.className = "unsichtbar";
+      unseen.htmlFor = element.id;
+      unseen.textContent = ariaLabel;
+      element.before(unseen);
+    }
+  }
+}
+
+// A line of controls (caption, field, button) that wraps on a narrow screen.
+export function row(parent, { className } = {}) {
+  return make(parent, "div", null, className ? `row ${className}` : "row");
+}
+
+// A plain container of rows (a block of the page), for layout.
+export function group(parent, { className } = {}) {
+  return make(parent, "div", null, className);
+}
+
+// A caption; `forElement` the control it names (else set later by the
+// control's builder through its `label` option).
+export function label(parent, id, text, forElement) {
+  const element = make(parent, "label", id);
+  element.textContent = text;
+  if (forElement) element.htmlFor = forElement.id;
+  return element;
+}
+
+// A text field that takes any text.
+export function edit(parent, id, value, { label: caption, title, readOnly, ariaLabel } = {}) {
+  const element = make(parent, "input", id);
+  element.type = "text";
+  element.value = value ?? "";
+  element.autocomplete = "off";
+  element.spellcheck = false;
+  element.setAttribute("autocapitalize", "off");
+  element.setAttribute("autocorrect", "off");
+  if (title) element.title = title;
+  if (readOnly) element.readOnly = true;
+  nameField(element, caption, ariaLabel);
+  return element;
+}
+
+// A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
+export function dateField(parent, id, isoDate, { label: caption, title, ariaLabel } = {}) {
+  const element = make(parent, "input", id);
+  element.type = "date";
+  element.min = "0001-01-01";
+  element.max = "9999-12-31";
+  element.value = isoDate ?? "";
+  if (title) element.title = title;
+  nameField(element, caption, ariaLabel);
+  return element;
+}
+
+// A time field: value "HH:MM".
+export function timeField(parent, id, time, { label: caption, title, ariaLabel } = {}) {
+  const element = make(parent, "input", id);
+  element.type = "time";
+  element.value = time ?? "";
+  if (title) element.title = title;
+  nameField(element, caption, ariaLabel);
+  return element;
+}
+
+// A drop-down list of texts; selectedIndex -1 shows none.
+export function select(parent, id, items, { label: caption, selectedIndex = 0, title, ariaLabel } = {}) {
+  const element = make(parent, "select", id);
+  for (const item of items) {
+    const option = document.createElement("option");
+    option.textContent = item;
+    option.value = item;
+    element.append(option);
+  }
+  element.selectedIndex = selectedIndex;
+  if (title) element.title = title;
+  nameField(element, caption, ariaLabel);
+  return element;
+}
+
+function choice(parent, type, id, name, text, checked) {
+  const box = make(parent, "span", null, "choice");
+  const input = make(box, "input", id);
+  input.type = type;
+  if (name) input.name = name;
+  input.checked = Boolean(checked);
+  const caption = make(box, "label");
+  caption.htmlFor = id;
+  caption.textContent = text;
+  return input;
+}
+
+// A check box with its caption; returns the <input>.
+export function checkbox(parent, id, text, checked) {
+  return choice(parent, "checkbox", id, null, text, checked);
+}
+
+// A radio button of group `name` with its caption; returns the <input>.
+export function radio(parent, id, name, text, checked) {
+  return choice(parent, "radio", id, name, text, checked);
+}
+
+// A push button; onClick runs through run(). Space, Enter and keypad Enter
+// press it once it has the focus, as in the window (a held Enter once).
+export function button(parent, id, text, { title, onClick } = {}) {
+  const element = make(parent, "button", id);
+  element.type = "button";
+  element.textContent = text;
+  if (title) element.title = title;
+  if (onClick) element.addEventListener("click", () => run(onClick));
+  element.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && event.repeat) event.preventDefault();
+  });
+  return element;
+}
+
+// A memo: a <textarea> whose value is its lines joined by "\n".
+export function memo(parent, id, lines, { readOnly, label: caption, ariaLabel } = {}) {
+  const element = make(parent, "textarea", id, "memo");
+  element.spellcheck = false;
+  element.autocomplete = "off";
+  element.setAttribute("autocapitalize", "off");
+  element.setAttribute("autocorrect", "off");
+  if (readOnly) element.readOnly = true;
+  nameField(element, caption, ariaLabel);
+  setMemo(element, lines ?? []);
+  return element;
+}
+
+// Sets a memo's lines; an unchanged text stays untouched (its caret too).
+export function setMemo(element, lines) {
+  const text = lines.join("\n");
+  if (element.value !== text) element.value = text;
+}
+
+// A memo's lines: none when it is empty.
+export function memoLines(element) {
+  return element.value === "" ? [] : element.value.split("\n");
+}
+
+// A result table: a header row with `columnHeaders` (null: none) over the
+// data columns, and one row per entry of `rowHeaders` with that row header
+// (a number instead: that many rows without row headers). setCell adds rows
+// as it needs them.
+export function table(parent, id, columnHeaders, rowHeaders) {
+  const element = make(parent, "table", id);
+  element.dataset.rowHeaders = Array.isArray(rowHeaders) ? "1" : "0";
+  if (columnHeaders) {
+    const tr = element.createTHead().insertRow();
+    if (Array.isArray(rowHeaders)) tr.append(document.createElement("td"));
+    for (const text of columnHeaders) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = text;
+      tr.append(th);
+    }
+  }
+  element.dataset.columns = String(columnHeaders ? columnHeaders.length : 0);
+  const body = element.createTBody();
+  if (Array.isArray(rowHeaders)) {
+    for (const text of rowHeaders) {
+      const th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = text;
+      addRow(element, body).prepend(th);
+    }
+  } else {
+    for (let r = 0; r < (rowHeaders ?? 0); ++r) addRow(element, body);
+  }
+  return element;
+}
+
+function addRow(element, body) {
+  const tr = body.insertRow();
+  const columns = Number(element.dataset.columns);
+  for (let c = 0; c < columns; ++c) tr.insertCell();
+  return tr;
+}
+
+// Sets the text of data cell (r, c), both counted from 0 without the headers.
+export function setCell(element, r, c, text) {
+  const body = element.tBodies[0];
+  while (body.rows.length <= r) addRow(element, body);
+  const tr = body.rows[r];
+  const offset = element.dataset.rowHeaders === "1" ? 1 : 0;
+  while (tr.cells.length <= c + offset) tr.insertCell();
+  tr.cells[c + offset].textContent = text;
+}
+
+// ---- keyboard
+
+const FOCUSABLE = "a[href], button, input, select, textarea, [tabindex]";
+
+function canFocus(element) {
+  return (
+    element.isConnected &&
+    !element.disabled &&
+    !element.hidden &&
+    element.tabIndex >= 0 &&
+    element.getClientRects().length > 0 &&
+    !element.closest("[hidden], [inert]")
+  );
+}
+
+// The focusable elements of the document in their order, from `from` on
+// (forward) or before it (backward), outside `panel`.
+function outsideFocusable(panel, forward) {
+  const all = [...document.querySelectorAll(FOCUSABLE)].filter((e) => !panel.contains(e) && canFocus(e));
+  const follows = (e) => panel.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING;
+  return forward ? all.find(follows) : all.filter((e) => !follows(e)).pop();
+}
+
+const tabOrders = new WeakMap();
+
+// Tab and Shift+Tab follow `elements` inside the panel, as the window's tab
+// order does; past either end the focus leaves the panel (forward to what
+// follows it or to the browser, backward to the page's tab). Hidden or disabled elements are
+// passed over.
+export function setTabOrder(panel, elements) {
+  tabOrders.set(panel, elements);
+  panel.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
+    const order = tabOrders.get(panel);
+    const index = order.indexOf(event.target);
+    if (index < 0) return;
+    const step = event.shiftKey ? -1 : 1;
+    for (let i = index + step; i >= 0 && i < order.length; i += step) {
+      if (canFocus(order[i])) {
+        event.preventDefault();
+        order[i].focus();
+        return;
+      }
+    }
+    const outside = outsideFocusable(panel, !event.shiftKey);
+    if (outside) {
+      event.preventDefault();
+      outside.focus();
+      return;
+    }
+    // Nothing follows on the page: from the panel's last control in the
+    // document the browser moves on to its own controls.
+    const inside = [...panel.querySelectorAll(FOCUSABLE)].filter(canFocus);
+    const edge = event.shiftKey ? inside[0] : inside[inside.length - 1];
+    if (edge && edge !== event.target) edge.focus();
+  });
+}
+
+// The first control of a panel's tab order that can take the focus (null
+// without one): where Tab from the page's tab goes.
+export function firstInTabOrder(panel) {
+  return (tabOrders.get(panel) ?? []).find(canFocus) ?? null;
+}
+
+// Enter and keypad Enter without modifiers in any of the elements run the
+// handler through run().
+export function onEnter(elements, handler) {
+  for (const element of [elements].flat()) {
+    element.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.isComposing || event.repeat) return;
+      if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      run(handler);
+    });
+  }
+}
+
+// Hides or shows elements (one or an array); hidden ones take no room and no focus.
+export function setHidden(elements, hidden) {
+  for (const element of [elements].flat()) element.hidden = Boolean(hidden);
+}
+
+function builders() {
+  return {
+    PageError,
+    showError,
+    row,
+    group,
+    label,
+    edit,
+    dateField,
+    timeField,
+    select,
+    checkbox,
+    radio,
+    button,
+    memo,
+    setMemo,
+    memoLines,
+    table,
+    setCell,
+    setTabOrder,
+    firstInTabOrder,
+    onEnter,
+    setHidden,
+  };
+}

@@ -286,6 +286,9 @@ class _Session:
         self.server = SiteServer()
         self.driver = start_chromium(self.trap.address)
         self.driver.set_page_load_timeout(WAIT_SECONDS)
+        # The browser's language for Intl: German, so that a page without
+        # ?locale= differs from one with ?locale=en-US.
+        self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "de-DE"})
         self.page = Page(self.driver, self.server.origin)
 
     def close(self):

@@ -19,41 +19,78 @@ BEFORE = {
 }
 
 
+# One row in the page, in one script: its tab clicked, the texts of BEFORE
+# put in, the controls set as a user leaves them (a choice clicked), the
+# button focused and clicked as a mouse does, the error dialog read and
+# closed with OK; what the controls show afterwards.
+_JS_ROW = """
+const [s, before] = arguments;
+const $ = (id) => document.getElementById(id);
+const problems = [];
+const set = (id, value) => {
+  const el = $(id);
+  if (!el) return problems.push(`no control #${id}`);
+  el.focus();
+  if (value === 'an' && (el.type === 'radio' || el.type === 'checkbox')) return el.click();
+  if (el.tagName === 'SELECT') {
+    const index = [...el.options].findIndex((o) => o.textContent === value);
+    if (index < 0) return problems.push(`#${id} has no item '${value}'`);
+    el.selectedIndex = index;
+  } else {
+    el.value = value;
+    if (el.value !== value) problems.push(`#${id} does not take '${value}' (holds '${el.value}')`);
+  }
+  el.dispatchEvent(new Event('input', {bubbles: true}));
+  el.dispatchEvent(new Event('change', {bubbles: true}));
+};
+const tab = document.querySelector(`[role="tab"][aria-controls="${s.panel}"]`);
+if (!tab) return {problems: [`no tab for #${s.panel}`]};
+tab.click();
+for (const [id, value] of Object.entries(before)) set(id, value);
+for (const [id, value] of Object.entries(s.eingaben)) set(id, value);
+const button = $(s.knopf);
+if (!button) return {problems: [...problems, `no button #${s.knopf}`]};
+button.focus();
+button.click();
+const dialog = $('fehlermeldung');
+const error = dialog.open ? $('fehlermeldung_text').textContent : '';
+if (dialog.open) $('fehlermeldung_ok').click();
+if (dialog.open) problems.push('the error dialog stays open after OK');
+const text = (id) => {
+  const el = $(id);
+  if (!el) return null;
+  if (el.tagName === 'SELECT') return el.selectedIndex < 0 ? '' : el.options[el.selectedIndex].textContent;
+  return el.value;
+};
+const texts = {};
+for (const id of [...Object.keys(s.anzeige || {}), ...(s.behalten || [])]) texts[id] = text(id);
+const cells = {};
+for (const id of Object.keys(s.zellen || {})) {
+  const table = $(id);
+  cells[id] = table && [...table.rows].flatMap((r) => [...r.cells].filter((c) => c.tagName === 'TD').map((c) => c.textContent));
+}
+return {problems, error, texts, cells};
+"""
+
+
 def run_row(page, row):
     """Runs one row on the page as loaded; returns the differences as texts."""
     s = row["seite"]
-    page.show(s["panel"])
     before = BEFORE[row["tabelle"]]
-    for id_, text in before.items():
-        page.set(id_, text)
-    for id_, value in s["eingaben"].items():
-        if value == "an":
-            page.click(id_)
-        else:
-            page.set(id_, value)
-    page.click(s["knopf"])
-    problems = []
-    dialog = page.dialog()
-    if s["fehler"]:
-        if not dialog["open"]:
-            problems.append(f"no error dialog, expected '{s['fehler']}'")
-        else:
-            if dialog["text"] != s["fehler"]:
-                problems.append(f"#fehlermeldung_text '{dialog['text']}', expected '{s['fehler']}'")
-            page.close_dialog()
-    elif dialog["open"]:
-        problems.append(f"error dialog '{dialog['text']}'")
-        page.close_dialog()
+    shown = page.js(_JS_ROW, s, before)
+    problems = list(shown["problems"])
+    if "error" not in shown:
+        return problems
+    if shown["error"] != s["fehler"]:
+        problems.append(f"error dialog {shown['error']!r}, expected {s['fehler']!r}")
     expected = dict(s.get("anzeige", {}))
     expected.update({id_: before[id_] for id_ in s.get("behalten", [])})
     for id_, text in expected.items():
-        shown = page.text(id_)
-        if shown != text:
-            problems.append(f"#{id_} {shown!r}, expected {text!r}")
+        if shown["texts"][id_] != text:
+            problems.append(f"#{id_} {shown['texts'][id_]!r}, expected {text!r}")
     for id_, cells in s.get("zellen", {}).items():
-        shown = page.cells(id_)
-        if shown != cells:
-            problems.append(f"#{id_} cells {shown!r}, expected {cells!r}")
+        if shown["cells"][id_] != cells:
+            problems.append(f"#{id_} cells {shown['cells'][id_]!r}, expected {cells!r}")
     return problems
 
 

@@ -1,7 +1,9 @@
 # Writes the site (cmake -P): copies FILES (separated by "|") and the browser core CORE (its .wasm
 # beside it) into SITE_DIR, then writes precache.js, which the service worker
-# imports: the files it keeps for use without network, and a version, the
-# SHA-256 of their names and contents, that changes with any of them.
+# imports and the page reads: the site's files (the worker keeps them for use
+# without network; the page builds the pages whose modules are among them),
+# and a version, the SHA-256 of their names and contents, that changes with
+# any of them.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" FILES "${FILES}")
@@ -17,20 +19,24 @@ foreach(file IN LISTS FILES ITEMS "${CORE}" "${core_dir}/${core_name}.wasm")
     list(APPEND names "${name}")
   endif()
 endforeach()
+# The list itself, which the page reads too.
+list(APPEND names "precache.js")
 list(SORT names)
 
 set(contents "")
 set(list "")
 foreach(name IN LISTS names)
-  file(SHA256 "${SITE_DIR}/${name}" hash)
-  string(APPEND contents "${name} ${hash}\n")
+  if(NOT name STREQUAL "precache.js")
+    file(SHA256 "${SITE_DIR}/${name}" hash)
+    string(APPEND contents "${name} ${hash}\n")
+  endif()
   string(APPEND list "\n    \"${name}\",")
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING "${version}" 0 16 version)
 
-set(text "// Written by the build: the site's files the service worker keeps, and their
-// version, which changes with the name or contents of any of them.
+set(text "// Written by the build: the site's files, which the service worker keeps,
+// and their version, which changes with the name or contents of any of them.
 self.orvikPrecache = {
   version: \"${version}\",
   files: [${list}

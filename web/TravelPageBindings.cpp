@@ -22,46 +22,25 @@ namespace {
 
 using emscripten::val;
 
-using TravelButton = void (*)(const TravelFields&, LineSink&, const RegionalSettings&);
-
-val RunTravelButton(TravelButton button, const val& page, const val& settings) {
+// One button: `Operation` is the operation the window's button calls.
+template <auto Operation>
+val TravelButton(val page, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     const TravelFields fields{Given(page, "faktor"), Given(page, "strecke"), Given(page, "tage"),
                               Given(page, "stunden"), Given(page, "minuten")};
     LineBuffer memo;
     memo.lines = LinesOf(page["memo"]);
-    return RunWritingLines(memo, [&] { button(fields, memo, s.rs); });
+    return RunWritingLines(memo, [&] { Operation(fields, memo, s.rs); });
   });
-}
-
-// "berechne Reisedauer"
-val TravelPageReisedauer(val page, val settings) {
-  return RunTravelButton(
-      [](const TravelFields& f, LineSink& memo, const RegionalSettings& rs) { ComputeTravelDuration(f, memo, rs); },
-      page, settings);
-}
-
-// "berechne Strecke"
-val TravelPageStrecke(val page, val settings) {
-  return RunTravelButton(
-      [](const TravelFields& f, LineSink& memo, const RegionalSettings& rs) { ComputeDistance(f, memo, rs); }, page,
-      settings);
-}
-
-// "berechne ÜL-Faktor"
-val TravelPageFaktor(val page, val settings) {
-  return RunTravelButton(
-      [](const TravelFields& f, LineSink& memo, const RegionalSettings& rs) { ComputeFactor(f, memo, rs); }, page,
-      settings);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(travelPage) {
-  emscripten::function("travelPageReisedauer", &TravelPageReisedauer);
-  emscripten::function("travelPageStrecke", &TravelPageStrecke);
-  emscripten::function("travelPageFaktor", &TravelPageFaktor);
+  emscripten::function("travelPageReisedauer", &TravelButton<&ComputeTravelDuration>);  // "berechne Reisedauer"
+  emscripten::function("travelPageStrecke", &TravelButton<&ComputeDistance>);           // "berechne Strecke"
+  emscripten::function("travelPageFaktor", &TravelButton<&ComputeFactor>);              // "berechne ÜL-Faktor"
 }
 
 }  // namespace orvik::web

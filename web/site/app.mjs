@@ -17,8 +17,9 @@ const PAGES = [
   { panel: "tab_reiseplaner", module: "./planner.mjs" },
 ];
 // The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)}
-// (or the module exports open); it shows the container by clearing its
-// `hidden` and hides it again when closed.
+// or that function (or the module exports open); open shows the container
+// by clearing its `hidden`, closing sets it again (the print rules print
+// only the sheet while it shows).
 const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
 
 // The remembered choice of settings.
@@ -135,7 +136,14 @@ function showPageFailure(panel, error) {
   panel.append(p);
 }
 
+// The site's files as the build listed them (precache.js, loaded by
+// index.html before this module); without the list, every module is tried.
+const siteFiles = globalThis.orvikPrecache?.files;
+
 async function loadModule(path) {
+  if (siteFiles && !siteFiles.includes(path.replace("./", ""))) {
+    return { error: new Error(`${path.replace("./", "")} gehört nicht zu diesem Stand der Seite.`) };
+  }
   try {
     return { module: await import(path) };
   } catch (error) {
@@ -146,7 +154,9 @@ async function loadModule(path) {
 function registerServiceWorker() {
   if (!("serviceWorker" in navigator)) return;
   // Without it (a file: URL, a browser that forbids it) the page works online.
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  // The worker and the list it imports are checked for a new build at every
+  // visit, past the HTTP cache.
+  navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(() => {});
 }
 
 async function start() {
@@ -196,7 +206,7 @@ async function start() {
     try {
       if (error) throw error;
       const built = module.build(container, ctx);
-      const open = built?.open ?? module.open;
+      const open = typeof built === "function" ? built : (built?.open ?? module.open);
       if (typeof open !== "function") throw new Error("sheet.mjs hat kein open(calendar, moment)");
       sheet = { open: (calendar, moment) => open.call(built ?? module, calendar, moment) };
     } catch (failure) {

@@ -177,26 +177,28 @@ export function edit(parent, id, value, { label: caption, title, readOnly, ariaL
   return element;
 }
 
-// A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
-export function dateField(parent, id, isoDate, { label: caption, title, ariaLabel } = {}) {
+// A date or time field.
+function dateOrTime(parent, type, id, value, { label: caption, title, ariaLabel } = {}) {
   const element = make(parent, "input", id);
-  element.type = "date";
-  element.min = "0001-01-01";
-  element.max = "9999-12-31";
-  element.value = isoDate ?? "";
+  element.type = type;
+  if (type === "date") {
+    element.min = "0001-01-01";
+    element.max = "9999-12-31";
+  }
+  element.value = value ?? "";
   if (title) element.title = title;
   nameField(element, caption, ariaLabel);
   return element;
 }
 
+// A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
+export function dateField(parent, id, isoDate, options) {
+  return dateOrTime(parent, "date", id, isoDate, options);
+}
+
 // A time field: value "HH:MM".
-export function timeField(parent, id, time, { label: caption, title, ariaLabel } = {}) {
-  const element = make(parent, "input", id);
-  element.type = "time";
-  element.value = time ?? "";
-  if (title) element.title = title;
-  nameField(element, caption, ariaLabel);
-  return element;
+export function timeField(parent, id, time, options) {
+  return dateOrTime(parent, "time", id, time, options);
 }
 
 // A drop-down list of texts; selectedIndex -1 shows none.

@@ -3,8 +3,9 @@
 // names them, orvik's arguments as a call of the module, orvik run on them,
 // and orvik's form of an error message.
 import { spawn, spawnSync } from "node:child_process";
+import { createRequire } from "node:module";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -18,6 +19,16 @@ export const exampleTablesProgram =
 export async function loadModule() {
   const { default: createOrvik, OrvikError } = await import(modulePath);
   return { orvik: await createOrvik(), OrvikError };
+}
+
+// The core the package's orvik.mjs wraps, with the page bindings beside the
+// subcommands' (travelPage..., not part of the package's API), and the
+// settings object of a locale as the page hands it over.
+export async function loadPageCore() {
+  const require = createRequire(modulePath);
+  const createCore = require("./orvik-core.cjs");
+  const { settingsOf } = await import(new URL("regional.mjs", pathToFileURL(modulePath)).href);
+  return { core: await createCore(), settingsOf };
 }
 
 // The shared example tables, one object a row.

@@ -154,8 +154,7 @@ std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
 }
 
 std::int32_t JebeemYearOfFieldText(std::string_view text) {
-  return std::clamp(ReadSpinEditText(text, kJebeemYearFieldMinimum), kJebeemYearFieldMinimum,
-                    kJebeemYearFieldMaximum);
+  return std::clamp(SpinFieldValue(text, kJebeemYearField), kJebeemYearFieldMinimum, kJebeemYearFieldMaximum);
 }
 
 }  // namespace orvik

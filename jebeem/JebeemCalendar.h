@@ -12,6 +12,7 @@
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Regional.h"
+#include "text/SpinField.h"
 
 namespace orvik {
 
@@ -168,6 +169,7 @@ std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);
 // The page's year field holds [0, 1000]; it starts at the epoch year.
 inline constexpr std::int32_t kJebeemYearFieldMinimum = 0;
 inline constexpr std::int32_t kJebeemYearFieldMaximum = 1000;
+inline constexpr SpinFieldRange kJebeemYearField{kJebeemYearFieldMinimum, kJebeemYearFieldMaximum};
 
 // The year field's value when a button is clicked, from its text: the click
 // takes the focus first, and a field losing the focus puts an integer outside

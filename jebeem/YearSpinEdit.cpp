@@ -2,7 +2,7 @@
 // The year field of the J'ebeem page.
 #include "jebeem/YearSpinEdit.h"
 
-#include <algorithm>
+#include <string>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -10,49 +10,43 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "text/Display.h"
-#include "text/Reading.h"
+#include "text/SpinField.h"
 #include "ui/FieldText.h"
 
 namespace orvik::ui {
 
 YearSpinEdit::YearSpinEdit(QWidget* parent, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
                            const QString& decimalSeparator)
-    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), decimalSeparator_(decimalSeparator) {
+    : QAbstractSpinBox(parent),
+      minimum_(minimum),
+      maximum_(maximum),
+      decimalSeparator_(decimalSeparator.toStdString()) {
   setFocusPolicy(Qt::StrongFocus);
   SetValue(value);
 }
 
-std::int32_t YearSpinEdit::Value() const { return ReadSpinEditText(text().toStdString(), minimum_); }
+std::int32_t YearSpinEdit::Value() const { return SpinFieldValue(text().toStdString(), Range()); }
 
-void YearSpinEdit::SetValue(std::int64_t value) {
-  const std::int64_t clamped = std::clamp<std::int64_t>(value, minimum_, maximum_);
-  lineEdit()->setText(Text(IntegerText(clamped)));
+void YearSpinEdit::SetValue(std::int64_t value) { lineEdit()->setText(Text(SpinFieldText(value, Range()))); }
+
+void YearSpinEdit::stepBy(int steps) {
+  lineEdit()->setText(Text(SpinFieldSteppedText(text().toStdString(), steps, Range())));
 }
-
-void YearSpinEdit::stepBy(int steps) { SetValue(static_cast<std::int64_t>(Value()) + steps); }
 
 QAbstractSpinBox::StepEnabled YearSpinEdit::stepEnabled() const {
-  const std::int32_t value = Value();
+  const std::string current = text().toStdString();
   StepEnabled enabled = StepNone;
-  if (value < maximum_) enabled |= StepUpEnabled;
-  if (value > minimum_) enabled |= StepDownEnabled;
+  if (SpinFieldCanStep(current, 1, Range())) enabled |= StepUpEnabled;
+  if (SpinFieldCanStep(current, -1, Range())) enabled |= StepDownEnabled;
   return enabled;
-}
-
-bool YearSpinEdit::IsAcceptedCharacter(QChar c) const {
-  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
-  if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
-  if (QString(c) == decimalSeparator_) return true;
-  return c.unicode() < 32 && c != QLatin1Char('\r');
 }
 
 void YearSpinEdit::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down: {
-      const int step = event->key() == Qt::Key_Up ? 1 : -1;
-      if (stepEnabled() & (step > 0 ? StepUpEnabled : StepDownEnabled)) stepBy(step);
+      // A step that is not open leaves the text as it is.
+      stepBy(event->key() == Qt::Key_Up ? 1 : -1);
       event->accept();
       return;
     }
@@ -72,9 +66,7 @@ void YearSpinEdit::keyPressEvent(QKeyEvent* event) {
   // Control combinations (copy, paste, undo) are control keys, not characters.
   const bool controlCombination =
       (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier);
-  const QString typed = event->text();
-  if (!controlCombination && !typed.isEmpty() &&
-      !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return IsAcceptedCharacter(c); })) {
+  if (!controlCombination && !IsSpinFieldTyping(event->text().toStdString(), decimalSeparator_)) {
     Reject(event);
     return;
   }
@@ -92,8 +84,9 @@ void YearSpinEdit::focusOutEvent(QFocusEvent* event) {
   // A pop-up (the field's own context menu) hands the focus back; the user is
   // still editing.
   if (event->reason() == Qt::PopupFocusReason) return;
-  std::int32_t value = 0;
-  if (TryReadIntegerField(text().toStdString(), value) && (value < minimum_ || value > maximum_)) SetValue(value);
+  const std::string current = text().toStdString();
+  const std::string left = SpinFieldTextOnLeaving(current, Range());
+  if (left != current) lineEdit()->setText(Text(left));
 }
 
 void YearSpinEdit::wheelEvent(QWheelEvent* event) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <QAbstractSpinBox>
+
+#include "text/SpinField.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -13,7 +16,7 @@ class QWheelEvent;
 
 namespace orvik::ui {
 
-// Limits [minimum, maximum] (minimum < maximum) hold when the value is set,
+// The rules are text/SpinField.h's. Limits [minimum, maximum] (minimum < maximum) hold when the value is set,
 // stepped, or when the field loses the focus (to another control or window,
 // not to a pop-up menu); a typed text may lie outside them until then.
 //   text "17"   -> Value() 17
@@ -50,12 +53,12 @@ class YearSpinEdit : public QAbstractSpinBox {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  bool IsAcceptedCharacter(QChar c) const;
+  SpinFieldRange Range() const { return {minimum_, maximum_}; }
   void Reject(QKeyEvent* event);
 
   std::int32_t minimum_;
   std::int32_t maximum_;
-  QString decimalSeparator_;
+  std::string decimalSeparator_;
 };
 
 }  // namespace orvik::ui

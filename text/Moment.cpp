@@ -33,6 +33,25 @@ int SmallNumber(std::string_view t, int limit) {
   return v <= limit ? v : -1;
 }
 
+// `count` decimal digits from `from` as a number; -1 for any other character.
+int Digits(std::string_view t, std::size_t from, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (t[i] < '0' || t[i] > '9') return -1;
+    value = value * 10 + (t[i] - '0');
+  }
+  return value;
+}
+
+// Exactly "yyyy-mm-dd", a day of 0001..9999.
+bool TryReadIsoDay(std::string_view iso, std::int32_t& day) {
+  if (iso.size() != 10 || iso[4] != '-' || iso[7] != '-') return false;
+  const int y = Digits(iso, 0, 4), m = Digits(iso, 5, 2), d = Digits(iso, 8, 2);
+  if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  day = DayFromCivil(y, m, d);
+  return true;
+}
+
 CalcError MomentRangeError(const RegionalSettings& rs) {
   return CalcError(ErrorKind::Input, "Der Zeitpunkt liegt nicht zwischen " + MomentText(kFirstMoment, rs) + " und " +
                                          MomentText(kLastMoment, rs));
@@ -72,24 +91,31 @@ std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int
 }
 
 bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
-  const std::string_view iso = WithoutBlanks(text);
-  const auto digits = [&iso](std::size_t from, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-      if (iso[i] < '0' || iso[i] > '9') return -1;
-      value = value * 10 + (iso[i] - '0');
+  // Not a valid ISO date: the short date format decides.
+  return TryReadIsoDay(WithoutBlanks(text), day) || TryReadDateText(text, rs, currentYear, day);
+}
+
+TDateTime ReadIsoDateTime(std::string_view text) {
+  std::int32_t day = 0;
+  int hour = -1, minute = -1, second = 0, millisecond = 0;
+  if (text.size() >= 16 && text[10] == 'T' && text[13] == ':' && TryReadIsoDay(text.substr(0, 10), day)) {
+    hour = Digits(text, 11, 2);
+    minute = Digits(text, 14, 2);
+    std::string_view rest = text.substr(16);
+    if (!rest.empty()) {
+      second = rest.size() >= 3 && rest[0] == ':' ? Digits(rest, 1, 2) : -1;
+      rest = rest.size() >= 3 ? rest.substr(3) : std::string_view();
     }
-    return value;
-  };
-  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
-    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-    if (y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m)) {
-      day = DayFromCivil(y, m, d);
-      return true;
+    if (second >= 0 && !rest.empty()) {
+      // "." and one to three digits of a second: ".5" is 500 ms.
+      const std::size_t count = rest.size() - 1;
+      millisecond = rest[0] == '.' && count >= 1 && count <= 3 ? Digits(rest, 1, count) : -1;
+      for (std::size_t i = count; i < 3 && millisecond >= 0; ++i) millisecond *= 10;
     }
   }
-  // Not a valid ISO date: the short date format decides.
-  return TryReadDateText(text, rs, currentYear, day);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0)
+    throw CalcError::DateConversion(text);
+  return ComposeDateTime(day, TimeOfDay(hour, minute, second, millisecond));
 }
 
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {

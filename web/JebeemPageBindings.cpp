@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The "J'ebeemscher Zeitrechner" page in the browser: what its controls start
+// with, its two "umrechnen" buttons, each calling the operation the window's
+// button calls, and the rules of its year field (text/SpinField.h), which the
+// window's spin box follows too.
+//
+//   jebeemPageStart(settings) -> {value: {kalender, tage, namen1, namen2, jahr}}
+//     the calendar's day ("yyyy-mm-dd"), the day list's items, the two name
+//     lists' items (neither with a selection at start) and the year field's text
+//   jebeemPageNachJebeem({kalender}, settings)
+//     -> {value: {jebeem, reisetage, tag, name1, name2, jahr, erde}}: the upper
+//     "umrechnen": the J'ebeem text, the travel page's days (null: that field
+//     keeps its text), the lists' indices, the year field's text and the
+//     emptied Earth result
+//   jebeemPageNachErde({tag, name1, name2, jahr}, settings) -> {value: Earth date}:
+//     the lower "umrechnen" with the day list's text, the name lists' indices
+//     (-1: none chosen) and the year field's text
+//   jebeemPageJahrVerlassen({jahr}, settings) -> {value: text}: the year field
+//     once it loses the focus
+//   jebeemPageJahrSchritt({jahr, schritte}, settings) -> {value: text}: after
+//     an up (1) or down (-1) step
+//   jebeemPageJahrTippen({text}, settings) -> {value: bool}: whether a typed
+//     text may enter the year field
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+#include "jebeem/JebeemCalendar.h"
+#include "jebeem/JebeemOperations.h"
+#include "text/Moment.h"
+#include "text/SpinField.h"
+#include "web/BindingSupport.h"
+
+namespace orvik::web {
+
+namespace {
+
+using emscripten::val;
+
+// "2272-04-30": the ISO date a date field holds.
+std::string IsoDay(CivilDate d) { return IsoMomentText(MomentOf(DayFromCivil(d), 0, 0)).substr(0, 10); }
+
+// The settings change none of these.
+val JebeemPageStart(val /*settings*/) {
+  return Run([&] {
+    val start = val::object();
+    start.set("kalender", IsoDay(kJebeemCalendarInitialDay));
+    start.set("tage", Lines(JebeemDayItems()));
+    start.set("namen1", Lines(JebeemNameItems(JebeemNamePosition::First)));
+    start.set("namen2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
+    start.set("jahr", SpinFieldText(kJebeemEpochYear, kJebeemYearField));
+    return Result("value", std::move(start));
+  });
+}
+
+val JebeemPageNachJebeem(val page, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    // The date field's text as a date; "" (no date chosen) is none.
+    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.currentYear);
+    const JebeemForward result = ConvertEarthToJebeem(day, DefaultJebeemNames());
+    val value = val::object();
+    value.set("jebeem", result.jebeemText);
+    value.set("reisetage", result.travelDays ? val(*result.travelDays) : val::null());
+    value.set("tag", result.dayIndex);
+    value.set("name1", result.firstName);
+    value.set("name2", result.secondName);
+    value.set("jahr", SpinFieldText(result.year, kJebeemYearField));
+    value.set("erde", std::string());
+    return Result("value", std::move(value));
+  });
+}
+
+val JebeemPageNachErde(val page, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    const JebeemBackFields fields{Given(page, "tag"), page["name1"].as<std::int32_t>(),
+                                  page["name2"].as<std::int32_t>(), Given(page, "jahr")};
+    return Result("value", val(ConvertJebeemToEarth(fields, s.rs)));
+  });
+}
+
+val JebeemPageJahrVerlassen(val page, val /*settings*/) {
+  return Run([&] { return Result("value", val(SpinFieldTextOnLeaving(Given(page, "jahr"), kJebeemYearField))); });
+}
+
+val JebeemPageJahrSchritt(val page, val /*settings*/) {
+  return Run([&] {
+    return Result("value", val(SpinFieldSteppedText(Given(page, "jahr"), page["schritte"].as<std::int32_t>(),
+                                                    kJebeemYearField)));
+  });
+}
+
+val JebeemPageJahrTippen(val page, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    return Result("value", val(IsSpinFieldTyping(Given(page, "text"), s.rs.decimalSeparator)));
+  });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(jebeemPage) {
+  emscripten::function("jebeemPageStart", &JebeemPageStart);
+  emscripten::function("jebeemPageNachJebeem", &JebeemPageNachJebeem);
+  emscripten::function("jebeemPageNachErde", &JebeemPageNachErde);
+  emscripten::function("jebeemPageJahrVerlassen", &JebeemPageJahrVerlassen);
+  emscripten::function("jebeemPageJahrSchritt", &JebeemPageJahrSchritt);
+  emscripten::function("jebeemPageJahrTippen", &JebeemPageJahrTippen);
+}
+
+}  // namespace orvik::web

@@ -199,6 +199,12 @@ std::string CalendarsRow(const CalendarTexts& texts) {
   return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
 }
 
+std::vector<std::string> KridanMonthItems() {
+  std::vector<std::string> items;
+  for (std::int32_t monat = 1; monat <= 17; ++monat) items.push_back(TrimmedMonthName(monat));
+  return items;
+}
+
 std::int32_t KridanMonthOfText(std::string_view text) {
   std::int32_t number = 0;
   if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
@@ -363,6 +369,24 @@ Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFi
                        const RegionalSettings& rs) {
   return given == GivenMoment::Arrival ? ComputeDeparture(rows, fields, rs) : ComputeArrival(rows, fields, rs);
 }
+
+std::string JourneyText(const Journey& journey) {
+  std::string text;
+  for (const std::string& line : JourneyLines(journey)) text += line + '\n';
+  return text;
+}
+
+GivenMomentTexts TextsOfGivenMoment(GivenMoment given) {
+  const bool arrival = given == GivenMoment::Arrival;
+  const std::string moment = arrival ? "Ankunft" : "Abreise";
+  const std::string other = arrival ? "Abreise" : "Ankunft";
+  return {.rows = moment,
+          .button = "berechne " + other,
+          .toolTip = "Aus " + moment + ", ÜL-Faktor und Strecke werden Reisezeit und " + other +
+                     " in allen drei Kalendern errechnet"};
+}
+
+Departure InitialRows(const RegionalSettings& rs) { return DepartureAt(Departure{}.erde, rs); }
 
 std::vector<std::string> JourneyLines(const Journey& journey) {
   std::vector<std::string> lines = journey.travelTime;

@@ -83,6 +83,11 @@ MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs);
 //   "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min."
 std::string CalendarsRow(const CalendarTexts& texts);
 
+// The Kridan months as the planner's and the Kalenderblatt's lists show
+// them: Sil-Diran .. Kar-Merin, "Selif-Anin" without the blank that ends it
+// in the page's table.
+std::vector<std::string> KridanMonthItems();
+
 // A Kridan month as typed: 1..17 or its name in any case, "Selif-Anin" with
 // or without its blank:
 //   "11", "tsempir-dan", "Selif-Anin" -> 11, 11, 12
@@ -273,6 +278,25 @@ Journey ComputeDeparture(const Departure& arrival, const JourneyFields& fields, 
 // What the planner's rows give: "Der Zeitpunkt ist die" "Abreise" or "Ankunft".
 enum class GivenMoment { Departure, Arrival };
 
+// The texts that follow the choice of "Der Zeitpunkt ist die": the rows'
+// caption (the given moment, which also begins each row field's name for
+// screen readers, "Abreise Erde Datum"), the button and its tool tip (the
+// moment computed):
+//   Departure -> "Abreise", "berechne Ankunft",
+//                "Aus Abreise, ÜL-Faktor und Strecke werden Reisezeit und
+//                 Ankunft in allen drei Kalendern errechnet"
+struct GivenMomentTexts {
+  std::string rows;
+  std::string button;
+  std::string toolTip;
+  friend bool operator==(const GivenMomentTexts&, const GivenMomentTexts&) = default;
+};
+GivenMomentTexts TextsOfGivenMoment(GivenMoment given);
+
+// The rows the planner page opens with: the departure of a Departure's
+// initial moment in every calendar (DepartureAt), the Earth calendar chosen.
+Departure InitialRows(const RegionalSettings& rs);
+
 // The planner's button: ComputeArrival or ComputeDeparture as `given` says.
 Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFields& fields,
                        const RegionalSettings& rs);
@@ -280,5 +304,9 @@ Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFi
 // The journey as text: the travel-time lines, then "Abreise:" and "Ankunft:",
 // each followed by the three calendars' texts after tabs.
 std::vector<std::string> JourneyLines(const Journey& journey);
+
+// The journey's lines as one text, as the planner copies it and `orvik plan`
+// writes it: each line followed by a newline.
+std::string JourneyText(const Journey& journey);
 
 }  // namespace orvik

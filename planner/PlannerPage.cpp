@@ -55,12 +55,6 @@ QString DisplayFormat(const RegionalSettings& rs) {
   return format;
 }
 
-QStringList KridanMonthItems() {
-  QStringList items;
-  for (const std::string_view name : kKridanMonthNames) items << Text(TrimBlanks(name));
-  return items;
-}
-
 // Selects the item that shows `text`.
 void Choose(QComboBox* list, const std::string& text) { list->setCurrentIndex(list->findText(Text(text))); }
 
@@ -80,7 +74,7 @@ constexpr Place kCopyPlace{383, 411 + kChoiceRow, 123, 25};
 PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("tab_reiseplaner"));
   // The J'ebeem and Kridan rows start at the same moment as the Earth row.
-  const Departure initial = DepartureAt(Departure{}.erde, settings_);
+  const Departure initial = InitialRows(settings_);
   shownCalendar_ = initial.calendar;
 
   AddGivenMomentRow();
@@ -175,7 +169,7 @@ void PlannerPage::AddKridanRow(const KridanDepartureFields& date) {
   kridan_ = new QRadioButton(QStringLiteral("Kridan"), this);
   PlaceControl(kridan_, "rdb_rp_kridan", {16, 84 + kChoiceRow, 75, 17});
   kridanDay_ = AddEdit(this, "inp_rp_kr_tag", {100, 82 + kChoiceRow, 37, 21}, Text(date.day));
-  kridanMonth_ = AddDropDownList(this, "cmb_rp_kr_monat", {143, 82 + kChoiceRow, 110, 21}, KridanMonthItems());
+  kridanMonth_ = AddDropDownList(this, "cmb_rp_kr_monat", {143, 82 + kChoiceRow, 110, 21}, Texts(KridanMonthItems()));
   Choose(kridanMonth_, date.month);
   kridanYear_ = AddEdit(this, "inp_rp_kr_jahr", {259, 82 + kChoiceRow, 47, 21}, Text(date.year));
   kridanHour_ = AddEdit(this, "inp_rp_kr_stunde", {312, 82 + kChoiceRow, 37, 21}, Text(date.hour));
@@ -303,9 +297,8 @@ void PlannerPage::ShowRows(const Departure& rows) {
 }
 
 void PlannerPage::ShowGivenMoment() {
-  const bool arrival = Given() == GivenMoment::Arrival;
-  const QString given = arrival ? QStringLiteral("Ankunft") : QStringLiteral("Abreise");
-  const QString other = arrival ? QStringLiteral("Abreise") : QStringLiteral("Ankunft");
+  const GivenMomentTexts texts = TextsOfGivenMoment(Given());
+  const QString given = Text(texts.rows);
   rowsCaption_->setText(given);
   rowsCaption_->resize(rowsCaption_->sizeHint().expandedTo(QSize(40, 13)));
   const std::pair<QWidget*, const char*> named[] = {
@@ -315,10 +308,8 @@ void PlannerPage::ShowGivenMoment() {
       {kridanHour_, " Kridan Stunde"},
   };
   for (const auto& [control, caption] : named) SetAccessibleCaption(control, given + QString::fromUtf8(caption));
-  compute_->setText(QStringLiteral("berechne ") + other);
-  SetShownToolTip(compute_, QStringLiteral("Aus ") + given +
-                                QStringLiteral(", ÜL-Faktor und Strecke werden Reisezeit und ") + other +
-                                QStringLiteral(" in allen drei Kalendern errechnet"));
+  compute_->setText(Text(texts.button));
+  SetShownToolTip(compute_, Text(texts.toolTip));
 }
 
 Departure PlannerPage::CurrentDeparture() const {
@@ -339,14 +330,14 @@ Departure PlannerPage::CurrentDeparture() const {
 
 void PlannerPage::ClearResult() { SetResult({}); }
 
-void PlannerPage::SetResult(std::vector<std::string> lines) {
-  resultLines_ = std::move(lines);
-  if (resultLines_.empty()) {
+void PlannerPage::SetResult(std::string text) {
+  resultText_ = std::move(text);
+  if (resultText_.empty()) {
     travelTime_->clear();
     result_->clearContents();
   }
   // Nothing to copy: the clipboard stays as it is.
-  copy_->setEnabled(!resultLines_.empty());
+  copy_->setEnabled(!resultText_.empty());
 }
 
 QWidget* PlannerPage::FieldOf(PlannerField field) const {
@@ -389,17 +380,13 @@ void PlannerPage::ComputeJourney() {
         result_->setItem(row++, column, new QTableWidgetItem(Text(*text)));
       }
     }
-    SetResult(JourneyLines(journey));
+    SetResult(JourneyText(journey));
   });
   // The error box has closed.
   if (culprit) culprit->setFocus(Qt::OtherFocusReason);
 }
 
-QString PlannerPage::ResultText() const {
-  QString text;
-  for (const std::string& line : resultLines_) text += Text(line) + QLatin1Char('\n');
-  return text;
-}
+QString PlannerPage::ResultText() const { return Text(resultText_); }
 
 void PlannerPage::RequestCalendarSheet() {
   const Departure departure = CurrentDeparture();

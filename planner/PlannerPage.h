@@ -78,11 +78,12 @@ class PlannerPage : public QWidget {
   // Captions, accessible names and the button follow "Abreise" or "Ankunft".
   void ShowGivenMoment();
   void ClearResult();
-  void SetResult(std::vector<std::string> lines);
+  // The result as text (JourneyText); "" for none.
+  void SetResult(std::string text);
   QWidget* FieldOf(PlannerField field) const;
 
   RegionalSettings settings_;
-  std::vector<std::string> resultLines_;
+  std::string resultText_;
   Departure::Calendar shownCalendar_ = Departure::Calendar::Erde;
 
   QRadioButton* departureGiven_;

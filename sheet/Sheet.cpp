@@ -322,4 +322,51 @@ SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const Region
   return Holding(calendar, MomentOf(static_cast<std::int32_t>(DayOfMoment(FirstMoment(sheet))), 0, 0));
 }
 
+SheetId SteppedSheet(const SheetId& choice, bool forward) {
+  if (SheetInRange(choice)) return forward ? NextSheet(choice) : PreviousSheet(choice);
+  return forward ? FirstSheetInRange(choice.calendar) : LastSheetInRange(choice.calendar);
+}
+
+std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs) {
+  if (!InMomentRange(now) || SheetHolding(sheet.id.calendar, now, rs) != sheet.id) return std::nullopt;
+  std::optional<std::size_t> today;
+  for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
+    const Moment m = sheet.rows[i].moment();
+    // A Kridan day lasts from its row's moment to the next row's.
+    const bool holds = sheet.id.calendar == SheetCalendar::Kridan ? m <= now : DayOfMoment(m) == DayOfMoment(now);
+    if (holds) today = i;
+  }
+  return today;
+}
+
+SheetId SheetOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
+                   std::string_view year) {
+  switch (calendar) {
+    case SheetCalendar::Jebeem: return JebeemSheet(monthIndex, secondNameIndex, ReadIntegerField(year));
+    case SheetCalendar::Kridan: return KridanSheet(monthIndex + 1, ReadIntegerField(year));
+    case SheetCalendar::Erde: break;
+  }
+  return ErdeSheet(monthIndex + 1, ReadIntegerField(year));
+}
+
+SheetView ViewOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
+                    std::string_view year, Moment now, const RegionalSettings& rs) {
+  SheetView view;
+  try {
+    view.choice = SheetOfRow(calendar, monthIndex, secondNameIndex, year);
+    view.sheet = MakeSheet(*view.choice, rs);
+  } catch (const CalcError& e) {
+    view.title = e.message();
+  }
+  if (view.choice) {
+    view.hasBefore = HasSheetBefore(*view.choice);
+    view.hasAfter = HasSheetAfter(*view.choice);
+  }
+  if (view.sheet) {
+    view.title = view.sheet->title;
+    view.today = TodayRow(*view.sheet, now, rs);
+  }
+  return view;
+}
+
 }  // namespace orvik

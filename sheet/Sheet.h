@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -178,5 +179,45 @@ SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& r
 // its first row's moment; for the same calendar, the sheet itself. Raises
 // SheetRangeError for a sheet out of range.
 SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs);
+
+// ---- the window's choice and what it shows
+
+// "◀" and "▶" from the sheet chosen: from a sheet in range its neighbour
+// (PreviousSheet, NextSheet); from one out of range the first sheet in range
+// going forward, the last going back:
+//   August 2271 forward -> September 2271; Erde year 10000 back -> Dezember 9999
+SheetId SteppedSheet(const SheetId& choice, bool forward);
+
+// The row of `sheet` that holds the moment `now` (the window marks it as
+// today): on Erde and J'ebeem sheets the row of now's day, on Kridan sheets
+// the Kridan day in progress at now; none where the sheet does not hold now or
+// now lies out of range.
+std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs);
+
+// The sheet the window's row of `calendar` chooses: the month list's index
+// (Erde, Kridan: 0 for the first month; J'ebeem: the first name's list), the
+// second name list's index (J'ebeem; unused by the others) and the year as
+// typed (ReadIntegerField). Raises the year's integer conversion error.
+SheetId SheetOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
+                   std::string_view year);
+
+// What the window shows for the choice of its rows.
+struct SheetView {
+  std::optional<SheetId> choice;     // the chosen row's sheet; none when its year does not read
+  std::optional<Sheet> sheet;        // the sheet shown; none when the choice is none or out of range
+  std::string title;                 // the sheet's title, or the error's message in its place
+  bool hasBefore = false;            // "◀" leads to a sheet in range
+  bool hasAfter = false;             // "▶" does
+  std::optional<std::size_t> today;  // TodayRow at the moment given
+};
+
+// The sheet of the chosen row (SheetOfRow) and the window's state around it:
+//   Erde, 7, 0, "2271", now 15.08.2271 07:10 -> "August 2271", 31 rows, row
+//     15 marked, both steps open
+//   Erde, 7, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
+//   Erde, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
+// Raises RangeError for list indexes outside their lists.
+SheetView ViewOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
+                    std::string_view year, Moment now, const RegionalSettings& rs);
 
 }  // namespace orvik

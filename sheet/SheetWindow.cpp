@@ -262,9 +262,7 @@ void SheetWindow::AddCalendarRows() {
 
   kridan_ = new QRadioButton(QStringLiteral("Kridan"), this);
   PlaceControl(kridan_, "rdb_kb_kridan", {16, 68, 75, 17});
-  QStringList kridanMonths;
-  for (const std::string_view name : kKridanMonthNames) kridanMonths << Text(TrimBlanks(name));
-  kridanMonth_ = AddDropDownList(this, "cmb_kb_kr_monat", {100, 66, 110, 21}, kridanMonths);
+  kridanMonth_ = AddDropDownList(this, "cmb_kb_kr_monat", {100, 66, 110, 21}, Texts(KridanMonthItems()));
   kridanYear_ = AddEdit(this, "inp_kb_kr_jahr", {216, 66, 47, 21}, {});
 
   for (QComboBox* list : {earthMonth_, jebeemFirstName_, jebeemSecondName_, kridanMonth_}) WidenToItems(list);
@@ -389,15 +387,29 @@ SheetCalendar SheetWindow::ChosenCalendar() const {
   return SheetCalendar::Erde;
 }
 
+SheetView SheetWindow::ChosenView() const {
+  const SheetCalendar calendar = ChosenCalendar();
+  switch (calendar) {
+    case SheetCalendar::Erde:
+      return ViewOfRow(calendar, earthMonth_->currentIndex(), 0, FieldText(earthYear_), clock_(), settings_);
+    case SheetCalendar::Jebeem:
+      return ViewOfRow(calendar, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
+                       FieldText(jebeemYear_), clock_(), settings_);
+    case SheetCalendar::Kridan:
+      return ViewOfRow(calendar, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_), clock_(), settings_);
+  }
+  return {};
+}
+
 SheetId SheetWindow::ChosenSheet() const {
   switch (ChosenCalendar()) {
     case SheetCalendar::Erde:
-      return ErdeSheet(earthMonth_->currentIndex() + 1, ReadIntegerField(FieldText(earthYear_)));
+      return SheetOfRow(SheetCalendar::Erde, earthMonth_->currentIndex(), 0, FieldText(earthYear_));
     case SheetCalendar::Jebeem:
-      return JebeemSheet(jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
-                         ReadIntegerField(FieldText(jebeemYear_)));
+      return SheetOfRow(SheetCalendar::Jebeem, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
+                        FieldText(jebeemYear_));
     case SheetCalendar::Kridan:
-      return KridanSheet(kridanMonth_->currentIndex() + 1, ReadIntegerField(FieldText(kridanYear_)));
+      return SheetOfRow(SheetCalendar::Kridan, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_));
   }
   return kInitialSheet;
 }
@@ -456,38 +468,22 @@ void SheetWindow::ShowChoice() {
     kridanYear_->setEnabled(calendar == SheetCalendar::Kridan);
 
     shown_.reset();
-    std::optional<SheetId> choice;
-    QString error;
-    try {
-      choice = ChosenSheet();
-      shown_ = MakeSheet(*choice, settings_);
-    } catch (const CalcError& e) {
-      error = Text(e.message());
-    }
-    title_->setText(shown_ ? Text(shown_->title) : error);
+    SheetView view = ChosenView();
+    shown_ = std::move(view.sheet);
+    title_->setText(Text(view.title));
     table_->setAccessibleName(title_->text());
-    previous_->setEnabled(choice && HasSheetBefore(*choice));
-    next_->setEnabled(choice && HasSheetAfter(*choice));
+    previous_->setEnabled(view.hasBefore);
+    next_->setEnabled(view.hasAfter);
     for (QPushButton* output : {copy_, print_, pdf_}) output->setEnabled(shown_.has_value());
-    FillTable();
+    FillTable(view.today);
   });
 }
 
-void SheetWindow::FillTable() {
+void SheetWindow::FillTable(std::optional<std::size_t> todayRow) {
   table_->clearContents();
   table_->setRowCount(shown_ ? static_cast<int>(shown_->rows.size()) : 0);
   if (!shown_) return;
-  // The row that holds now: today's date on Erde and J'ebeem sheets, the
-  // Kridan day in progress on Kridan sheets; none on other sheets.
-  int today = -1;
-  const Moment now = clock_();
-  if (InMomentRange(now) && SheetHolding(shown_->id.calendar, now, settings_) == shown_->id) {
-    for (std::size_t i = 0; i < shown_->rows.size(); ++i) {
-      const Moment m = shown_->rows[i].moment();
-      const bool holds = shown_->id.calendar == SheetCalendar::Kridan ? m <= now : DayOfMoment(m) == DayOfMoment(now);
-      if (holds) today = static_cast<int>(i);
-    }
-  }
+  const int today = todayRow ? static_cast<int>(*todayRow) : -1;
   for (int r = 0; r < table_->rowCount(); ++r) {
     const auto texts = RowTexts(shown_->rows[static_cast<std::size_t>(r)]);
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -506,16 +502,7 @@ void SheetWindow::FillTable() {
 }
 
 void SheetWindow::Step(bool forward) {
-  RunHandler(this, [this, forward] {
-    const SheetId choice = ChosenSheet();
-    // From a sheet in range its neighbour; from one beyond the range the
-    // nearest sheet in range.
-    if (SheetInRange(choice)) {
-      ShowSheet(forward ? NextSheet(choice) : PreviousSheet(choice));
-    } else {
-      ShowSheet(forward ? FirstSheetInRange(choice.calendar) : LastSheetInRange(choice.calendar));
-    }
-  });
+  RunHandler(this, [this, forward] { ShowSheet(SteppedSheet(ChosenSheet(), forward)); });
 }
 
 void SheetWindow::ShowToday() {

@@ -73,6 +73,8 @@ class SheetWindow : public QWidget {
   SheetCalendar ChosenCalendar() const;
   // The chosen row's fields as a sheet; raises the year's reading error.
   SheetId ChosenSheet() const;
+  // What the chosen row shows, today's row marked by the clock.
+  SheetView ChosenView() const;
   // Puts `sheet` into its calendar's row, without showing it yet.
   void SetRow(const SheetId& sheet);
   // The sheet of the chosen row, or the error in place of the title.
@@ -83,7 +85,8 @@ class SheetWindow : public QWidget {
   void CopySheet();
   void PrintSheet();
   void SavePdf();
-  void FillTable();
+  // The shown sheet's rows, `today` marked.
+  void FillTable(std::optional<std::size_t> today);
   void FitColumns();
   void PlaceSheetArea();
   // The size that shows a 31-row sheet whole in every calendar.

@@ -458,6 +458,10 @@ TEST(PlannerExamples, ComputeArrivalGivesTheTextsOrTheError) {
       EXPECT_EQ(j.arrivalTexts, e.arrivalTexts);
       EXPECT_EQ(MomentText(j.arrival, rs), e.arrivalTexts.erde);
       EXPECT_EQ(JourneyLines(j), examples::ResultLines(e));
+      // The copied text: every line ended by a newline.
+      std::string text;
+      for (const std::string& line : examples::ResultLines(e)) text += line + "\n";
+      EXPECT_EQ(JourneyText(j), text);
     }
   }
 }
@@ -727,6 +731,47 @@ TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
 }
 
 // ---- switching the rows' calendar --------------------------------------------------
+
+TEST(KridanMonthItems, EachNameReadsBackToItsMonth) {
+  const std::vector<std::string> items = KridanMonthItems();
+  ASSERT_EQ(items.size(), 17u);
+  EXPECT_EQ(items.front(), "Sil-Diran");
+  EXPECT_EQ(items[11], "Selif-Anin");
+  EXPECT_EQ(items.back(), "Kar-Merin");
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(KridanMonthOfText(items[i]), std::int32_t(i + 1)) << items[i];
+}
+
+// The captions that follow "Der Zeitpunkt ist die", and the rows the page
+// opens with.
+TEST(GivenMoment, TextsOfEachChoice) {
+  EXPECT_EQ(TextsOfGivenMoment(GivenMoment::Departure),
+            (GivenMomentTexts{"Abreise", "berechne Ankunft",
+                              "Aus Abreise, ÜL-Faktor und Strecke werden Reisezeit und Ankunft in allen drei "
+                              "Kalendern errechnet"}));
+  EXPECT_EQ(TextsOfGivenMoment(GivenMoment::Arrival),
+            (GivenMomentTexts{"Ankunft", "berechne Abreise",
+                              "Aus Ankunft, ÜL-Faktor und Strecke werden Reisezeit und Abreise in allen drei "
+                              "Kalendern errechnet"}));
+}
+
+TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
+  for (const RegionalSettings& rs : {kGerman, RegionalSettings::Fallback()}) {
+    const Departure rows = InitialRows(rs);
+    EXPECT_EQ(rows.calendar, Departure::Calendar::Erde);
+    EXPECT_EQ(rows.erde, MomentOf(DayFromCivil(2271, 8, 15), 0, 0));
+    EXPECT_EQ(rows.jebeem, (JebeemDepartureFields{"2", "Deihu", "lagga", "524"}));
+    EXPECT_EQ(rows.kridan,
+              (KridanDepartureFields{"17", "Tsempir-Dan", "11562", rs.decimalSeparator == "," ? "15,5" : "15.5"}));
+    // Each calendar's row reads back to the initial moment.
+    for (const auto calendar :
+         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+      Departure chosen = rows;
+      chosen.calendar = calendar;
+      EXPECT_EQ(DepartureMoment(chosen, rs), rows.erde);
+    }
+  }
+}
 
 // The newly chosen calendar shows the moment of the calendar chosen before,
 // as far as it holds it; where that one does not read, nothing but the

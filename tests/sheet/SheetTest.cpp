@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -423,6 +424,123 @@ TEST(Sheet, SwitchedSheet) {
     EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Kridan, kGerman), r.kridan);
   }
   EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(ErdeSheet(1, 10000), SheetCalendar::Kridan, kGerman); }), kRangeError);
+}
+
+// ---- the window's choice ------------------------------------------------------
+
+TEST(Sheet, SteppedSheet) {
+  struct Row {
+    SheetId from;
+    SheetId back;
+    SheetId forward;
+  };
+  const SheetId lastErde = LastSheetInRange(SheetCalendar::Erde);
+  const SheetId firstErde = FirstSheetInRange(SheetCalendar::Erde);
+  const Row rows[] = {
+      // In range: the neighbours, across the year's end too.
+      {ErdeSheet(8, 2271), ErdeSheet(7, 2271), ErdeSheet(9, 2271)},
+      {ErdeSheet(1, 2272), ErdeSheet(12, 2271), ErdeSheet(2, 2272)},
+      {JebeemSheet(kNargo, kNargo, 524), JebeemSheet(kNoctro, kNoctro, 523), JebeemSheet(kNargo, 1, 524)},
+      {KridanSheet(17, 11562), KridanSheet(16, 11562), KridanSheet(1, 11563)},
+      // At the ends of the range: the neighbour lies out of range.
+      {lastErde, ErdeSheet(11, 9999), ErdeSheet(1, 10000)},
+      // Out of range on either side: back to the last sheet in range, forward to the first.
+      {ErdeSheet(1, 10000), lastErde, firstErde},
+      {ErdeSheet(12, 0), lastErde, firstErde},
+      {KridanSheet(1, 50000), LastSheetInRange(SheetCalendar::Kridan), FirstSheetInRange(SheetCalendar::Kridan)},
+      {JebeemSheet(kDeihu, kLagga, -5000), LastSheetInRange(SheetCalendar::Jebeem),
+       FirstSheetInRange(SheetCalendar::Jebeem)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.from));
+    EXPECT_EQ(SteppedSheet(r.from, false), r.back);
+    EXPECT_EQ(SteppedSheet(r.from, true), r.forward);
+  }
+}
+
+TEST(Sheet, TodayRow) {
+  struct Row {
+    SheetId sheet;
+    Moment now;
+    std::optional<std::size_t> today;
+  };
+  const Row rows[] = {
+      {ErdeSheet(8, 2271), At(2271, 8, 15, 7, 10), 14},
+      {ErdeSheet(8, 2271), At(2271, 8, 1), 0},
+      {ErdeSheet(8, 2271), At(2271, 8, 31, 23, 59), 30},
+      {ErdeSheet(8, 2271), At(2271, 9, 1), std::nullopt},
+      {ErdeSheet(8, 2271), At(2272, 8, 15), std::nullopt},
+      // Deihu'lagga 524 begins on 14.08.2271.
+      {JebeemSheet(kDeihu, kLagga, 524), At(2271, 8, 15, 23, 59), 1},
+      {JebeemSheet(kDeihu, kLagga, 524), At(2271, 8, 13, 23, 59), std::nullopt},
+      // 1. Tsempir-Dan 11562 lasts from 02.08.2271 00:30 to 19:00, the day
+      // before it is 1. Janun-Din of the month before.
+      {KridanSheet(11, 11562), At(2271, 8, 2, 0, 29), std::nullopt},
+      {KridanSheet(11, 11562), At(2271, 8, 2, 0, 30), 0},
+      {KridanSheet(11, 11562), At(2271, 8, 2, 18, 59), 0},
+      {KridanSheet(11, 11562), At(2271, 8, 2, 19, 0), 1},
+      // Now out of range marks nothing, even on the sheet at that end.
+      {ErdeSheet(12, 9999), Moment{kLastMoment.minutes + 1}, std::nullopt},
+      {ErdeSheet(12, 9999), kLastMoment, 30},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(SheetTitle(r.sheet) + " " + std::to_string(r.now.minutes));
+    EXPECT_EQ(TodayRow(MakeSheet(r.sheet, kGerman), r.now, kGerman), r.today);
+  }
+}
+
+TEST(Sheet, ViewOfRow) {
+  struct Row {
+    SheetCalendar calendar;
+    std::int32_t month;
+    std::int32_t secondName;
+    const char* year;
+    std::optional<SheetId> choice;
+    const char* title;
+    std::size_t rows;
+    bool before;
+    bool after;
+    std::optional<std::size_t> today;
+  };
+  const Moment now = At(2271, 8, 15, 7, 10);
+  const std::string range = SheetRangeError(kGerman).message();
+  const Row rows[] = {
+      {SheetCalendar::Erde, 7, 0, "2271", ErdeSheet(8, 2271), "August 2271", 31, true, true, 14},
+      {SheetCalendar::Erde, 0, 0, "2272", ErdeSheet(1, 2272), "Januar 2272", 31, true, true, std::nullopt},
+      {SheetCalendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true,
+       true, 1},
+      {SheetCalendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
+      {SheetCalendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 31, true, true,
+       std::nullopt},
+      // The ends: one step closed.
+      {SheetCalendar::Erde, 0, 0, "1", ErdeSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},
+      {SheetCalendar::Erde, 11, 0, "9999", ErdeSheet(12, 9999), "Dezember 9999", 31, true, false, std::nullopt},
+      // Out of range: no sheet, the range error as the title, the step towards the range open.
+      {SheetCalendar::Erde, 0, 0, "0", ErdeSheet(1, 0), range.c_str(), 0, false, true, std::nullopt},
+      {SheetCalendar::Kridan, 0, 0, "50000", KridanSheet(1, 50000), range.c_str(), 0, true, false, std::nullopt},
+      // A year that does not read: its error as the title, no steps.
+      {SheetCalendar::Erde, 7, 0, "x", std::nullopt, "'x' ist kein gültiger Integerwert", 0, false, false,
+       std::nullopt},
+      {SheetCalendar::Jebeem, 1, 6, "", std::nullopt, "'' ist kein gültiger Integerwert", 0, false, false,
+       std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.title) + " / " + r.year);
+    const SheetView view = ViewOfRow(r.calendar, r.month, r.secondName, r.year, now, kGerman);
+    EXPECT_EQ(view.choice, r.choice);
+    EXPECT_EQ(view.title, r.title);
+    EXPECT_EQ(view.sheet.has_value(), r.rows > 0);
+    if (view.sheet) {
+      EXPECT_EQ(view.sheet->rows.size(), r.rows);
+      EXPECT_EQ(view.sheet->rows, MakeSheet(*r.choice, kGerman).rows);
+    }
+    EXPECT_EQ(view.hasBefore, r.before);
+    EXPECT_EQ(view.hasAfter, r.after);
+    EXPECT_EQ(view.today, r.today);
+  }
+  // A list index outside its list is no choice the window can make.
+  EXPECT_EQ(ErrorRaisedBy([&] { ViewOfRow(SheetCalendar::Erde, 12, 0, "2271", now, kGerman); }).kind,
+            ErrorKind::RangeError);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 //   {"argumente":["kridan","15.08.2271"],"kridan":"17. ...","lang":"de_DE.UTF-8","tabelle":"kridan"}
 // Each row holds orvik's arguments for it, the LANG orvik runs under, and what
 // the window shows: the travel memo's lines, a text, the planner's result, or
-// the error box's text ("fehler", "" for none).
-// "seite" holds the same row as the page in the browser runs it, its controls
+// the error box's text ("fehler", "" for none); the planner's rows also the
+// page's fields ("seite").
+// "bedienung" holds the same row as the page in the browser runs it, its controls
 // named by their ids (the window's objectNames):
 //   "panel"     the page's panel
 //   "eingaben"  the controls set before the click, in order: a text field's
@@ -67,7 +68,7 @@ void WriteTravelPage(JsonWriter& json, const TravelExample& e) {
                                                         {"inp_re_tage", t.days},
                                                         {"inp_re_stunden", t.hours},
                                                         {"inp_re_minuten", t.minutes}};
-  json.Begin("seite").Text("panel", "tab_Reisegeschwindigkeit").Begin("eingaben");
+  json.Begin("bedienung").Text("panel", "tab_Reisegeschwindigkeit").Begin("eingaben");
   for (const auto& [id, text] : fields) json.Text(id, text);
   json.End().Text("knopf", ButtonOf(e.button)).Begin("anzeige");
   for (const auto& [id, text] : fields) json.Text(id, text);
@@ -82,7 +83,7 @@ void WriteJebeemLists(JsonWriter& json, const char* day, const char* firstName, 
 }
 
 void WriteJebeemForwardPage(JsonWriter& json, const JebeemForwardExample& e) {
-  json.Begin("seite").Text("panel", "tab_jebeemrechner");
+  json.Begin("bedienung").Text("panel", "tab_jebeemrechner");
   json.Begin("eingaben").Text("kal_jb_kalender", IsoDate(e.earth)).End().Text("knopf", "cmd_jb_umrechnen1");
   json.Begin("anzeige").Text("inp_jb_Jbeem", e.jebeem);
   WriteJebeemLists(json, e.day, e.firstName, e.secondName);
@@ -94,7 +95,7 @@ void WriteJebeemForwardPage(JsonWriter& json, const JebeemForwardExample& e) {
 }
 
 void WriteJebeemBackPage(JsonWriter& json, const JebeemBackExample& e) {
-  json.Begin("seite").Text("panel", "tab_jebeemrechner").Begin("eingaben");
+  json.Begin("bedienung").Text("panel", "tab_jebeemrechner").Begin("eingaben");
   WriteJebeemLists(json, e.day, e.firstName, e.secondName);
   json.Text("spe_jb_jahr", e.year).End().Text("knopf", "cmd_jb_umrechnen2").Begin("anzeige");
   WriteJebeemLists(json, e.day, e.firstName, e.secondName);
@@ -103,14 +104,14 @@ void WriteJebeemBackPage(JsonWriter& json, const JebeemBackExample& e) {
 }
 
 void WriteKridanPage(JsonWriter& json, const KridanExample& e) {
-  json.Begin("seite").Text("panel", "Tab_kridan");
+  json.Begin("bedienung").Text("panel", "Tab_kridan");
   json.Begin("eingaben").Text("kal_kr_kalender", IsoDate(e.earth)).End().Text("knopf", "cmd_kr_umrechnen");
   json.Begin("anzeige").Text("inp_kr_zieltag", e.kridan).End().Text("fehler", "").End();
 }
 
 void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
   const auto& d = e.departure;
-  json.Begin("seite").Text("panel", "tab_reiseplaner").Begin("eingaben");
+  json.Begin("bedienung").Text("panel", "tab_reiseplaner").Begin("eingaben");
   switch (e.calendar) {
     case PlannerCalendar::Erde:
       json.Text("rdb_rp_erde", "an").Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]);
@@ -130,6 +131,37 @@ void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
   const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
   json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
   json.End().Text("fehler", e.error).End();
+}
+
+// The planner page's fields for a row, by the window's objectNames: the
+// chosen calendar, its row's fields as the page's controls hold them (the
+// Earth date as ISO's yyyy-mm-dd, as a date field gives it), factor and
+// distance.
+void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+  const auto& d = e.departure;
+  json.Begin("seite");
+  switch (e.calendar) {
+    case PlannerCalendar::Erde:
+      json.Text("kalender", "erde")
+          .Text("dtp_rp_datum", DateArgument(d[0], ExampleSettings::C))
+          .Text("dtp_rp_zeit", d[1]);
+      break;
+    case PlannerCalendar::Jebeem:
+      json.Text("kalender", "jebeem")
+          .Text("cmb_rp_jb_tag", d[0])
+          .Text("cmb_rp_jb_monat1", d[1])
+          .Text("cmb_rp_jb_monat2", d[2])
+          .Text("inp_rp_jb_jahr", d[3]);
+      break;
+    case PlannerCalendar::Kridan:
+      json.Text("kalender", "kridan")
+          .Text("inp_rp_kr_tag", d[0])
+          .Text("cmb_rp_kr_monat", d[1])
+          .Text("inp_rp_kr_jahr", d[2])
+          .Text("inp_rp_kr_stunde", d[3]);
+      break;
+  }
+  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance).End();
 }
 
 // Writes one row's object, made by `write`, on a line of its own.
@@ -183,6 +215,7 @@ void ExportAll() {
       WriteTexts(json, "abreise", e.departureTexts);
       WriteTexts(json, "ankunft", e.arrivalTexts);
       json.Text("fehler", e.error);
+      WritePageFields(json, e);
       WritePlannerPage(json, e);
       json.End();
     });

@@ -119,7 +119,7 @@ def main():
         rows = [r for r in support.example_rows() if r["tabelle"] == "kridan" and r["lang"] == "de_DE.UTF-8"][:2]
         page.open()
         page.show("Tab_kridan")
-        days = [r["seite"]["eingaben"]["kal_kr_kalender"] for r in rows]
+        days = [r["bedienung"]["eingaben"]["kal_kr_kalender"] for r in rows]
         measured = page.js(_JS_CLICKS, clicks, days)
         expected = sorted(f"{d} {r['kridan']}" for d, r in zip(days, rows))
         if sorted(measured["shown"]) != expected:

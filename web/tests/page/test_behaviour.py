@@ -11,7 +11,7 @@ import support
 def initial_planner_cells():
     for row in support.example_rows():
         if row["tabelle"] == "plan" and row["lang"] == "de_DE.UTF-8" and not row["fehler"]:
-            return row["seite"]["zellen"]["tbl_rp_ergebnis"]
+            return row["bedienung"]["zellen"]["tbl_rp_ergebnis"]
     raise AssertionError("no planner example")
 
 
@@ -96,7 +96,7 @@ class Enter(unittest.TestCase):
         kridan = next(r for r in support.example_rows() if r["tabelle"] == "kridan")
         page.open()
         page.show("Tab_kridan")
-        page.set("kal_kr_kalender", kridan["seite"]["eingaben"]["kal_kr_kalender"])
+        page.set("kal_kr_kalender", kridan["bedienung"]["eingaben"]["kal_kr_kalender"])
         page.element("cmd_kr_umrechnen").send_keys(Keys.RETURN)
         self.assertEqual(page.text("inp_kr_zieltag"), kridan["kridan"])
         page.show("tab_Reisegeschwindigkeit")
@@ -117,7 +117,7 @@ class Settings(unittest.TestCase):
         rows = [r for r in support.example_rows() if r["tabelle"] == "reise" and r["argumente"][0] == "reisedauer"]
         initial = {"inp_re_uel": "30000", "inp_re_rs": "120"}
         de, c = (
-            next(r for r in rows if r["lang"] == lang and all(r["seite"]["eingaben"][k] == v for k, v in initial.items()))
+            next(r for r in rows if r["lang"] == lang and all(r["bedienung"]["eingaben"][k] == v for k, v in initial.items()))
             for lang in ("de_DE.UTF-8", "C")
         )
         cls.german = "\n".join(de["zeilen"])  # "32.377.585.464.000,00000"

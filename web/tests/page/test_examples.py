@@ -75,7 +75,7 @@ return {problems, error, texts, cells};
 
 def run_row(page, row):
     """Runs one row on the page as loaded; returns the differences as texts."""
-    s = row["seite"]
+    s = row["bedienung"]
     before = BEFORE[row["tabelle"]]
     shown = page.js(_JS_ROW, s, before)
     problems = list(shown["problems"])

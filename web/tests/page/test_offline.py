@@ -30,7 +30,7 @@ class Offline(unittest.TestCase):
             urllib.request.urlopen(server.origin + "/", timeout=5)
         page.reload()
         page.show("Tab_kridan")
-        page.set("kal_kr_kalender", row["seite"]["eingaben"]["kal_kr_kalender"])
+        page.set("kal_kr_kalender", row["bedienung"]["eingaben"]["kal_kr_kalender"])
         page.click("cmd_kr_umrechnen")
         self.assertEqual(page.text("inp_kr_zieltag"), row["kridan"])
         self.assertFalse(page.dialog()["open"])

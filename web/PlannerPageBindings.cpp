@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: MIT
+// The "Reiseplaner" page in the browser. The page hands over its fields as an
+// object keyed by the window's objectNames, with the texts they show:
+//   {kalender: "erde" | "jebeem" | "kridan",   the row chosen
+//    gegeben: "abreise" | "ankunft",           "Der Zeitpunkt ist die"
+//    dtp_rp_datum: "2271-08-15", dtp_rp_zeit: "00:00",
+//    cmb_rp_jb_tag, cmb_rp_jb_monat1, cmb_rp_jb_monat2, inp_rp_jb_jahr,
+//    inp_rp_kr_tag, cmb_rp_kr_monat, inp_rp_kr_jahr, inp_rp_kr_stunde,
+//    inp_rp_faktor, inp_rp_strecke}
+// and gets the fields to show back in the same form. Each function calls the
+// core function the window's page calls:
+//   plannerPageStart(settings)         -> {value: {lists, fields}}: the lists' items
+//                                          and every field's initial text
+//   plannerPageGiven(gegeben, settings) -> {value: {caption, button, toolTip}}
+//   plannerPageCalendar(page, to, settings)
+//                                      -> {value: fields of row `to`} carrying the
+//                                          moment of row page.kalender over (none
+//                                          where that row does not read)
+//   plannerPageCompute(page, settings) -> {value: {reisezeit, ergebnis, text}}
+//                                          or {error: {message, kind, lines, field}}
+//   plannerPageSheet(page, settings)   -> {value: {kalender, zeitpunkt}}: the
+//                                          Kalenderblatt's calendar and the rows'
+//                                          moment ("2271-08-15T00:00", null when
+//                                          they do not read)
+// error.field is the objectName of the field the window focuses after the box.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jebeem/JebeemCalendar.h"
+#include "kridan/KridanCalendar.h"
+#include "planner/Planner.h"
+#include "text/Display.h"
+#include "text/Moment.h"
+#include "web/BindingSupport.h"
+
+namespace orvik::web {
+
+namespace {
+
+using emscripten::val;
+
+constexpr const char* kDate = "dtp_rp_datum";
+constexpr const char* kTime = "dtp_rp_zeit";
+
+// The Earth row's time field, when it holds no time: the field the box names.
+class TimeFieldError : public CalcError {
+ public:
+  explicit TimeFieldError(const CalcError& e) : CalcError(e) {}
+};
+
+const char* ObjectName(PlannerField field) {
+  switch (field) {
+    case PlannerField::ErdeDatum: return kDate;
+    case PlannerField::JebeemTag: return "cmb_rp_jb_tag";
+    case PlannerField::JebeemName1: return "cmb_rp_jb_monat1";
+    case PlannerField::JebeemName2: return "cmb_rp_jb_monat2";
+    case PlannerField::JebeemJahr: return "inp_rp_jb_jahr";
+    case PlannerField::KridanTag: return "inp_rp_kr_tag";
+    case PlannerField::KridanMonat: return "cmb_rp_kr_monat";
+    case PlannerField::KridanJahr: return "inp_rp_kr_jahr";
+    case PlannerField::KridanStunde: return "inp_rp_kr_stunde";
+    case PlannerField::Faktor: return "inp_rp_faktor";
+    case PlannerField::Strecke: return "inp_rp_strecke";
+  }
+  return "";
+}
+
+const char* CalendarName(Departure::Calendar calendar) {
+  switch (calendar) {
+    case Departure::Calendar::Jebeem: return "jebeem";
+    case Departure::Calendar::Kridan: return "kridan";
+    case Departure::Calendar::Erde: break;
+  }
+  return "erde";
+}
+
+Departure::Calendar CalendarOf(const std::string& name) {
+  if (name == "jebeem") return Departure::Calendar::Jebeem;
+  if (name == "kridan") return Departure::Calendar::Kridan;
+  return Departure::Calendar::Erde;
+}
+
+GivenMoment GivenOf(const std::string& name) {
+  return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
+}
+
+// The Earth row's moment from the date field's ISO date and the time field's
+// "HH:MM"; an error of the date is the date field's, of the time the time
+// field's.
+Moment EarthRowMoment(const std::string& date, const std::string& time, const Settings& s) {
+  try {
+    ReadEarthDay(date, s.rs, s.currentYear);
+  } catch (const CalcError& e) {
+    throw PlannerInputError(e, PlannerField::ErdeDatum);
+  }
+  // The time after a date that reads: any error is the time's.
+  Moment m;
+  if (time.empty() || TryReadMomentText(date + "T" + time, s.rs, s.currentYear, m)) {
+    throw TimeFieldError(NoMomentError(time));
+  }
+  return m;
+}
+
+// The rows as the page shows them; the Earth row read only where it is the
+// chosen one (the others do not depend on it).
+Departure RowsOf(const val& page, const Settings& s) {
+  Departure d;
+  d.calendar = CalendarOf(Given(page, "kalender"));
+  if (d.calendar == Departure::Calendar::Erde) d.erde = EarthRowMoment(Given(page, kDate), Given(page, kTime), s);
+  d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
+              .firstName = Given(page, "cmb_rp_jb_monat1"),
+              .secondName = Given(page, "cmb_rp_jb_monat2"),
+              .year = Given(page, "inp_rp_jb_jahr")};
+  d.kridan = {.day = Given(page, "inp_rp_kr_tag"),
+              .month = Given(page, "cmb_rp_kr_monat"),
+              .year = Given(page, "inp_rp_kr_jahr"),
+              .hour = Given(page, "inp_rp_kr_stunde")};
+  return d;
+}
+
+// One calendar's row of fields.
+void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar) {
+  switch (calendar) {
+    case Departure::Calendar::Erde: {
+      const std::string iso = IsoMomentText(rows.erde);  // "2271-08-15T00:00"
+      const std::size_t t = iso.find('T');
+      fields.set(kDate, iso.substr(0, t));
+      fields.set(kTime, iso.substr(t + 1));
+      break;
+    }
+    case Departure::Calendar::Jebeem:
+      fields.set("cmb_rp_jb_tag", rows.jebeem.day);
+      fields.set("cmb_rp_jb_monat1", rows.jebeem.firstName);
+      fields.set("cmb_rp_jb_monat2", rows.jebeem.secondName);
+      fields.set("inp_rp_jb_jahr", rows.jebeem.year);
+      break;
+    case Departure::Calendar::Kridan:
+      fields.set("inp_rp_kr_tag", rows.kridan.day);
+      fields.set("cmb_rp_kr_monat", rows.kridan.month);
+      fields.set("inp_rp_kr_jahr", rows.kridan.year);
+      fields.set("inp_rp_kr_stunde", rows.kridan.hour);
+      break;
+  }
+}
+
+val PlannerPageStart(val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    val lists = val::object();
+    lists.set("cmb_rp_jb_tag", Lines(JebeemDayItems()));
+    lists.set("cmb_rp_jb_monat1", Lines(JebeemNameItems(JebeemNamePosition::First)));
+    lists.set("cmb_rp_jb_monat2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
+    lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
+    const Departure initial = InitialRows(s.rs);
+    val fields = val::object();
+    fields.set("kalender", std::string(CalendarName(initial.calendar)));
+    for (const auto calendar :
+         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+      SetRow(fields, initial, calendar);
+    }
+    const JourneyFields journey;
+    fields.set("inp_rp_faktor", journey.factor);
+    fields.set("inp_rp_strecke", journey.distance);
+    val result = val::object();
+    result.set("lists", lists);
+    result.set("fields", fields);
+    return Result("value", result);
+  });
+}
+
+val PlannerPageGiven(std::string given, val settings) {
+  return Run([&] {
+    SettingsOf(settings);
+    const GivenMomentTexts texts = TextsOfGivenMoment(GivenOf(given));
+    val result = val::object();
+    result.set("caption", texts.rows);
+    result.set("button", texts.button);
+    result.set("toolTip", texts.toolTip);
+    return Result("value", result);
+  });
+}
+
+val PlannerPageCalendar(val page, std::string to, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    val fields = val::object();
+    Departure before;
+    try {
+      before = RowsOf(page, s);
+    } catch (const CalcError&) {
+      // An Earth row that does not read carries nothing over.
+      return Result("value", fields);
+    }
+    const Departure::Calendar calendar = CalendarOf(to);
+    SetRow(fields, WithCalendar(before, calendar, s.rs), calendar);
+    return Result("value", fields);
+  });
+}
+
+val PlannerPageCompute(val page, val settings) {
+  const auto withField = [](const CalcError& e, const char* field) {
+    val result = ErrorResult(e, {});
+    result["error"].set("field", std::string(field));
+    return result;
+  };
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    Journey journey;
+    try {
+      journey = ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                               {Given(page, "inp_rp_faktor"), Given(page, "inp_rp_strecke")}, s.rs);
+    } catch (const PlannerInputError& e) {
+      return withField(e, ObjectName(e.field()));
+    } catch (const TimeFieldError& e) {
+      return withField(e, kTime);
+    }
+    val table = val::array();
+    const CalendarTexts& from = journey.departureTexts;
+    const CalendarTexts& to = journey.arrivalTexts;
+    table.call<void>("push", Lines({from.erde, to.erde}));
+    table.call<void>("push", Lines({from.jebeem, to.jebeem}));
+    table.call<void>("push", Lines({from.kridan, to.kridan}));
+    val result = val::object();
+    result.set("reisezeit", Lines(journey.travelTime));
+    result.set("ergebnis", table);
+    result.set("text", JourneyText(journey));
+    return Result("value", result);
+  });
+}
+
+val PlannerPageSheet(val page, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    val result = val::object();
+    result.set("kalender", Given(page, "kalender"));
+    result.set("zeitpunkt", val::null());
+    try {
+      result.set("zeitpunkt", IsoMomentText(DepartureMoment(RowsOf(page, s), s.rs)));
+    } catch (const CalcError&) {
+      // Rows that do not read open the Kalenderblatt at its initial sheet.
+    }
+    return Result("value", result);
+  });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(plannerPage) {
+  emscripten::function("plannerPageStart", &PlannerPageStart);
+  emscripten::function("plannerPageGiven", &PlannerPageGiven);
+  emscripten::function("plannerPageCalendar", &PlannerPageCalendar);
+  emscripten::function("plannerPageCompute", &PlannerPageCompute);
+  emscripten::function("plannerPageSheet", &PlannerPageSheet);
+}
+
+}  // namespace orvik::web

@@ -182,7 +182,9 @@ return el.textContent;
 _JS_CELLS = """
 const table = document.getElementById(arguments[0]);
 if (!table) return null;
-return [...table.rows].flatMap((row) => [...row.cells].filter((c) => c.tagName === 'TD').map((c) => c.textContent));
+// The data cells of the rows with a row header, row by row.
+return [...table.rows].filter((row) => row.querySelector('th[scope="row"]'))
+  .flatMap((row) => [...row.cells].filter((c) => c.tagName === 'TD').map((c) => c.textContent));
 """
 
 _JS_DIALOG = """

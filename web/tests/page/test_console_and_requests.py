@@ -5,18 +5,21 @@ nothing on the console; and no request leaves the page's origin."""
 
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 import support
 
-# Texts no field reads as a value; a date or time field is emptied, a list shows no item.
+# Texts no field reads as a value; a date or time field is emptied (lists
+# keep their item: a user cannot choose none).
 BAD_TEXTS = ["abc", "", "1e999", "-", "'\"<>&;%s", "\u0000\u001b\u202e", "\u0663\u0664", "9" * 40, " 1 , 5 "]
 
 _JS_FILL = """
 const [rootId, text] = arguments;
 const root = document.getElementById(rootId);
 for (const el of root.querySelectorAll('input, select, textarea')) {
-  if (el.type === 'radio' || el.type === 'checkbox' || el.readOnly || el.disabled) continue;
-  if (el.tagName === 'SELECT') el.selectedIndex = -1;
-  else if (el.type === 'date' || el.type === 'time') el.value = '';
+  if (el.type === 'radio' || el.type === 'checkbox' || el.readOnly || el.disabled || el.tagName === 'SELECT') continue;
+  if (el.type === 'date' || el.type === 'time') el.value = '';
   else el.value = text;
   el.dispatchEvent(new Event('input', {bubbles: true}));
   el.dispatchEvent(new Event('change', {bubbles: true}));
@@ -48,6 +51,9 @@ class BadInputAndRequests(unittest.TestCase):
                 if reopen and not page.element(root).is_displayed():
                     reopen()
                 page.js(_JS_FILL, root, text)
+                if page.dialog()["open"]:  # a field that computes as it changes
+                    messages.append(page.dialog()["text"])
+                    page.close_dialog()
                 button = page.js(_JS_BUTTONS, root)[index]
                 if not button.is_displayed() or not button.is_enabled():
                     continue
@@ -57,6 +63,11 @@ class BadInputAndRequests(unittest.TestCase):
                     self.assertTrue(dialog["text"], "the error dialog shows a message")
                     messages.append(dialog["text"])
                     page.close_dialog()
+                if root != support.SHEET and page.element(support.SHEET).is_displayed():
+                    # A page's button opened the Kalenderblatt over the page: Escape in it closes it.
+                    page.js("document.querySelector('#frm_kalenderblatt button').focus()")
+                    ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
+                    page.wait(lambda: not page.element(support.SHEET).is_displayed(), "Escape closes the Kalenderblatt")
         return messages
 
     def test_no_console_error_and_no_request_elsewhere(self):
@@ -68,7 +79,7 @@ class BadInputAndRequests(unittest.TestCase):
         page.performance_log()
         page.open()
         page.browser_log()
-        # Printing is counted, not done: Drucken… and Als PDF speichern… each print once per click.
+        # Printing is counted, not done.
         page.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
         messages = []
         for panel in support.PANELS:
@@ -83,7 +94,13 @@ class BadInputAndRequests(unittest.TestCase):
         open_sheet()
         messages += self.press_every_button(support.SHEET, open_sheet)
         self.assertGreater(len(messages), 4, "bad input gives errors")
-        self.assertGreater(page.js("return window.__printed"), 0, "Drucken… prints")
+        # A sheet shown: Drucken… and Als PDF speichern… each open the browser's print dialog.
+        page.open()
+        page.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
+        open_sheet()
+        for button in ("cmd_kb_drucken", "cmd_kb_pdf"):
+            page.click(button)
+        self.assertEqual(page.js("return window.__printed"), 2, "Drucken… and Als PDF speichern… print")
         # Nothing uncaught, no error on the console.
         self.assertEqual([e["message"] for e in page.browser_log() if e["level"] in ("SEVERE", "WARNING")], [])
         # Every request of the page to its own origin (the page's data: and blob: URLs stay in it).

@@ -24,7 +24,7 @@ BEFORE = {
 # button focused and clicked as a mouse does, the error dialog read and
 # closed with OK; what the controls show afterwards.
 _JS_ROW = """
-const [s, before] = arguments;
+const [s, before, inputs] = arguments;
 const $ = (id) => document.getElementById(id);
 const problems = [];
 const set = (id, value) => {
@@ -47,7 +47,7 @@ const tab = document.querySelector(`[role="tab"][aria-controls="${s.panel}"]`);
 if (!tab) return {problems: [`no tab for #${s.panel}`]};
 tab.click();
 for (const [id, value] of Object.entries(before)) set(id, value);
-for (const [id, value] of Object.entries(s.eingaben)) set(id, value);
+for (const [id, value] of inputs) set(id, value);
 const button = $(s.knopf);
 if (!button) return {problems: [...problems, `no button #${s.knopf}`]};
 button.focus();
@@ -67,7 +67,9 @@ for (const id of [...Object.keys(s.anzeige || {}), ...(s.behalten || [])]) texts
 const cells = {};
 for (const id of Object.keys(s.zellen || {})) {
   const table = $(id);
-  cells[id] = table && [...table.rows].flatMap((r) => [...r.cells].filter((c) => c.tagName === 'TD').map((c) => c.textContent));
+  // The data cells of the rows with a row header, row by row.
+  cells[id] = table && [...table.rows].filter((r) => r.querySelector('th[scope="row"]'))
+    .flatMap((r) => [...r.cells].filter((c) => c.tagName === 'TD').map((c) => c.textContent));
 }
 return {problems, error, texts, cells};
 """
@@ -77,7 +79,9 @@ def run_row(page, row):
     """Runs one row on the page as loaded; returns the differences as texts."""
     s = row["bedienung"]
     before = BEFORE[row["tabelle"]]
-    shown = page.js(_JS_ROW, s, before)
+    # The inputs as pairs: their order counts (a choice before its row's fields),
+    # and an object's keys reach the page sorted.
+    shown = page.js(_JS_ROW, s, before, list(s["eingaben"].items()))
     problems = list(shown["problems"])
     if "error" not in shown:
         return problems
@@ -95,6 +99,8 @@ def run_row(page, row):
 
 
 class ExampleTables(unittest.TestCase):
+    maxDiff = None
+
     @classmethod
     def setUpClass(cls):
         cls.page = support.session().page

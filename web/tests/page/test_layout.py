@@ -20,7 +20,10 @@ const name = (el) => el.id ? '#' + el.id : el.tagName.toLowerCase() + (el.textCo
 const controls = [...root.querySelectorAll('input, select, button, textarea, label, table, [role="tab"]')].filter((el) => {
   if ((skip && skip.contains(el)) || (dialog && dialog.contains(el))) return false;
   const r = el.getBoundingClientRect();
-  return r.width > 0 && r.height > 0 && getComputedStyle(el).visibility === 'visible';
+  const style = getComputedStyle(el);
+  // Text for screen readers only: a clipped box of 1 px.
+  if ((r.width <= 1 && r.height <= 1) || style.clipPath === 'inset(50%)') return false;
+  return r.width > 0 && r.height > 0 && style.visibility === 'visible';
 });
 const problems = [];
 const boxes = controls.map((el) => el.getBoundingClientRect());
@@ -44,6 +47,8 @@ return {count: controls.length, problems};
 
 
 class Layout(unittest.TestCase):
+    maxDiff = None
+
     @classmethod
     def setUpClass(cls):
         cls.page = support.session().page

@@ -24,6 +24,8 @@ def main():
             "Emulation.setDeviceMetricsOverride",
             {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False},
         )
+        # The date and time fields as a German browser shows them.
+        driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "de-DE"})
         page = support.Page(driver, server.origin)
         driver.get(f"{server.origin}/screenshot.html")
         for frame in ("telefon", "desktop"):

@@ -25,14 +25,15 @@ import support
 
 LIMIT_BYTES = 200 * 1000  # 200 KB
 
-# Notes the moment the page says it is ready, in ms since navigation.
+# Notes the moment the page says it is ready, in ms since navigation (run
+# before the document has an element: the document itself is observed).
 _JS_MARK_READY = """
 new MutationObserver((changes, observer) => {
   if (document.documentElement.dataset.orvik === 'bereit') {
     window.__orvikReady = performance.now();
     observer.disconnect();
   }
-}).observe(document.documentElement, {attributes: true, attributeFilter: ['data-orvik']});
+}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-orvik']});
 """
 
 # `clicks` clicks on "umrechnen", the calendar's day switching between two

@@ -19,6 +19,9 @@ export ORVIK_MODULE="$PWD/build/web/npm/orvik.mjs"
 export ORVIK_PROGRAM="$PWD/build/release/cli/orvik"
 export ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables"
 export ORVIK_SITE="$PWD/build/web/site"
-node --test web/tests/*.test.mjs
+# Both run, whatever the other's result; the script fails when either failed.
+status=0
+node --test web/tests/*.test.mjs || status=1
 # Debian's python3, which has selenium (a python3 of its own on PATH may not).
-/usr/bin/python3 web/tests/page/run.py
+/usr/bin/python3 web/tests/page/run.py || status=1
+exit "$status"

@@ -7,6 +7,7 @@ from selenium.webdriver.common.keys import Keys
 
 import support
 
+
 # The planner's result for its initial inputs: the first row of its example table.
 def initial_planner_cells():
     for row in support.example_rows():
@@ -24,24 +25,19 @@ class ErrorDialog(unittest.TestCase):
         cls.page = support.session().page
 
     def test_one_error_per_page(self):
+        # panel, controls set, button, message, the control that has the focus after OK
         cases = [
-            # panel, controls set, button, message, the control that has the focus after OK
-            (
-                "tab_Reisegeschwindigkeit",
-                {"inp_re_tage": "1491309"},
-                "cmd_re_berechne_tage",
-                "Integerüberlauf.",
-                "cmd_re_berechne_tage",
-            ),
+            ("tab_Reisegeschwindigkeit", {"inp_re_tage": "1491309"}, "cmd_re_berechne_tage", "Integerüberlauf.",
+             "cmd_re_berechne_tage"),
             # No J'ebeem month names chosen, as the page opens.
             ("tab_jebeemrechner", {}, "cmd_jb_umrechnen2", "Bitte beide j'ebeemschen Monatsnamen auswählen.",
              "cmd_jb_umrechnen2"),
-            # Month 8 of an even year unreadable in the table of month lengths.
+            # Month 8 of an even year unreadable in the table of month lengths (None: line 8 made "23a").
             ("Tab_kridan", {"kal_kr_kalender": "2271-08-15", "mem_kr_monatslaengen": None}, "cmd_kr_umrechnen",
              "'23a' ist kein gültiger Integerwert.", "cmd_kr_umrechnen"),
             # The field the error names takes the focus.
-            ("tab_reiseplaner", {"inp_rp_faktor": "abc"}, "cmd_rp_ankunft",
-             "'abc' ist kein gültiger Gleitkommawert.", "inp_rp_faktor"),
+            ("tab_reiseplaner", {"inp_rp_faktor": "abc"}, "cmd_rp_ankunft", "'abc' ist kein gültiger Gleitkommawert.",
+             "inp_rp_faktor"),
         ]
         page = self.page
         for panel, controls, button, message, focus in cases:
@@ -49,7 +45,7 @@ class ErrorDialog(unittest.TestCase):
                 page.open()
                 page.show(panel)
                 for id_, text in controls.items():
-                    if text is None:  # line 8 of the memo changed
+                    if text is None:
                         lines = page.text(id_).split("\n")
                         lines[7] = "23a"
                         text = "\n".join(lines)
@@ -114,10 +110,10 @@ class Settings(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.page = support.session().page
-        rows = [r for r in support.example_rows() if r["tabelle"] == "reise" and r["argumente"][0] == "reisedauer"]
-        initial = {"inp_re_uel": "30000", "inp_re_rs": "120"}
+        # "berechne Reisedauer" on the page's initial fields, under German and C settings.
+        args = ["reisedauer", "--faktor", "30000", "--strecke", "120"]
         de, c = (
-            next(r for r in rows if r["lang"] == lang and all(r["bedienung"]["eingaben"][k] == v for k, v in initial.items()))
+            next(r for r in support.example_rows() if r["lang"] == lang and r["argumente"] == args)
             for lang in ("de_DE.UTF-8", "C")
         )
         cls.german = "\n".join(de["zeilen"])  # "32.377.585.464.000,00000"

@@ -7,17 +7,20 @@
 # folder of static files for any web server.
 #
 #   scripts/web.sh              builds, then serves the page at http://127.0.0.1:8080/
+#   scripts/web.sh --port=8181  the same on another port
 #   scripts/web.sh --no-serve   builds only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
 serve=1
+port=8080
 for arg in "$@"; do
   case $arg in
     --no-serve) serve=0 ;;
+    --port=[0-9]*) port=${arg#--port=} ;;
     *)
-      echo "Aufruf: scripts/web.sh [--no-serve]" >&2
+      echo "Aufruf: scripts/web.sh [--no-serve | --port=PORT]" >&2
       exit 2
       ;;
   esac
@@ -36,8 +39,8 @@ echo "Paket: build/web/npm ($(du -sh build/web/npm | cut -f1); 'npm pack' dort m
 echo "Seite: build/web/site ($(du -sh build/web/site | cut -f1))"
 
 if [ "$serve" -eq 1 ]; then
-  echo "Die Seite: http://127.0.0.1:8080/ (Strg+C beendet)"
+  echo "Die Seite: http://127.0.0.1:$port/ (Strg+C beendet)"
   # Debian's Python (not a shim of another one on PATH): its types for .mjs,
   # .wasm and .webmanifest are the ones browsers need.
-  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site 8080
+  exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
 fi

@@ -155,8 +155,11 @@ function registerServiceWorker() {
   if (!("serviceWorker" in navigator)) return;
   // Without it (a file: URL, a browser that forbids it) the page works online.
   // The worker and the list it imports are checked for a new build at every
-  // visit, past the HTTP cache.
-  navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(() => {});
+  // visit, past the HTTP cache; a new one takes over for the next visit.
+  navigator.serviceWorker
+    .register("sw.js", { updateViaCache: "none" })
+    .then((registration) => (registration.active ? registration.update() : undefined))
+    .catch(() => {}); // no network: the kept build stays
 }
 
 async function start() {
@@ -186,7 +189,9 @@ async function start() {
     core,
     settings: () => settingsOf(locale),
     openSheet: (calendar, moment) => {
-      if (!sheet) throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      if (!sheet) {
+        throw new Error(`Das Kalenderblatt ließ sich nicht aufbauen: ${sheetFailure?.message ?? sheetFailure}`);
+      }
       sheet.open(calendar, moment);
     },
   });

@@ -352,10 +352,13 @@ const tabOrders = new WeakMap();
 
 // Tab and Shift+Tab follow `elements` inside the panel, as the window's tab
 // order does; past either end the focus leaves the panel (forward to what
-// follows it or to the browser, backward to the page's tab). Hidden or disabled elements are
-// passed over.
+// follows it or to the browser, backward to the page's tab). Hidden or
+// disabled elements are passed over. Called again for the same panel, the
+// new order replaces the old.
 export function setTabOrder(panel, elements) {
-  tabOrders.set(panel, elements);
+  const wired = tabOrders.has(panel);
+  tabOrders.set(panel, [...elements]);
+  if (wired) return;
   panel.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
     const order = tabOrders.get(panel);

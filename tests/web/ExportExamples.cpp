@@ -5,7 +5,8 @@
 // Each row holds orvik's arguments for it, the LANG orvik runs under, and what
 // the window shows: the travel memo's lines, a text, the planner's result, or
 // the error box's text ("fehler", "" for none); the planner's rows also the
-// page's fields ("seite").
+// page's fields ("seite"), a calendar page's rows what the page's controls hold
+// and show ("seite").
 // "bedienung" holds the same row as the page in the browser runs it, its controls
 // named by their ids (the window's objectNames):
 //   "panel"     the page's panel
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "jebeem/JebeemCalendar.h"
 #include "tests/support/JebeemExamples.h"
 #include "tests/support/KridanExamples.h"
 #include "tests/support/PlannerExamples.h"
@@ -31,6 +33,9 @@
 namespace orvik::examples {
 namespace {
 
+// "15.08.2271" -> "2271-08-15", as a page's date field holds it.
+std::string IsoDate(const char* ddmmyyyy) { return DateArgument(ddmmyyyy, ExampleSettings::C); }
+
 // A row's object begun: its table, its settings and orvik's arguments.
 void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const std::vector<std::string>& args) {
   json.Text("tabelle", table).Text("lang", LangOf(settings)).Texts("argumente", args);
@@ -38,11 +43,6 @@ void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const 
 
 void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
   json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
-}
-
-// "30.04.2272" -> "2272-04-30", as a date field holds it.
-std::string IsoDate(const std::string& ddmmyyyy) {
-  return ddmmyyyy.substr(6) + "-" + ddmmyyyy.substr(3, 2) + "-" + ddmmyyyy.substr(0, 2);
 }
 
 // A memo's text: its lines joined by "\n".
@@ -188,6 +188,15 @@ void ExportAll() {
     Emit([&](JsonWriter& json) {
       Begin(json, "jebeem", ExampleSettings::German, {"jebeem", "--tage", e.earth});
       json.Text("text", e.jebeem).Text("tage", e.travelDays);
+      // The page: its date field's value, and the lower half set to the same
+      // date (list indices, the year field's text).
+      json.Begin("seite")
+          .Text("kalender", IsoDate(e.earth))
+          .Integer("tag", JebeemDayOfText(e.day) - 1)
+          .Integer("name1", JebeemNameIndex(e.firstName, JebeemNamePosition::First))
+          .Integer("name2", JebeemNameIndex(e.secondName, JebeemNamePosition::Second))
+          .Text("jahr", e.year)
+          .End();
       WriteJebeemForwardPage(json, e);
       json.End();
     });
@@ -196,6 +205,16 @@ void ExportAll() {
     Emit([&](JsonWriter& json) {
       Begin(json, "erde", e.settings, {"erde", e.day, e.firstName, e.secondName, e.year});
       json.Text("erde", e.orvikEarth).Text("fehler", e.orvikError);
+      // The page: the name lists' indices, the year field before and after
+      // the click, and the date the window writes.
+      json.Begin("seite")
+          .Text("tag", e.day)
+          .Integer("name1", JebeemNameIndex(e.firstName, JebeemNamePosition::First))
+          .Integer("name2", JebeemNameIndex(e.secondName, JebeemNamePosition::Second))
+          .Text("jahr", e.year)
+          .Text("jahrNachKlick", e.yearAfterClick)
+          .Text("erde", e.earth)
+          .End();
       WriteJebeemBackPage(json, e);
       json.End();
     });
@@ -203,7 +222,7 @@ void ExportAll() {
   for (const KridanExample& e : KridanExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "kridan", e.settings, {"kridan", DateArgument(e.earth, e.settings)});
-      json.Text("kridan", e.kridan);
+      json.Text("kridan", e.kridan).Begin("seite").Text("kalender", IsoDate(e.earth)).End();
       WriteKridanPage(json, e);
       json.End();
     });

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// The J'ebeem and Kridan pages' bindings under node, on the shared example
+// tables with what the window's controls hold: the J'ebeem page's lists and
+// year field both ways (the year field put into its limits by the click, as
+// the window's does, where orvik erde takes any year), the Kridan page with
+// its hidden parameters and tables handed over as the page reads them, and
+// the window's error boxes.
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+
+import { exampleRows, loadPageCore, localeOf } from "./support.mjs";
+
+let core;
+let settingsOf;
+let rows;
+
+before(async () => {
+  ({ core, settingsOf } = await loadPageCore());
+  rows = exampleRows();
+});
+
+function rowsOf(table) {
+  const selected = rows.filter((row) => row.tabelle === table);
+  assert.ok(selected.length > 0, `no rows of ${table}`);
+  return selected;
+}
+
+// A binding's value; an {error} or {failure} fails the test.
+function valueOf(result, what) {
+  assert.equal(result.error, undefined, `${what}: ${result.error?.message}`);
+  assert.equal(result.failure, undefined, what);
+  return result.value;
+}
+
+const NO_DATE = { message: "'' ist kein gültiges Datum.", kind: "dateConversion" };
+
+describe("the J'ebeem page", () => {
+  test("starts with the window's day list, name lists and year", () => {
+    const start = valueOf(core.jebeemPageStart(settingsOf("de-DE")), "start");
+    assert.equal(start.kalender, "2272-04-30");
+    assert.deepEqual(start.tage, Array.from({ length: 15 }, (_, i) => String(i + 1)));
+    assert.deepEqual(start.namen1.slice(0, 2), ["Nargo", "Deihu"]);
+    assert.deepEqual(start.namen2.slice(0, 2), ["nargo", "deihu"]);
+    assert.equal(start.namen1.length, 10);
+    assert.equal(start.jahr, "524");
+  });
+
+  test("the upper button on every forward example: the text, the travel days and the lower half", () => {
+    for (const row of rowsOf("jebeem")) {
+      const page = row.seite;
+      const value = valueOf(core.jebeemPageNachJebeem({ kalender: page.kalender }, settingsOf("de-DE")), page.kalender);
+      assert.deepEqual(
+        value,
+        {
+          jebeem: row.text,
+          // On the epoch day the travel page's field keeps its text.
+          reisetage: row.tage === "" ? null : row.tage,
+          tag: page.tag,
+          name1: page.name1,
+          name2: page.name2,
+          jahr: page.jahr,
+          erde: "",
+        },
+        page.kalender,
+      );
+    }
+  });
+
+  test("the lower button on every back example: the year field after the click and the window's date", () => {
+    for (const row of rowsOf("erde")) {
+      const page = row.seite;
+      const settings = settingsOf(localeOf(row.lang).locale);
+      const what = `${row.lang} ${row.argumente.join(" ")}`;
+      const year = valueOf(core.jebeemPageJahrVerlassen({ jahr: page.jahr }, settings), what);
+      assert.equal(year, page.jahrNachKlick, what);
+      const fields = { tag: page.tag, name1: page.name1, name2: page.name2, jahr: year };
+      assert.equal(valueOf(core.jebeemPageNachErde(fields, settings), what), page.erde, what);
+    }
+  });
+
+  test("the window's error boxes: a name list without a choice, a date field without a date", () => {
+    for (const [name1, name2] of [
+      [-1, -1],
+      [3, -1],
+      [-1, 3],
+    ]) {
+      const result = core.jebeemPageNachErde({ tag: "1", name1, name2, jahr: "524" }, settingsOf("de-DE"));
+      assert.deepEqual(
+        { message: result.error?.message, kind: result.error?.kind },
+        { message: "Bitte beide j'ebeemschen Monatsnamen auswählen.", kind: "jebeemNameMissing" },
+        `${name1} ${name2}`,
+      );
+    }
+    const result = core.jebeemPageNachJebeem({ kalender: "" }, settingsOf("de-DE"));
+    assert.deepEqual({ message: result.error?.message, kind: result.error?.kind }, NO_DATE);
+  });
+
+  test("the year field takes the decimal separator of the settings and steps within its limits", () => {
+    const typing = (text, locale) => valueOf(core.jebeemPageJahrTippen({ text }, settingsOf(locale)), text);
+    assert.deepEqual(
+      [typing("7", "de-DE"), typing(",", "de-DE"), typing(".", "de-DE"), typing(".", "C"), typing(",", "C")],
+      [true, true, false, true, false],
+    );
+    const step = (jahr, schritte) => valueOf(core.jebeemPageJahrSchritt({ jahr, schritte }, settingsOf("C")), jahr);
+    assert.deepEqual([step("999", 1), step("1000", 1), step("2000", -1), step("", 1)], ["1000", "1000", "1000", "1"]);
+  });
+});
+
+describe("the Kridan page", () => {
+  // What the page's controls hold at start, as it hands them over.
+  function pageOf(start, kalender) {
+    return { ...start, kalender, uhrzeit: [12, 0, 0, 0] };
+  }
+
+  test("every example through the button, the parameters and tables as the page holds them", () => {
+    for (const row of rowsOf("kridan")) {
+      const settings = settingsOf(localeOf(row.lang).locale);
+      const start = valueOf(core.kridanPageStart(settings), "start");
+      const what = `${row.lang} ${row.seite.kalender}`;
+      assert.equal(valueOf(core.kridanPageUmrechnen(pageOf(start, row.seite.kalender), settings), what), row.kridan);
+    }
+  });
+
+  test("starts with the window's hidden parameters, reference time and tables", () => {
+    const start = valueOf(core.kridanPageStart(settingsOf("C")), "start");
+    assert.equal(start.kalender, "2271-08-15");
+    assert.equal(start.referenz, "2271-06-16T14:39:20.765");
+    assert.deepEqual(
+      [start.reftag, start.refmonat, start.refjahr, start.tageslaenge, start.monate, start.monatslaenge, start.dynamisch],
+      ["24", "7", "11562", "18,5", "17", "30", true],
+    );
+    assert.deepEqual([start.gerade.length, start.ungerade.length, start.namen.length], [17, 17, 17]);
+    assert.equal(start.namen[11], "Selif-Anin ");
+  });
+
+  test("the window's error boxes: a table line that is no integer, a date field without a date", () => {
+    const settings = settingsOf("de-DE");
+    const start = valueOf(core.kridanPageStart(settings), "start");
+    // Month 8 of an even year, entered on the way to 15.08.2271.
+    const gerade = start.gerade.map((line, i) => (i === 7 ? "23a" : line));
+    const bad = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), gerade }, settings);
+    assert.deepEqual(
+      { message: bad.error?.message, kind: bad.error?.kind },
+      { message: "'23a' ist kein gültiger Integerwert.", kind: "integerConversion" },
+    );
+    for (const key of ["kalender", "referenz"]) {
+      const result = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), [key]: "" }, settings);
+      assert.deepEqual({ message: result.error?.message, kind: result.error?.kind }, NO_DATE, key);
+    }
+  });
+});

@@ -265,7 +265,7 @@ Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
 // inputs chosen before as far as they can hold it (DepartureAt: the J'ebeem
 // date of its day, the Kridan date and hour of its half hour); where those
 // inputs do not read, the rows are left as they are but for the choice:
-//   Erde 15.08.2271 07:10 -> Kridan "17", "Tsempir-Dan", "11562", "18"
+//   Erde 15.08.2271 07:10 -> Kridan "18", "Tsempir-Dan", "11562", "4"
 //   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Erde 15.08.2271 00:00
 Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs);
 

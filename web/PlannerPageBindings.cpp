@@ -193,8 +193,10 @@ val PlannerPageCalendar(val page, std::string to, val settings) {
     Departure before;
     try {
       before = RowsOf(page, s);
+      DepartureMoment(before, s.rs);
     } catch (const CalcError&) {
-      // An Earth row that does not read carries nothing over.
+      // A row that does not read carries nothing over: the new row stays as
+      // it is.
       return Result("value", fields);
     }
     const Departure::Calendar calendar = CalendarOf(to);

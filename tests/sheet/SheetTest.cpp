@@ -510,7 +510,7 @@ TEST(Sheet, ViewOfRow) {
       {SheetCalendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true,
        true, 1},
       {SheetCalendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
-      {SheetCalendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 31, true, true,
+      {SheetCalendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 29, true, true,
        std::nullopt},
       // The ends: one step closed.
       {SheetCalendar::Erde, 0, 0, "1", ErdeSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},

@@ -50,6 +50,8 @@ export function build(panel, ctx) {
   label(givenRow, "Label_rp_8", "Der Zeitpunkt ist die");
   const departureGiven = radio(givenRow, "rdb_rp_abreise", "rp_gegeben", "Abreise", true);
   const arrivalGiven = radio(givenRow, "rdb_rp_ankunft", "rp_gegeben", "Ankunft", false);
+  departureGiven.setAttribute("aria-label", "Der Zeitpunkt ist die Abreise");
+  arrivalGiven.setAttribute("aria-label", "Der Zeitpunkt ist die Ankunft");
 
   const rows = group(form, { className: "zeilen" });
   const rowsCaption = label(row(rows, { className: "zeilenkopf" }), "Label_rp_1", "Abreise");

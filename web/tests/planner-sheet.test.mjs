@@ -114,7 +114,7 @@ describe("Reiseplaner", () => {
 
   test("switching the calendar carries the moment over to the new row", () => {
     const cases = [
-      [{ kalender: "erde", dtp_rp_zeit: "07:10" }, "kridan", { inp_rp_kr_tag: "17", cmb_rp_kr_monat: "Tsempir-Dan", inp_rp_kr_jahr: "11562", inp_rp_kr_stunde: "18" }],
+      [{ kalender: "erde", dtp_rp_zeit: "07:10" }, "kridan", { inp_rp_kr_tag: "18", cmb_rp_kr_monat: "Tsempir-Dan", inp_rp_kr_jahr: "11562", inp_rp_kr_stunde: "4" }],
       [{ kalender: "kridan" }, "erde", { dtp_rp_datum: "2271-08-15", dtp_rp_zeit: "00:00" }],
       [{ kalender: "erde", dtp_rp_datum: "2270-12-17" }, "jebeem", { cmb_rp_jb_tag: "1", cmb_rp_jb_monat1: "Nargo", cmb_rp_jb_monat2: "nargo", inp_rp_jb_jahr: "524" }],
       // Rows that do not read carry nothing over.

@@ -109,59 +109,55 @@ void WriteKridanPage(JsonWriter& json, const KridanExample& e) {
   json.Begin("anzeige").Text("inp_kr_zieltag", e.kridan).End().Text("fehler", "").End();
 }
 
-void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
-  const auto& d = e.departure;
-  json.Begin("bedienung").Text("panel", "tab_reiseplaner").Begin("eingaben");
-  switch (e.calendar) {
-    case PlannerCalendar::Erde:
-      json.Text("rdb_rp_erde", "an").Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]);
-      break;
-    case PlannerCalendar::Jebeem:
-      json.Text("rdb_rp_jebeem", "an").Text("cmb_rp_jb_tag", d[0]).Text("cmb_rp_jb_monat1", d[1]);
-      json.Text("cmb_rp_jb_monat2", d[2]).Text("inp_rp_jb_jahr", d[3]);
-      break;
-    case PlannerCalendar::Kridan:
-      json.Text("rdb_rp_kridan", "an").Text("inp_rp_kr_tag", d[0]).Text("cmb_rp_kr_monat", d[1]);
-      json.Text("inp_rp_kr_jahr", d[2]).Text("inp_rp_kr_stunde", d[3]);
-      break;
+const char* CalendarName(PlannerCalendar calendar) {
+  switch (calendar) {
+    case PlannerCalendar::Erde: return "erde";
+    case PlannerCalendar::Jebeem: return "jebeem";
+    case PlannerCalendar::Kridan: break;
   }
-  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance).End();
-  json.Text("knopf", "cmd_rp_ankunft");
-  json.Begin("anzeige").Text("mem_rp_reisezeit", JoinedLines(e.travelTime)).End();
-  const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
-  json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
-  json.End().Text("fehler", e.error).End();
+  return "kridan";
 }
 
 // The planner page's fields for a row, by the window's objectNames: the
-// chosen calendar, its row's fields as the page's controls hold them (the
-// Earth date as ISO's yyyy-mm-dd, as a date field gives it), factor and
-// distance.
-void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+// chosen calendar's row as the page's controls hold them (the Earth date as
+// ISO's yyyy-mm-dd, as a date field gives it), factor and distance.
+void WritePlannerFields(JsonWriter& json, const PlannerExample& e) {
   const auto& d = e.departure;
-  json.Begin("seite");
   switch (e.calendar) {
-    case PlannerCalendar::Erde:
-      json.Text("kalender", "erde")
-          .Text("dtp_rp_datum", DateArgument(d[0], ExampleSettings::C))
-          .Text("dtp_rp_zeit", d[1]);
-      break;
+    case PlannerCalendar::Erde: json.Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]); break;
     case PlannerCalendar::Jebeem:
-      json.Text("kalender", "jebeem")
-          .Text("cmb_rp_jb_tag", d[0])
+      json.Text("cmb_rp_jb_tag", d[0])
           .Text("cmb_rp_jb_monat1", d[1])
           .Text("cmb_rp_jb_monat2", d[2])
           .Text("inp_rp_jb_jahr", d[3]);
       break;
     case PlannerCalendar::Kridan:
-      json.Text("kalender", "kridan")
-          .Text("inp_rp_kr_tag", d[0])
+      json.Text("inp_rp_kr_tag", d[0])
           .Text("cmb_rp_kr_monat", d[1])
           .Text("inp_rp_kr_jahr", d[2])
           .Text("inp_rp_kr_stunde", d[3]);
       break;
   }
-  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance).End();
+  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance);
+}
+
+// "seite": the chosen calendar and its fields.
+void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+  json.Begin("seite").Text("kalender", CalendarName(e.calendar));
+  WritePlannerFields(json, e);
+  json.End();
+}
+
+// "bedienung": the calendar's choice clicked, its fields set.
+void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
+  json.Begin("bedienung").Text("panel", "tab_reiseplaner").Begin("eingaben");
+  json.Text(std::string("rdb_rp_") + CalendarName(e.calendar), "an");
+  WritePlannerFields(json, e);
+  json.End().Text("knopf", "cmd_rp_ankunft");
+  json.Begin("anzeige").Text("mem_rp_reisezeit", JoinedLines(e.travelTime)).End();
+  const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
+  json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
+  json.End().Text("fehler", e.error).End();
 }
 
 // Writes one row's object, made by `write`, on a line of its own.

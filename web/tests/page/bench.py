@@ -126,6 +126,8 @@ def main():
         if sorted(measured["shown"]) != expected:
             raise SystemExit(f"umrechnen shows {measured['shown']}, expected {expected}")
         click = statistics.median(measured["times"])
+        # performance.now() counts in steps of 0.1 ms here: the mean tells more.
+        click_mean = statistics.mean(measured["times"])
     finally:
         driver.quit()
         server.stop()
@@ -144,6 +146,7 @@ def main():
     print(f"{f'statische Kopie ohne wasm bis load, Median aus {loads}':<52} {static:>9.1f} ms")
     print(f"{'Verhältnis bereit / statisch':<52} {ready / static:>12.2f}")
     print(f"{f'umrechnen bis Ergebnis, Median aus {clicks} Klicks':<52} {click:>9.3f} ms")
+    print(f"{f'umrechnen bis Ergebnis, Mittel aus {clicks} Klicks':<52} {click_mean:>9.3f} ms")
     if over:
         print(f"Die Seite ist mit {total} Bytes gzip-komprimiert größer als {LIMIT_BYTES} Bytes.", file=sys.stderr)
         return 1

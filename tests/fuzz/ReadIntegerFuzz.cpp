@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: ReadIntegerField, TryReadIntegerField and IntegerText on any
-// text (the integer readings take no regional settings).
+// text (the integer readings take no regional settings), and the year
+// field's rules over them (text/SpinField.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 #include "text/Display.h"
 #include "text/Reading.h"
+#include "text/SpinField.h"
 
 using namespace orvik;
 using orvik::fuzz::Check;
@@ -50,6 +52,35 @@ void CheckRoundTrip(std::int32_t v) {
   Check(StrictRead(text, back) && back == v, "IntegerText does not read back: " + text);
 }
 
+// The year field's rules on any text, limits 0..1000: its value is the
+// strict reading or the minimum; leaving it puts an integer into the limits
+// once and for all and leaves any other text as it is; a step that is open
+// gives the moved value within the limits, any other leaves the text.
+void CheckSpinField(std::string_view text, bool strictOk, std::int32_t strict) {
+  constexpr SpinFieldRange range{0, 1000};
+  const std::int32_t value = SpinFieldValue(text, range);
+  Check(value == (strictOk ? strict : range.minimum), "SpinFieldValue is not the strict reading or the minimum");
+  const std::string left = SpinFieldTextOnLeaving(text, range);
+  Check(SpinFieldTextOnLeaving(left, range) == left, "leaving the year field twice changed it again");
+  std::int32_t leftValue = 0;
+  if (StrictRead(left, leftValue)) {
+    Check(leftValue >= range.minimum && leftValue <= range.maximum, "left year outside its limits: " + left);
+  } else {
+    Check(left == text, "leaving changed a text that is no integer");
+  }
+  for (const std::int32_t steps : {1, -1}) {
+    const std::string stepped = SpinFieldSteppedText(text, steps, range);
+    if (SpinFieldCanStep(text, steps, range)) {
+      std::int32_t moved = 0;
+      Check(StrictRead(stepped, moved) && moved >= range.minimum && moved <= range.maximum,
+            "a step gave a year outside its limits: " + stepped);
+      Check(steps > 0 ? moved > value : moved < value, "a step went the wrong way: " + stepped);
+    } else {
+      Check(stepped == text, "a step that is not open changed the text");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoundTrip(strict);
     if (IsCanonical(text)) Check(IntegerText(strict) == text, "canonical text not kept: " + std::string(text));
   }
+  CheckSpinField(text, strictOk, strict);
   // Every 32-bit value survives the trip through its text.
   if (size >= 4) {
     std::int32_t v;

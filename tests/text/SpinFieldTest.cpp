@@ -15,17 +15,16 @@ namespace {
 
 constexpr SpinFieldRange kYear{0, 1000};
 
+// The field's own minimum stands for a text that is no integer; a value is
+// not clamped (limits -5..5 here).
 TEST(SpinFieldTest, ValueReadsTheTextByTheIntegerRulesAndTheMinimumOtherwise) {
+  constexpr SpinFieldRange kSmall{-5, 5};
   struct Case {
     const char* text;
     std::int32_t value;
   };
-  const Case cases[] = {
-      {"17", 17}, {" 12", 12}, {"+5", 5},  {"$3E8", 1000}, {"2000", 2000},     {"-3", -3},
-      {"", 0},    {"-", 0},    {"1,5", 0}, {"12 ", 0},     {"99999999999", 0}, {"2147483647", 2147483647},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SpinFieldValue(c.text, kYear), c.value) << '"' << c.text << '"';
-  EXPECT_EQ(SpinFieldValue("x", SpinFieldRange{-5, 5}), -5);
+  const Case cases[] = {{"3", 3}, {"$10", 16}, {"-9", -9}, {"", -5}, {"+", -5}, {"0,5", -5}, {"4294967296", -5}};
+  for (const Case& c : cases) EXPECT_EQ(SpinFieldValue(c.text, kSmall), c.value) << '"' << c.text << '"';
 }
 
 TEST(SpinFieldTest, ASetValueIsClampedToTheLimits) {

@@ -357,6 +357,14 @@ Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
   return d.erde;
 }
 
+std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings& rs) {
+  try {
+    return DepartureMoment(rows, rs);
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
 Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs) {
   return PlanJourney(DepartureMoment(departure, rs), fields, rs);
 }

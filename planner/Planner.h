@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -260,6 +261,10 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs);
 // raised as PlannerInputError naming it; for a J'ebeem or Kridan date outside
 // 01.01.0001..31.12.9999 that is the year.
 Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
+
+// The moment of the chosen calendar's inputs, none where they do not read
+// (the planner's "Kalenderblatt…" then opens the initial sheet).
+std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings& rs);
 
 // The rows with calendar `to` chosen, its inputs showing the moment of the
 // inputs chosen before as far as they can hold it (DepartureAt: the J'ebeem

@@ -390,13 +390,7 @@ QString PlannerPage::ResultText() const { return Text(resultText_); }
 
 void PlannerPage::RequestCalendarSheet() {
   const Departure departure = CurrentDeparture();
-  std::optional<Moment> moment;
-  try {
-    moment = DepartureMoment(departure, settings_);
-  } catch (const CalcError&) {
-    // A row that does not read opens the sheet window at its initial sheet.
-  }
-  emit CalendarSheetRequested(departure.calendar, moment);
+  emit CalendarSheetRequested(departure.calendar, MomentOfRows(departure, settings_));
 }
 
 void PlannerPage::CopyResult() { QApplication::clipboard()->setText(ResultText()); }

@@ -241,12 +241,13 @@ val PlannerPageSheet(val page, val settings) {
     const Settings s = SettingsOf(settings);
     val result = val::object();
     result.set("kalender", Given(page, "kalender"));
-    result.set("zeitpunkt", val::null());
+    std::optional<Moment> moment;
     try {
-      result.set("zeitpunkt", IsoMomentText(DepartureMoment(RowsOf(page, s), s.rs)));
+      moment = MomentOfRows(RowsOf(page, s), s.rs);
     } catch (const CalcError&) {
-      // Rows that do not read open the Kalenderblatt at its initial sheet.
+      // An Earth row whose fields hold no date or time does not read either.
     }
+    result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
     return Result("value", result);
   });
 }

@@ -9,8 +9,9 @@
 // and gets a row to show back as {kalender, fields: {objectName: index or
 // text}}. "Now" is the browser's local date and time, handed over as
 // "2271-08-15T07:10". Each function calls the core function the window calls:
-//   sheetStart(settings)              -> {value: {lists, fields, kalender}}: the lists'
-//                                        items, every row at the initial sheet
+//   sheetStart(settings)              -> {value: {lists, rows, kalender}}: the lists'
+//                                        items, each calendar's row at the sheet
+//                                        holding the initial sheet's first day
 //   sheetShow(choice, now, settings)  -> {value: {blatt, titel, zeilen, heute,
 //                                        zurueck, vor, text}}: the chosen row's sheet
 //                                        (blatt null and the error as titel when

@@ -732,6 +732,24 @@ TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
 
 // ---- switching the rows' calendar --------------------------------------------------
 
+// The rows' moment for the Kalenderblatt: none where the chosen row does not
+// read, whatever the other rows hold.
+TEST(MomentOfRows, NoneWhereTheChosenRowDoesNotRead) {
+  Departure rows = InitialRows(kGerman);
+  rows.kridan.year = "x";
+  rows.calendar = Departure::Calendar::Kridan;
+  EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
+  rows.calendar = Departure::Calendar::Jebeem;
+  EXPECT_EQ(MomentOfRows(rows, kGerman), At(2271, 8, 15));
+  rows.jebeem.day = "16";
+  EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
+  rows.calendar = Departure::Calendar::Erde;
+  rows.erde = Moment{kLastMoment.minutes + 1};
+  EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
+  rows.erde = At(2271, 8, 15, 7, 10);
+  EXPECT_EQ(MomentOfRows(rows, kGerman), At(2271, 8, 15, 7, 10));
+}
+
 TEST(KridanMonthItems, EachNameReadsBackToItsMonth) {
   const std::vector<std::string> items = KridanMonthItems();
   ASSERT_EQ(items.size(), 17u);
@@ -769,6 +787,7 @@ TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
       Departure chosen = rows;
       chosen.calendar = calendar;
       EXPECT_EQ(DepartureMoment(chosen, rs), rows.erde);
+      EXPECT_EQ(MomentOfRows(chosen, rs), rows.erde);
     }
   }
 }

@@ -16,6 +16,19 @@ from pathlib import Path
 import support
 
 
+class _TimedResult(unittest.TextTestResult):
+    """Notes each test's seconds, so that a slow one shows."""
+
+    def startTest(self, test):
+        self._started = time.monotonic()
+        super().startTest(test)
+
+    def stopTest(self, test):
+        super().stopTest(test)
+        self.seconds = getattr(self, "seconds", [])
+        self.seconds.append((time.monotonic() - self._started, test.id()))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("-k", dest="patterns", action="append", help="only tests whose name holds PATTERN")
@@ -28,9 +41,11 @@ def main():
     suite = loader.discover(str(here), pattern="test_*.py", top_level_dir=str(here))
     start = time.monotonic()
     try:
-        result = unittest.TextTestRunner(verbosity=args.verbosity).run(suite)
+        result = unittest.TextTestRunner(verbosity=args.verbosity, resultclass=_TimedResult).run(suite)
     finally:
         support.close_session()
+    for seconds, name in sorted(getattr(result, "seconds", []), reverse=True):
+        print(f"{seconds:6.1f} s  {name}")
     print(f"Seite in Chromium: {time.monotonic() - start:.1f} s")
     return 0 if result.wasSuccessful() else 1
 

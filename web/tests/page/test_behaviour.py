@@ -143,30 +143,38 @@ class Settings(unittest.TestCase):
         self.assertTrue(picked, f"#einstellungen has no item {pattern}")
         page.wait_ready()
 
+    def expect(self, cases):
+        """Each (URL parameters, "de" or "dot" for the memo's numbers, what) on a new load."""
+        for query, expected, what in cases:
+            with self.subTest(what):
+                self.page.open(query)
+                self.assertEqual(self.memo(), self.german if expected == "de" else self.dot)
+
     def test_parameter_list_and_browser_language(self):
         page = self.page
         page.open(None)
         page.js("localStorage.clear()")
-        page.open(None)
         self.assertTrue(page.element("einstellungen").is_displayed())
-        self.assertEqual(self.memo(), self.german, "the browser's language de-DE")
-        page.open("locale=en-US")
-        self.assertEqual(self.memo(), self.dot, "?locale=en-US")
-        page.open("locale=en_US.UTF-8")
-        self.assertEqual(self.memo(), self.dot, "?locale=en_US.UTF-8")
+        self.expect(
+            [
+                (None, "de", "the browser's language de-DE"),
+                ("locale=en-US", "dot", "?locale=en-US"),
+                ("locale=en_US.UTF-8", "dot", "?locale=en_US.UTF-8"),
+                ("locale=C", "dot", "?locale=C"),
+            ]
+        )
         # The list remembers its choice and reloads without the parameter.
         page.open("locale=de-DE")
         self.choose_in_list("^en[-_]US")
         self.assertNotIn("locale=", page.driver.current_url)
         self.assertEqual(self.memo(), self.dot, "the remembered en-US")
-        page.open(None)
-        self.assertEqual(self.memo(), self.dot, "the remembered en-US on the next visit")
-        page.open("locale=de-DE")
-        self.assertEqual(self.memo(), self.german, "?locale=de-DE over the remembered en-US")
-        page.open("locale=de_DE.UTF-8")
-        self.assertEqual(self.memo(), self.german, "?locale=de_DE.UTF-8 over the remembered en-US")
-        page.open("locale=C")
-        self.assertEqual(self.memo(), self.dot, "?locale=C")
+        self.expect(
+            [
+                (None, "dot", "the remembered en-US on the next visit"),
+                ("locale=de-DE", "de", "?locale=de-DE over the remembered en-US"),
+                ("locale=de_DE.UTF-8", "de", "?locale=de_DE.UTF-8 over the remembered en-US"),
+            ]
+        )
 
 
 if __name__ == "__main__":

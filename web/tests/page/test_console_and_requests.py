@@ -17,8 +17,8 @@ BAD_TEXTS = ["abc", "", "1e999", "-", "'\"<>&;%s", "\u0000\u001b\u202e", "\u0663
 _JS_FILL = """
 const [rootId, text] = arguments;
 const root = document.getElementById(rootId);
-for (const el of root.querySelectorAll('input, select, textarea')) {
-  if (el.type === 'radio' || el.type === 'checkbox' || el.readOnly || el.disabled || el.tagName === 'SELECT') continue;
+for (const el of root.querySelectorAll('input, textarea')) {
+  if (el.type === 'radio' || el.type === 'checkbox' || el.readOnly || el.disabled) continue;
   if (el.type === 'date' || el.type === 'time') el.value = '';
   else el.value = text;
   el.dispatchEvent(new Event('input', {bubbles: true}));
@@ -26,7 +26,7 @@ for (const el of root.querySelectorAll('input, select, textarea')) {
 }
 """
 
-# The visible, enabled buttons below `root` by their place in it (tabs apart).
+# The buttons below `root` in their order (tabs apart).
 _JS_BUTTONS = """
 const root = document.getElementById(arguments[0]);
 return [...root.querySelectorAll('button')].filter((b) => b.getAttribute('role') !== 'tab');

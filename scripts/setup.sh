@@ -20,7 +20,7 @@ packages=(
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
   clang-format-14                # the code's format (.clang-format)
   emscripten nodejs              # the JavaScript module (WebAssembly) and its tests under node
-  chromium chromium-driver python3-selenium  # the page's tests in headless Chromium
+  chromium chromium-driver python3-selenium   # the page's tests in headless Chromium
 )
 
 install_packages "${packages[@]}"

@@ -7,7 +7,8 @@
 # each replaying its corpus and fuzzing for a few seconds (scripts/fuzz.sh runs
 # them longer); the cross test on 64-bit ARM under qemu-user
 # (scripts/cross-test.sh aarch64); last the JavaScript module (WebAssembly)
-# under node, with its differential run against orvik (scripts/web-test.sh).
+# under node, with its differential run against orvik, and the page in
+# headless Chromium (scripts/web-test.sh).
 # Each stage ends with its time in seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,6 @@ ctest --test-dir build/fuzz -L '^fuzz$' --output-on-failure -j"$jobs"
 stage "64-bit ARM (cross build, qemu-user)"
 scripts/cross-test.sh aarch64
 
-stage "WebAssembly module (node)"
+stage "WebAssembly: the module under node, the page in Chromium"
 scripts/web-test.sh
 stage_end

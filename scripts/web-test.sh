@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Tests the JavaScript module under node: builds it (scripts/web.sh
-# --no-serve), the amd64 orvik and the program that writes the shared example
-# tables in build/release, and runs web/tests with node's test runner: the
-# module's surface, every row of the example tables, and the differential run
-# against orvik (ORVIK_DIFF_SEED, ORVIK_DIFF_COUNT choose its inputs).
+# Tests the JavaScript module under node and the page in headless Chromium:
+# builds both (scripts/web.sh --no-serve), the amd64 orvik and the program
+# that writes the shared example tables in build/release; runs web/tests with
+# node's test runner (the module's surface, every row of the example tables,
+# and the differential run against orvik; ORVIK_DIFF_SEED, ORVIK_DIFF_COUNT
+# choose its inputs), then the page's tests in web/tests/page in one headless
+# Chromium (Debian's chromium, chromium-driver and python3-selenium) against
+# build/web/site served on a free port of 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 
+install_packages chromium chromium-driver python3-selenium
 scripts/web.sh --no-serve
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_WERROR=ON >/dev/null
 cmake --build build/release -j"$(nproc)" --target orvik orvik_example_tables
 export ORVIK_MODULE="$PWD/build/web/npm/orvik.mjs"
 export ORVIK_PROGRAM="$PWD/build/release/cli/orvik"
 export ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables"
-node --test web/tests/*.test.mjs
+export ORVIK_SITE="$PWD/build/web/site"
+# Both run, whatever the other's result; the script fails when either failed.
+status=0
+node --test web/tests/*.test.mjs || status=1
+# Debian's python3, which has selenium (a python3 of its own on PATH may not).
+/usr/bin/python3 web/tests/page/run.py || status=1
+exit "$status"

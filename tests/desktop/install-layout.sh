@@ -89,9 +89,10 @@ if [ -f "$metainfo" ]; then
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "die Metainfo nennt den Menüeintrag nicht"
   grep -q '<summary xml:lang="de">' "$metainfo" || fail "keine deutsche Zusammenfassung in der Metainfo"
-  # Every screenshot of the pages is listed, and nothing else.
+  # Every screenshot of the window is listed, and nothing else (web.png shows
+  # the page in a browser, which the package does not install).
   listed=$(grep -o 'screenshots/[a-z]*\.png' "$metainfo" | sed 's|screenshots/||' | sort)
-  present=$(find "$source/docs/screenshots" -maxdepth 1 -name '*.png' -printf '%f\n' | sort)
+  present=$(find "$source/docs/screenshots" -maxdepth 1 -name '*.png' ! -name web.png -printf '%f\n' | sort)
   [ -n "$present" ] || fail "docs/screenshots enthält keine Bilder"
   [ "$listed" = "$present" ] || fail "Metainfo listet [$(echo $listed)], docs/screenshots hat [$(echo $present)]"
 fi

@@ -4,10 +4,23 @@
 //   {"argumente":["kridan","15.08.2271"],"kridan":"17. ...","lang":"de_DE.UTF-8","tabelle":"kridan"}
 // Each row holds orvik's arguments for it, the LANG orvik runs under, and what
 // the window shows: the travel memo's lines, a text, the planner's result, or
-// the error box's text ("fehler", "" for none); for the calendar pages' and
-// the planner's rows, "seite": what the page's controls hold and show.
+// the error box's text ("fehler", "" for none); the planner's rows also the
+// page's fields ("seite"), a calendar page's rows what the page's controls hold
+// and show ("seite").
+// "bedienung" holds the same row as the page in the browser runs it, its controls
+// named by their ids (the window's objectNames):
+//   "panel"     the page's panel
+//   "eingaben"  the controls set before the click, in order: a text field's
+//               text, a date field's ISO date, a time field's "HH:MM", a
+//               list's item as shown, "an" for a choice clicked
+//   "knopf"     the button clicked
+//   "anzeige"   each control's text afterwards (a list: its item shown)
+//   "zellen"    a result table's cells afterwards, row by row
+//   "behalten"  the controls that keep the text they had before the click
+//   "fehler"    the error box's text, "" for none
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
@@ -32,35 +45,119 @@ void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
   json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
 }
 
+// A memo's text: its lines joined by "\n".
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+  return text;
+}
+
+const char* ButtonOf(TravelButton button) {
+  switch (button) {
+    case TravelButton::Duration: return "cmd_re_berechne";
+    case TravelButton::Distance: return "cmd_re_berechne_tage";
+    case TravelButton::Factor: break;
+  }
+  return "cmd_re_uelfaktor";
+}
+
+void WriteTravelPage(JsonWriter& json, const TravelExample& e) {
+  const TravelTexts& t = e.texts;
+  const std::pair<const char*, const char*> fields[] = {{"inp_re_uel", t.factor},
+                                                        {"inp_re_rs", t.distance},
+                                                        {"inp_re_tage", t.days},
+                                                        {"inp_re_stunden", t.hours},
+                                                        {"inp_re_minuten", t.minutes}};
+  json.Begin("bedienung").Text("panel", "tab_Reisegeschwindigkeit").Begin("eingaben");
+  for (const auto& [id, text] : fields) json.Text(id, text);
+  json.End().Text("knopf", ButtonOf(e.button)).Begin("anzeige");
+  for (const auto& [id, text] : fields) json.Text(id, text);
+  if (!e.lines.empty()) json.Text("mem_re_anzeige", JoinedLines(e.lines));
+  json.End();
+  if (e.lines.empty()) json.Texts("behalten", {"mem_re_anzeige"});
+  json.Text("fehler", e.error).End();
+}
+
+void WriteJebeemLists(JsonWriter& json, const char* day, const char* firstName, const char* secondName) {
+  json.Text("cmb_jb_tag", day).Text("cmb_jb_monat1", firstName).Text("cmb_jb_monat2", secondName);
+}
+
+void WriteJebeemForwardPage(JsonWriter& json, const JebeemForwardExample& e) {
+  json.Begin("bedienung").Text("panel", "tab_jebeemrechner");
+  json.Begin("eingaben").Text("kal_jb_kalender", IsoDate(e.earth)).End().Text("knopf", "cmd_jb_umrechnen1");
+  json.Begin("anzeige").Text("inp_jb_Jbeem", e.jebeem);
+  WriteJebeemLists(json, e.day, e.firstName, e.secondName);
+  json.Text("spe_jb_jahr", e.year).Text("inp_jb_undwiederzurueck", "");
+  if (*e.travelDays) json.Text("inp_re_tage", e.travelDays);
+  json.End();
+  if (!*e.travelDays) json.Texts("behalten", {"inp_re_tage"});
+  json.Text("fehler", "").End();
+}
+
+void WriteJebeemBackPage(JsonWriter& json, const JebeemBackExample& e) {
+  json.Begin("bedienung").Text("panel", "tab_jebeemrechner").Begin("eingaben");
+  WriteJebeemLists(json, e.day, e.firstName, e.secondName);
+  json.Text("spe_jb_jahr", e.year).End().Text("knopf", "cmd_jb_umrechnen2").Begin("anzeige");
+  WriteJebeemLists(json, e.day, e.firstName, e.secondName);
+  json.Text("spe_jb_jahr", e.yearAfterClick).Text("inp_jb_undwiederzurueck", e.earth).End();
+  json.Text("fehler", "").End();
+}
+
+void WriteKridanPage(JsonWriter& json, const KridanExample& e) {
+  json.Begin("bedienung").Text("panel", "Tab_kridan");
+  json.Begin("eingaben").Text("kal_kr_kalender", IsoDate(e.earth)).End().Text("knopf", "cmd_kr_umrechnen");
+  json.Begin("anzeige").Text("inp_kr_zieltag", e.kridan).End().Text("fehler", "").End();
+}
+
+const char* CalendarName(PlannerCalendar calendar) {
+  switch (calendar) {
+    case PlannerCalendar::Erde: return "erde";
+    case PlannerCalendar::Jebeem: return "jebeem";
+    case PlannerCalendar::Kridan: break;
+  }
+  return "kridan";
+}
+
 // The planner page's fields for a row, by the window's objectNames: the
-// chosen calendar, its row's fields as the page's controls hold them (the
-// Earth date as ISO's yyyy-mm-dd, as a date field gives it), factor and
-// distance.
-void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+// chosen calendar's row as the page's controls hold them (the Earth date as
+// ISO's yyyy-mm-dd, as a date field gives it), factor and distance.
+void WritePlannerFields(JsonWriter& json, const PlannerExample& e) {
   const auto& d = e.departure;
-  json.Begin("seite");
   switch (e.calendar) {
-    case PlannerCalendar::Erde:
-      json.Text("kalender", "erde")
-          .Text("dtp_rp_datum", DateArgument(d[0], ExampleSettings::C))
-          .Text("dtp_rp_zeit", d[1]);
-      break;
+    case PlannerCalendar::Erde: json.Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]); break;
     case PlannerCalendar::Jebeem:
-      json.Text("kalender", "jebeem")
-          .Text("cmb_rp_jb_tag", d[0])
+      json.Text("cmb_rp_jb_tag", d[0])
           .Text("cmb_rp_jb_monat1", d[1])
           .Text("cmb_rp_jb_monat2", d[2])
           .Text("inp_rp_jb_jahr", d[3]);
       break;
     case PlannerCalendar::Kridan:
-      json.Text("kalender", "kridan")
-          .Text("inp_rp_kr_tag", d[0])
+      json.Text("inp_rp_kr_tag", d[0])
           .Text("cmb_rp_kr_monat", d[1])
           .Text("inp_rp_kr_jahr", d[2])
           .Text("inp_rp_kr_stunde", d[3]);
       break;
   }
-  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance).End();
+  json.Text("inp_rp_faktor", e.factor).Text("inp_rp_strecke", e.distance);
+}
+
+// "seite": the chosen calendar and its fields.
+void WritePageFields(JsonWriter& json, const PlannerExample& e) {
+  json.Begin("seite").Text("kalender", CalendarName(e.calendar));
+  WritePlannerFields(json, e);
+  json.End();
+}
+
+// "bedienung": the calendar's choice clicked, its fields set.
+void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
+  json.Begin("bedienung").Text("panel", "tab_reiseplaner").Begin("eingaben");
+  json.Text(std::string("rdb_rp_") + CalendarName(e.calendar), "an");
+  WritePlannerFields(json, e);
+  json.End().Text("knopf", "cmd_rp_ankunft");
+  json.Begin("anzeige").Text("mem_rp_reisezeit", JoinedLines(e.travelTime)).End();
+  const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
+  json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
+  json.End().Text("fehler", e.error).End();
 }
 
 // Writes one row's object, made by `write`, on a line of its own.
@@ -78,7 +175,9 @@ void ExportAll() {
   for (const TravelExample& e : TravelExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "reise", e.settings, OrvikArguments(e));
-      json.Texts("zeilen", e.lines).Text("fehler", e.error).End();
+      json.Texts("zeilen", e.lines).Text("fehler", e.error);
+      WriteTravelPage(json, e);
+      json.End();
     });
   }
   for (const JebeemForwardExample& e : JebeemForwardExamples()) {
@@ -93,8 +192,9 @@ void ExportAll() {
           .Integer("name1", JebeemNameIndex(e.firstName, JebeemNamePosition::First))
           .Integer("name2", JebeemNameIndex(e.secondName, JebeemNamePosition::Second))
           .Text("jahr", e.year)
-          .End()
           .End();
+      WriteJebeemForwardPage(json, e);
+      json.End();
     });
   }
   for (const JebeemBackExample& e : JebeemBackExamples()) {
@@ -110,14 +210,17 @@ void ExportAll() {
           .Text("jahr", e.year)
           .Text("jahrNachKlick", e.yearAfterClick)
           .Text("erde", e.earth)
-          .End()
           .End();
+      WriteJebeemBackPage(json, e);
+      json.End();
     });
   }
   for (const KridanExample& e : KridanExamples()) {
     Emit([&](JsonWriter& json) {
       Begin(json, "kridan", e.settings, {"kridan", DateArgument(e.earth, e.settings)});
-      json.Text("kridan", e.kridan).Begin("seite").Text("kalender", IsoDate(e.earth)).End().End();
+      json.Text("kridan", e.kridan).Begin("seite").Text("kalender", IsoDate(e.earth)).End();
+      WriteKridanPage(json, e);
+      json.End();
     });
   }
   for (const PlannerExample& e : PlannerExamples()) {
@@ -128,6 +231,7 @@ void ExportAll() {
       WriteTexts(json, "ankunft", e.arrivalTexts);
       json.Text("fehler", e.error);
       WritePageFields(json, e);
+      WritePlannerPage(json, e);
       json.End();
     });
   }

@@ -1,0 +1,181 @@
+# SPDX-License-Identifier: MIT
+"""The error dialog on each page, Enter, and the choice of the settings."""
+
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+import support
+
+
+# The planner's result for its initial inputs: the first row of its example table.
+def initial_planner_cells():
+    for row in support.example_rows():
+        if row["tabelle"] == "plan" and row["lang"] == "de_DE.UTF-8" and not row["fehler"]:
+            return row["bedienung"]["zellen"]["tbl_rp_ergebnis"]
+    raise AssertionError("no planner example")
+
+
+class ErrorDialog(unittest.TestCase):
+    """One error per page: the modal dialog takes the focus, shows the message,
+    and OK closes it and gives the focus back."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = support.session().page
+
+    def test_one_error_per_page(self):
+        # panel, controls set, button, message, the control that has the focus after OK
+        cases = [
+            ("tab_Reisegeschwindigkeit", {"inp_re_tage": "1491309"}, "cmd_re_berechne_tage", "Integerüberlauf.",
+             "cmd_re_berechne_tage"),
+            # No J'ebeem month names chosen, as the page opens.
+            ("tab_jebeemrechner", {}, "cmd_jb_umrechnen2", "Bitte beide j'ebeemschen Monatsnamen auswählen.",
+             "cmd_jb_umrechnen2"),
+            # Month 8 of an even year unreadable in the table of month lengths (None: line 8 made "23a").
+            ("Tab_kridan", {"kal_kr_kalender": "2271-08-15", "mem_kr_monatslaengen": None}, "cmd_kr_umrechnen",
+             "'23a' ist kein gültiger Integerwert.", "cmd_kr_umrechnen"),
+            # The field the error names takes the focus.
+            ("tab_reiseplaner", {"inp_rp_faktor": "abc"}, "cmd_rp_ankunft", "'abc' ist kein gültiger Gleitkommawert.",
+             "inp_rp_faktor"),
+        ]
+        page = self.page
+        for panel, controls, button, message, focus in cases:
+            with self.subTest(panel=panel):
+                page.open()
+                page.show(panel)
+                for id_, text in controls.items():
+                    if text is None:
+                        lines = page.text(id_).split("\n")
+                        lines[7] = "23a"
+                        text = "\n".join(lines)
+                    page.set(id_, text)
+                page.click(button)
+                dialog = page.dialog()
+                self.assertTrue(dialog["open"], "the dialog opens")
+                self.assertTrue(dialog["modal"], "the dialog is modal")
+                self.assertTrue(dialog["focusInside"], f"the dialog takes the focus (it is on #{dialog['active']})")
+                self.assertEqual(dialog["text"], message)
+                page.close_dialog()
+                self.assertEqual(page.active(), focus)
+
+
+class Enter(unittest.TestCase):
+    """Return and keypad Enter compute where the window does: in every field
+    and choice of the planner, and on a focused button; not in the travel
+    page's fields, which have no button of their own for it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = support.session().page
+
+    def test_planner_fields_compute(self):
+        page = self.page
+        page.open()
+        page.show("tab_reiseplaner")
+        expected = initial_planner_cells()
+        clear = "for (const c of document.querySelectorAll('#tbl_rp_ergebnis td')) c.textContent = '';"
+        for id_ in ["rdb_rp_abreise", "rdb_rp_erde", "dtp_rp_datum", "dtp_rp_zeit", "inp_rp_faktor", "inp_rp_strecke"]:
+            for key, name in [(Keys.RETURN, "Return"), (Keys.ENTER, "keypad Enter")]:
+                with self.subTest(control=id_, key=name):
+                    page.js(clear)
+                    self.assertEqual(page.cells("tbl_rp_ergebnis"), [""] * 6)
+                    page.element(id_).send_keys(key)
+                    self.assertEqual(page.cells("tbl_rp_ergebnis"), expected)
+                    self.assertFalse(page.dialog()["open"])
+        # A choice keeps its state.
+        self.assertTrue(page.element("rdb_rp_abreise").is_selected())
+        self.assertTrue(page.element("rdb_rp_erde").is_selected())
+
+    def test_a_focused_button_and_the_travel_fields(self):
+        page = self.page
+        kridan = next(r for r in support.example_rows() if r["tabelle"] == "kridan")
+        page.open()
+        page.show("Tab_kridan")
+        page.set("kal_kr_kalender", kridan["bedienung"]["eingaben"]["kal_kr_kalender"])
+        page.element("cmd_kr_umrechnen").send_keys(Keys.RETURN)
+        self.assertEqual(page.text("inp_kr_zieltag"), kridan["kridan"])
+        page.show("tab_Reisegeschwindigkeit")
+        page.set("mem_re_anzeige", "vorher")
+        for id_ in ["inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"]:
+            with self.subTest(control=id_):
+                page.element(id_).send_keys(Keys.RETURN)
+                self.assertEqual(page.text("mem_re_anzeige"), "vorher")
+
+
+class Settings(unittest.TestCase):
+    """?locale= chooses the settings and wins over the choice remembered from
+    the visible list; without either the browser's language counts."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = support.session().page
+        # "berechne Reisedauer" on the page's initial fields, under German and C settings.
+        args = ["reisedauer", "--faktor", "30000", "--strecke", "120"]
+        de, c = (
+            next(r for r in support.example_rows() if r["lang"] == lang and r["argumente"] == args)
+            for lang in ("de_DE.UTF-8", "C")
+        )
+        cls.german = "\n".join(de["zeilen"])  # "32.377.585.464.000,00000"
+        cls.dot = "\n".join(c["zeilen"])  # "32,377,585,464,000.00000", as under en-US
+
+    def tearDown(self):
+        self.page.js("localStorage.clear()")
+
+    def memo(self):
+        self.page.show("tab_Reisegeschwindigkeit")
+        self.page.click("cmd_re_berechne")
+        return self.page.text("mem_re_anzeige")
+
+    def choose_in_list(self, pattern):
+        """Picks the item of #einstellungen whose value matches `pattern`; the page reloads."""
+        page = self.page
+        picked = page.js(
+            """const list = document.getElementById('einstellungen');
+               const index = [...list.options].findIndex((o) => new RegExp(arguments[0]).test(o.value));
+               if (index < 0) return false;
+               document.documentElement.dataset.orvik = 'gewählt';
+               list.selectedIndex = index;
+               list.dispatchEvent(new Event('change', {bubbles: true}));
+               return true;""",
+            pattern,
+        )
+        self.assertTrue(picked, f"#einstellungen has no item {pattern}")
+        page.wait_ready()
+
+    def expect(self, cases):
+        """Each (URL parameters, "de" or "dot" for the memo's numbers, what) on a new load."""
+        for query, expected, what in cases:
+            with self.subTest(what):
+                self.page.open(query)
+                self.assertEqual(self.memo(), self.german if expected == "de" else self.dot)
+
+    def test_parameter_list_and_browser_language(self):
+        page = self.page
+        page.open(None)
+        page.js("localStorage.clear()")
+        self.assertTrue(page.element("einstellungen").is_displayed())
+        self.expect(
+            [
+                (None, "de", "the browser's language de-DE"),
+                ("locale=en-US", "dot", "?locale=en-US"),
+                ("locale=en_US.UTF-8", "dot", "?locale=en_US.UTF-8"),
+                ("locale=C", "dot", "?locale=C"),
+            ]
+        )
+        # The list remembers its choice and reloads without the parameter.
+        page.open("locale=de-DE")
+        self.choose_in_list("^en[-_]US")
+        self.assertNotIn("locale=", page.driver.current_url)
+        self.assertEqual(self.memo(), self.dot, "the remembered en-US")
+        self.expect(
+            [
+                (None, "dot", "the remembered en-US on the next visit"),
+                ("locale=de-DE", "de", "?locale=de-DE over the remembered en-US"),
+                ("locale=de_DE.UTF-8", "de", "?locale=de_DE.UTF-8 over the remembered en-US"),
+            ]
+        )
+
+
+if __name__ == "__main__":
+    unittest.main()

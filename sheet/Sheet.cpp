@@ -339,21 +339,19 @@ std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const Region
   return today;
 }
 
-SheetId SheetOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
-                   std::string_view year) {
-  switch (calendar) {
-    case SheetCalendar::Jebeem: return JebeemSheet(monthIndex, secondNameIndex, ReadIntegerField(year));
-    case SheetCalendar::Kridan: return KridanSheet(monthIndex + 1, ReadIntegerField(year));
+SheetId SheetOfRow(const SheetRowChoice& row) {
+  switch (row.calendar) {
+    case SheetCalendar::Jebeem: return JebeemSheet(row.monthIndex, row.secondNameIndex, ReadIntegerField(row.year));
+    case SheetCalendar::Kridan: return KridanSheet(row.monthIndex + 1, ReadIntegerField(row.year));
     case SheetCalendar::Erde: break;
   }
-  return ErdeSheet(monthIndex + 1, ReadIntegerField(year));
+  return ErdeSheet(row.monthIndex + 1, ReadIntegerField(row.year));
 }
 
-SheetView ViewOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
-                    std::string_view year, Moment now, const RegionalSettings& rs) {
+SheetView ViewOfRow(const SheetRowChoice& row, Moment now, const RegionalSettings& rs) {
   SheetView view;
   try {
-    view.choice = SheetOfRow(calendar, monthIndex, secondNameIndex, year);
+    view.choice = SheetOfRow(row);
     view.sheet = MakeSheet(*view.choice, rs);
   } catch (const CalcError& e) {
     view.title = e.message();

@@ -194,12 +194,20 @@ SheetId SteppedSheet(const SheetId& choice, bool forward);
 // now lies out of range.
 std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs);
 
-// The sheet the window's row of `calendar` chooses: the month list's index
-// (Erde, Kridan: 0 for the first month; J'ebeem: the first name's list), the
-// second name list's index (J'ebeem; unused by the others) and the year as
-// typed (ReadIntegerField). Raises the year's integer conversion error.
-SheetId SheetOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
-                   std::string_view year);
+// The window's row of one calendar as its controls hold it: the month list's
+// index (Erde, Kridan: 0 for the first month; J'ebeem: the first name's
+// list), the second name list's index (J'ebeem; unused by the others) and
+// the year field's text.
+struct SheetRowChoice {
+  SheetCalendar calendar;
+  std::int32_t monthIndex;
+  std::int32_t secondNameIndex;
+  std::string year;
+};
+
+// The sheet a row chooses, its year as typed (ReadIntegerField). Raises the
+// year's integer conversion error.
+SheetId SheetOfRow(const SheetRowChoice& row);
 
 // What the window shows for the choice of its rows.
 struct SheetView {
@@ -217,7 +225,6 @@ struct SheetView {
 //   Erde, 7, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
 //   Erde, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
 // Raises RangeError for list indexes outside their lists.
-SheetView ViewOfRow(SheetCalendar calendar, std::int32_t monthIndex, std::int32_t secondNameIndex,
-                    std::string_view year, Moment now, const RegionalSettings& rs);
+SheetView ViewOfRow(const SheetRowChoice& row, Moment now, const RegionalSettings& rs);
 
 }  // namespace orvik

@@ -387,31 +387,15 @@ SheetCalendar SheetWindow::ChosenCalendar() const {
   return SheetCalendar::Erde;
 }
 
-SheetView SheetWindow::ChosenView() const {
+SheetRowChoice SheetWindow::ChosenRow() const {
   const SheetCalendar calendar = ChosenCalendar();
   switch (calendar) {
-    case SheetCalendar::Erde:
-      return ViewOfRow(calendar, earthMonth_->currentIndex(), 0, FieldText(earthYear_), clock_(), settings_);
     case SheetCalendar::Jebeem:
-      return ViewOfRow(calendar, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
-                       FieldText(jebeemYear_), clock_(), settings_);
-    case SheetCalendar::Kridan:
-      return ViewOfRow(calendar, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_), clock_(), settings_);
+      return {calendar, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(), FieldText(jebeemYear_)};
+    case SheetCalendar::Kridan: return {calendar, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_)};
+    case SheetCalendar::Erde: break;
   }
-  return {};
-}
-
-SheetId SheetWindow::ChosenSheet() const {
-  switch (ChosenCalendar()) {
-    case SheetCalendar::Erde:
-      return SheetOfRow(SheetCalendar::Erde, earthMonth_->currentIndex(), 0, FieldText(earthYear_));
-    case SheetCalendar::Jebeem:
-      return SheetOfRow(SheetCalendar::Jebeem, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
-                        FieldText(jebeemYear_));
-    case SheetCalendar::Kridan:
-      return SheetOfRow(SheetCalendar::Kridan, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_));
-  }
-  return kInitialSheet;
+  return {calendar, earthMonth_->currentIndex(), 0, FieldText(earthYear_)};
 }
 
 void SheetWindow::SetRow(const SheetId& sheet) {
@@ -468,7 +452,7 @@ void SheetWindow::ShowChoice() {
     kridanYear_->setEnabled(calendar == SheetCalendar::Kridan);
 
     shown_.reset();
-    SheetView view = ChosenView();
+    SheetView view = ViewOfRow(ChosenRow(), clock_(), settings_);
     shown_ = std::move(view.sheet);
     title_->setText(Text(view.title));
     table_->setAccessibleName(title_->text());
@@ -502,7 +486,7 @@ void SheetWindow::FillTable(std::optional<std::size_t> todayRow) {
 }
 
 void SheetWindow::Step(bool forward) {
-  RunHandler(this, [this, forward] { ShowSheet(SteppedSheet(ChosenSheet(), forward)); });
+  RunHandler(this, [this, forward] { ShowSheet(SteppedSheet(SheetOfRow(ChosenRow()), forward)); });
 }
 
 void SheetWindow::ShowToday() {

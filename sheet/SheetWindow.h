@@ -71,10 +71,8 @@ class SheetWindow : public QWidget {
   void AddSheetArea();
 
   SheetCalendar ChosenCalendar() const;
-  // The chosen row's fields as a sheet; raises the year's reading error.
-  SheetId ChosenSheet() const;
-  // What the chosen row shows, today's row marked by the clock.
-  SheetView ChosenView() const;
+  // The chosen calendar's row as its controls hold it.
+  SheetRowChoice ChosenRow() const;
   // Puts `sheet` into its calendar's row, without showing it yet.
   void SetRow(const SheetId& sheet);
   // The sheet of the chosen row, or the error in place of the title.

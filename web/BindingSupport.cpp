@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "text/Moment.h"
+
 namespace orvik::web {
 
 using emscripten::val;
@@ -90,6 +92,11 @@ val Run(const std::function<val()>& operation) {
   } catch (const std::exception& e) {
     return Result("failure", val(std::string(e.what())));
   }
+}
+
+std::string IsoDayText(CivilDate day) {
+  // "2272-04-30T00:00" without its time.
+  return IsoMomentText(MomentOf(DayFromCivil(day), 0, 0)).substr(0, 10);
 }
 
 }  // namespace orvik::web

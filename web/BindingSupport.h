@@ -15,8 +15,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "text/Dates.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
 #include "text/Regional.h"
@@ -41,6 +43,29 @@ std::string Given(const emscripten::val& options, const char* key);
 
 // The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
 const char* KindName(ErrorKind kind);
+
+// A calendar's name as the page writes it, "erde", "jebeem" or "kridan", for
+// either enum of the three calendars (SheetCalendar, Departure::Calendar).
+template <class Calendar>
+std::string CalendarName(Calendar calendar) {
+  switch (calendar) {
+    case Calendar::Jebeem: return "jebeem";
+    case Calendar::Kridan: return "kridan";
+    case Calendar::Erde: break;
+  }
+  return "erde";
+}
+
+// The calendar of a name CalendarName writes; any other name is Erde.
+template <class Calendar>
+Calendar CalendarNamed(std::string_view name) {
+  if (name == "jebeem") return Calendar::Jebeem;
+  if (name == "kridan") return Calendar::Kridan;
+  return Calendar::Erde;
+}
+
+// An Earth day as a browser's date field holds it: "2272-04-30".
+std::string IsoDayText(CivilDate day);
 
 // A JavaScript array of texts, and the texts of one (anything else: none).
 emscripten::val Lines(const std::vector<std::string>& lines);

@@ -39,14 +39,11 @@ namespace {
 
 using emscripten::val;
 
-// "2272-04-30": the ISO date a date field holds.
-std::string IsoDay(CivilDate d) { return IsoMomentText(MomentOf(DayFromCivil(d), 0, 0)).substr(0, 10); }
-
 // The settings change none of these.
 val JebeemPageStart(val /*settings*/) {
   return Run([&] {
     val start = val::object();
-    start.set("kalender", IsoDay(kJebeemCalendarInitialDay));
+    start.set("kalender", IsoDayText(kJebeemCalendarInitialDay));
     start.set("tage", Lines(JebeemDayItems()));
     start.set("namen1", Lines(JebeemNameItems(JebeemNamePosition::First)));
     start.set("namen2", Lines(JebeemNameItems(JebeemNamePosition::Second)));

@@ -62,9 +62,8 @@ val KridanPageStart(val /*settings*/) {
   return Run([&] {
     const KridanParameterTexts p = KridanInitialParameters();
     const auto [h, m, sec, ms] = kKridanReferenceTime;
-    const std::string day = IsoMomentText(MomentOf(DayFromCivil(kKridanCalendarInitialDay), 0, 0)).substr(0, 10);
     val start = val::object();
-    start.set("kalender", day);
+    start.set("kalender", IsoDayText(kKridanCalendarInitialDay));
     start.set("referenz", IsoMomentText(MomentOf(DayFromCivil(kKridanReferenceDay), h, m)) + ":" + Digits(sec, 2) +
                               "." + Digits(ms, 3));
     start.set("reftag", p.referenceDay);

@@ -71,20 +71,7 @@ const char* ObjectName(PlannerField field) {
   return "";
 }
 
-const char* CalendarName(Departure::Calendar calendar) {
-  switch (calendar) {
-    case Departure::Calendar::Jebeem: return "jebeem";
-    case Departure::Calendar::Kridan: return "kridan";
-    case Departure::Calendar::Erde: break;
-  }
-  return "erde";
-}
-
-Departure::Calendar CalendarOf(const std::string& name) {
-  if (name == "jebeem") return Departure::Calendar::Jebeem;
-  if (name == "kridan") return Departure::Calendar::Kridan;
-  return Departure::Calendar::Erde;
-}
+Departure::Calendar CalendarOf(const std::string& name) { return CalendarNamed<Departure::Calendar>(name); }
 
 GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
@@ -159,7 +146,7 @@ val PlannerPageStart(val settings) {
     lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
     const Departure initial = InitialRows(s.rs);
     val fields = val::object();
-    fields.set("kalender", std::string(CalendarName(initial.calendar)));
+    fields.set("kalender", CalendarName(initial.calendar));
     for (const auto calendar :
          {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
       SetRow(fields, initial, calendar);

@@ -47,32 +47,12 @@ namespace {
 
 using emscripten::val;
 
-const char* CalendarName(SheetCalendar calendar) {
-  switch (calendar) {
-    case SheetCalendar::Jebeem: return "jebeem";
-    case SheetCalendar::Kridan: return "kridan";
-    case SheetCalendar::Erde: break;
-  }
-  return "erde";
-}
-
-SheetCalendar CalendarOf(const std::string& name) {
-  if (name == "jebeem") return SheetCalendar::Jebeem;
-  if (name == "kridan") return SheetCalendar::Kridan;
-  return SheetCalendar::Erde;
-}
+SheetCalendar CalendarOf(const std::string& name) { return CalendarNamed<SheetCalendar>(name); }
 
 std::int32_t IndexOf(const val& choice, const char* key) { return choice[key].as<std::int32_t>(); }
 
 // The chosen row's fields: the calendar, its lists' indexes and its year.
-struct RowChoice {
-  SheetCalendar calendar;
-  std::int32_t month;
-  std::int32_t secondName;
-  std::string year;
-};
-
-RowChoice ChoiceOf(const val& choice) {
+SheetRowChoice ChoiceOf(const val& choice) {
   const SheetCalendar calendar = CalendarOf(Given(choice, "kalender"));
   switch (calendar) {
     case SheetCalendar::Jebeem:
@@ -105,7 +85,7 @@ val RowOf(const SheetId& sheet) {
       break;
   }
   val row = val::object();
-  row.set("kalender", std::string(CalendarName(sheet.calendar)));
+  row.set("kalender", CalendarName(sheet.calendar));
   row.set("fields", fields);
   return row;
 }
@@ -113,7 +93,7 @@ val RowOf(const SheetId& sheet) {
 // A sheet as sheetShow hands it out, and back.
 val IdValue(const SheetId& sheet) {
   val id = val::object();
-  id.set("kalender", std::string(CalendarName(sheet.calendar)));
+  id.set("kalender", CalendarName(sheet.calendar));
   id.set("monat", sheet.month);
   id.set("name2", sheet.secondName);
   id.set("jahr", sheet.year);
@@ -150,7 +130,7 @@ val SheetStart(val settings) {
     val result = val::object();
     result.set("lists", lists);
     result.set("rows", rows);
-    result.set("kalender", std::string(CalendarName(kInitialSheet.calendar)));
+    result.set("kalender", CalendarName(kInitialSheet.calendar));
     return Result("value", result);
   });
 }
@@ -158,8 +138,7 @@ val SheetStart(val settings) {
 val SheetShow(val choice, std::string now, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const RowChoice c = ChoiceOf(choice);
-    const SheetView view = ViewOfRow(c.calendar, c.month, c.secondName, c.year, NowOf(now, s), s.rs);
+    const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(now, s), s.rs);
     val result = val::object();
     result.set("blatt", view.sheet ? IdValue(view.sheet->id) : val::null());
     result.set("titel", view.title);
@@ -188,9 +167,7 @@ val SheetSwitch(val shown, std::string to, val settings) {
 val SheetStep(val choice, bool forward, val settings) {
   return Run([&] {
     SettingsOf(settings);
-    const RowChoice c = ChoiceOf(choice);
-    const SheetId chosen = SheetOfRow(c.calendar, c.month, c.secondName, c.year);
-    return Result("value", RowOf(SteppedSheet(chosen, forward)));
+    return Result("value", RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward)));
   });
 }
 

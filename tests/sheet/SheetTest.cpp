@@ -526,7 +526,7 @@ TEST(Sheet, ViewOfRow) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.title) + " / " + r.year);
-    const SheetView view = ViewOfRow(r.calendar, r.month, r.secondName, r.year, now, kGerman);
+    const SheetView view = ViewOfRow({r.calendar, r.month, r.secondName, r.year}, now, kGerman);
     EXPECT_EQ(view.choice, r.choice);
     EXPECT_EQ(view.title, r.title);
     EXPECT_EQ(view.sheet.has_value(), r.rows > 0);
@@ -539,7 +539,9 @@ TEST(Sheet, ViewOfRow) {
     EXPECT_EQ(view.today, r.today);
   }
   // A list index outside its list is no choice the window can make.
-  EXPECT_EQ(ErrorRaisedBy([&] { ViewOfRow(SheetCalendar::Erde, 12, 0, "2271", now, kGerman); }).kind,
+  EXPECT_EQ(ErrorRaisedBy([&] {
+              ViewOfRow({SheetCalendar::Erde, 12, 0, "2271"}, now, kGerman);
+            }).kind,
             ErrorKind::RangeError);
 }
 

@@ -9,6 +9,7 @@
 // the page computes, as in the window.
 import {
   button,
+  checkedKey,
   dateField,
   edit,
   group,
@@ -153,7 +154,7 @@ export function build(panel, ctx) {
   let shownCalendar = initial.kalender;
 
   function chosenCalendar() {
-    return Object.keys(calendarChoices).find((name) => calendarChoices[name].checked) ?? "erde";
+    return checkedKey(calendarChoices, "erde");
   }
 
   function given() {

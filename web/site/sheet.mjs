@@ -7,7 +7,7 @@
 // a panel over the page that is not modal; "Schließen" and Escape hide it.
 // Every choice goes to the core by the window's objectNames: lists as their
 // indexes, year fields as their texts.
-import { button, edit, group, radio, row, select, setCell, setTabOrder, table } from "./ui.mjs";
+import { button, checkedKey, edit, group, radio, row, select, setCell, setTabOrder, table } from "./ui.mjs";
 
 // The browser's local date and time to the minute, as the core takes a
 // moment: "2271-08-15T07:10".
@@ -125,7 +125,7 @@ export function build(container, ctx) {
   let opener = null; // where the focus goes back to when the panel closes
 
   function chosenCalendar() {
-    return Object.keys(choices).find((name) => choices[name].checked) ?? "erde";
+    return checkedKey(choices, "erde");
   }
 
   // The choice of the rows: lists as indexes, years as texts.

@@ -238,6 +238,12 @@ export function radio(parent, id, name, text, checked) {
   return choice(parent, "radio", id, name, text, checked);
 }
 
+// The key of the checked radio button among `choices` ({key: <input>}),
+// `otherwise` when none is checked.
+export function checkedKey(choices, otherwise) {
+  return Object.keys(choices).find((key) => choices[key].checked) ?? otherwise;
+}
+
 // A push button; onClick runs through run(). Space, Enter and keypad Enter
 // press it once it has the focus, as in the window (a held Enter once).
 export function button(parent, id, text, { title, onClick } = {}) {

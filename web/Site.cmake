@@ -1,7 +1,6 @@
 # Writes the site (cmake -P): copies FILES (separated by "|") and the browser core CORE (its .wasm
 # beside it) into SITE_DIR, then writes precache.js, which the service worker
-# imports and the page reads: the site's files (the worker keeps them for use
-# without network; the page builds the pages whose modules are among them),
+# imports: the site's files (the worker keeps them for use without network),
 # and a version, the SHA-256 of their names and contents, that changes with
 # any of them.
 cmake_minimum_required(VERSION 3.25)

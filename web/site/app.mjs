@@ -16,10 +16,9 @@ const PAGES = [
   { panel: "Tab_kridan", module: "./kridan.mjs" },
   { panel: "tab_reiseplaner", module: "./planner.mjs" },
 ];
-// The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)}
-// or that function (or the module exports open); open shows the container
-// by clearing its `hidden`, closing sets it again (the print rules print
-// only the sheet while it shows).
+// The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)};
+// open shows the container by clearing its `hidden`, closing sets it again
+// (the print rules print only the sheet while it shows).
 const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
 
 // The remembered choice of settings.
@@ -136,14 +135,7 @@ function showPageFailure(panel, error) {
   panel.append(p);
 }
 
-// The site's files as the build listed them (precache.js, loaded by
-// index.html before this module); without the list, every module is tried.
-const siteFiles = globalThis.orvikPrecache?.files;
-
 async function loadModule(path) {
-  if (siteFiles && !siteFiles.includes(path.replace("./", ""))) {
-    return { error: new Error(`${path.replace("./", "")} gehört nicht zu diesem Stand der Seite.`) };
-  }
   try {
     return { module: await import(path) };
   } catch (error) {
@@ -210,10 +202,7 @@ async function start() {
     const { module, error } = await sheetModule;
     try {
       if (error) throw error;
-      const built = module.build(container, ctx);
-      const open = typeof built === "function" ? built : (built?.open ?? module.open);
-      if (typeof open !== "function") throw new Error("sheet.mjs hat kein open(calendar, moment)");
-      sheet = { open: (calendar, moment) => open.call(built ?? module, calendar, moment) };
+      sheet = module.build(container, ctx);
     } catch (failure) {
       sheetFailure = failure;
     }

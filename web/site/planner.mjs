@@ -10,6 +10,7 @@
 import {
   button,
   checkedKey,
+  copyText,
   dateField,
   edit,
   group,
@@ -113,7 +114,7 @@ export function build(panel, ctx) {
   });
   const copy = button(buttons, "cmd_rp_kopieren", "Kopieren", {
     title: "Kopiert das ganze Ergebnis als Text in die Zwischenablage",
-    onClick: () => navigator.clipboard.writeText(resultText),
+    onClick: () => copyText(resultText),
   });
 
   const rowFields = {

@@ -7,7 +7,7 @@
 // a panel over the page that is not modal; "Schließen" and Escape hide it.
 // Every choice goes to the core by the window's objectNames: lists as their
 // indexes, year fields as their texts.
-import { button, checkedKey, edit, group, radio, row, select, setCell, setTabOrder, table } from "./ui.mjs";
+import { button, checkedKey, copyText, edit, group, radio, row, select, setCell, setTabOrder, table } from "./ui.mjs";
 
 // The browser's local date and time to the minute, as the core takes a
 // moment: "2271-08-15T07:10".
@@ -81,7 +81,7 @@ export function build(container, ctx) {
   const outputs = row(container, { className: "knoepfe nicht-drucken" });
   const copy = button(outputs, "cmd_kb_kopieren", "Kopieren", {
     title: "Kopiert das ganze Blatt als Text in die Zwischenablage",
-    onClick: () => navigator.clipboard.writeText(sheetText),
+    onClick: () => copyText(sheetText),
   });
   const print = button(outputs, "cmd_kb_drucken", "Drucken…", {
     title: "Druckt das Blatt auf eine A4-Seite",

@@ -258,6 +258,21 @@ export function button(parent, id, text, { title, onClick } = {}) {
   return element;
 }
 
+// Puts a text on the clipboard (a promise, for run()). Where the browser
+// refuses, the error says so with the browser's own text after it:
+//   "Die Zwischenablage ist nicht verfügbar: Write permission denied."
+export async function copyText(text) {
+  const refused = (why) => new Error(`Die Zwischenablage ist nicht verfügbar${why ? `: ${why}` : "."}`);
+  // Outside a secure context (plain http from another host) there is none.
+  if (!navigator.clipboard) throw refused("");
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch (error) {
+    const why = String(error?.message || error?.name || error);
+    throw refused(/[.!?]$/.test(why) ? why : `${why}.`);
+  }
+}
+
 // A memo: a <textarea> whose value is its lines joined by "\n".
 export function memo(parent, id, lines, { readOnly, label: caption, ariaLabel } = {}) {
   const element = make(parent, "textarea", id, "memo");
@@ -431,6 +446,7 @@ function builders() {
     radio,
     button,
     memo,
+    copyText,
     setMemo,
     memoLines,
     table,

@@ -3,7 +3,9 @@
 // object keyed by the window's objectNames, with the texts they show:
 //   {kalender: "erde" | "jebeem" | "kridan",   the row chosen
 //    gegeben: "abreise" | "ankunft",           "Der Zeitpunkt ist die"
-//    dtp_rp_datum: "2271-08-15", dtp_rp_zeit: "00:00",
+//    dtp_rp_datum: "15.08.2271", dtp_rp_zeit: "00:00",   the Earth row's texts
+//                                              (the date in the short date format
+//                                              or as ISO's "2271-08-15")
 //    cmb_rp_jb_tag, cmb_rp_jb_monat1, cmb_rp_jb_monat2, inp_rp_jb_jahr,
 //    inp_rp_kr_tag, cmb_rp_kr_monat, inp_rp_kr_jahr, inp_rp_kr_stunde,
 //    inp_rp_faktor, inp_rp_strecke}
@@ -77,18 +79,20 @@ GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
 }
 
-// The Earth row's moment from the date field's ISO date and the time field's
-// "HH:MM"; an error of the date is the date field's, of the time the time
-// field's.
+// The Earth row's moment from the date field's text, read as the core reads
+// an Earth day ("15.08.2271" German, "8/15/2271" en-US, or "2271-08-15"), and
+// the time field's "HH:MM"; an error of the date is the date field's
+// ('31.02.2271' ist kein gültiges Datum), of the time the time field's.
 Moment EarthRowMoment(const std::string& date, const std::string& time, const Settings& s) {
+  std::int32_t day = 0;
   try {
-    ReadEarthDay(date, s.rs, s.currentYear);
+    day = ReadEarthDay(date, s.rs, s.currentYear);
   } catch (const CalcError& e) {
     throw PlannerInputError(e, PlannerField::ErdeDatum);
   }
   // The time after a date that reads: any error is the time's.
   Moment m;
-  if (time.empty() || TryReadMomentText(date + "T" + time, s.rs, s.currentYear, m)) {
+  if (time.empty() || TryReadMomentText(IsoDayText(CivilFromDay(day)) + "T" + time, s.rs, s.currentYear, m)) {
     throw TimeFieldError(NoMomentError(time));
   }
   return m;
@@ -111,14 +115,14 @@ Departure RowsOf(const val& page, const Settings& s) {
   return d;
 }
 
-// One calendar's row of fields.
-void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar) {
+// One calendar's row of fields; the Earth row in the settings' notation.
+void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar, const RegionalSettings& rs) {
   switch (calendar) {
     case Departure::Calendar::Erde: {
-      const std::string iso = IsoMomentText(rows.erde);  // "2271-08-15T00:00"
-      const std::size_t t = iso.find('T');
-      fields.set(kDate, iso.substr(0, t));
-      fields.set(kTime, iso.substr(t + 1));
+      const std::string text = MomentText(rows.erde, rs);  // "15.08.2271 00:00"
+      const std::size_t blank = text.rfind(' ');
+      fields.set(kDate, text.substr(0, blank));
+      fields.set(kTime, text.substr(blank + 1));
       break;
     }
     case Departure::Calendar::Jebeem:
@@ -149,7 +153,7 @@ val PlannerPageStart(val settings) {
     fields.set("kalender", CalendarName(initial.calendar));
     for (const auto calendar :
          {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
-      SetRow(fields, initial, calendar);
+      SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
     fields.set("inp_rp_faktor", journey.factor);
@@ -187,7 +191,7 @@ val PlannerPageCalendar(val page, std::string to, val settings) {
       return Result("value", fields);
     }
     const Departure::Calendar calendar = CalendarOf(to);
-    SetRow(fields, WithCalendar(before, calendar, s.rs), calendar);
+    SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
     return Result("value", fields);
   });
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The "J'ebeemscher Zeitrechner" page: an Earth date chosen in the date field
-// to the J'ebeem date (upper "umrechnen"), which also sets the lists and the
-// year field below to that date and writes its day count into the travel
-// page's days field; and a J'ebeem date chosen in the lists and the year field
-// back to the Earth date (lower "umrechnen"). The year field keeps the
+// (beside it its day as the settings write it) to the J'ebeem date (upper
+// "umrechnen"), which also sets the lists and the year field below to that
+// date and writes its day count into the travel page's days field; and a
+// J'ebeem date chosen in the lists and the year field back to the Earth date
+// (lower "umrechnen"). The year field keeps the
 // window's year box rules, each a call of the core: typed characters other
 // than digits, "+", "-" and the decimal separator are dropped, the arrow keys
 // and the two step buttons step by one within 0..1000, and leaving the field
 // puts an integer outside 0..1000 to the nearer limit. Return in a field does
 // nothing here, as in the window; on a button it presses the button.
-import { button, dateField, edit, group, label, memo, row, select, setHidden, setTabOrder } from "./ui.mjs";
+import { button, dateField, dayBeside, edit, group, label, memo, row, select, setHidden, setTabOrder } from "./ui.mjs";
 
 const UPPER_HELP = ["Einfach ein Datum ", ">= 01.10.1752 ", "einstellen und auf ", '"umrechnen" ', "klicken."];
 const LOWER_HELP = ["J'ebeemsches Datum ", 'einstellen und "umrechnen" ', "klicken. ", "Rückwärtsgenauigkeit ", "unbekannt."];
@@ -32,6 +33,7 @@ export function build(panel, ctx) {
   const upper = row(page, { className: "oben" });
   const calendarColumn = group(upper, { className: "spalte" });
   const calendar = dateField(calendarColumn, "kal_jb_kalender", start.kalender, { ariaLabel: upperText });
+  dayBeside(calendar, (isoDay) => ctx.call("pageDayText", isoDay));
   const forward = button(calendarColumn, "cmd_jb_umrechnen1", "umrechnen", {
     title: "Errechnet aus dem angegebenen Erddatum das J'ebeemdatum",
     onClick: convertEarthToJebeem,

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The "Kridanscher Datumsrechner" page: the Earth date in the date field
-// ("Zieldatum", 0:00 Uhr) to the Kridan date and hour. The calendar's
+// ("Zieldatum", 0:00 Uhr) to the Kridan date and hour; beside the field its
+// day as the settings write it. The calendar's
 // parameters sit in hidden fields and its tables in read-only memos, as in the
 // window; "umrechnen" reads them all anew at every click and writes only the
 // result field. Return in a field does nothing here, as in the window; on the
 // button it presses it.
-import { button, checkbox, dateField, edit, group, label, memo, memoLines, row, setHidden, setTabOrder } from "./ui.mjs";
+import { button, checkbox, dateField, dayBeside, edit, group, label, memo, memoLines, row, setHidden, setTabOrder } from "./ui.mjs";
 
 export function build(panel, ctx) {
   // The window's month calendar carries the time of day at which it was made.
@@ -23,6 +24,7 @@ export function build(panel, ctx) {
   const timeCaption = label(captions, "Label_kr_1", "0:00 Uhr");
   const calendar = dateField(target, "kal_kr_kalender", start.kalender, { label: targetCaption });
   timeCaption.htmlFor = calendar.id;
+  dayBeside(calendar, (isoDay) => ctx.call("pageDayText", isoDay));
   const convert = button(target, "cmd_kr_umrechnen", "umrechnen", { onClick: convertToKridan });
   const resultCaption = label(target, "Label_kr_2", "Ergibt folgendes Datum");
   const result = edit(target, "inp_kr_zieltag", "", { label: resultCaption, readOnly: true });

@@ -4,19 +4,23 @@
 // moment over to the new row), factor and distance; "berechne Ankunft" (or
 // "berechne Abreise") writes the travel time and the result table, "Kopieren"
 // the result as text, "Kalenderblatt…" opens the sheet holding the rows'
-// moment. Every field is handed to the core by its objectName; the core
+// moment. The Earth row's date and time are text fields in the settings'
+// notation ("15.08.2271", "00:00"), each with a button beside it that opens
+// the browser's own picker and writes the day or time chosen into the field
+// in that notation; a browser's date field would show the browser's
+// language instead. Every field is handed to the core by its objectName; the core
 // returns the texts to show. Return or keypad Enter in any field or choice of
 // the page computes, as in the window.
 import {
   button,
   checkedKey,
   copyText,
-  dateField,
   edit,
   group,
   label,
   memo,
   onEnter,
+  pickerButton,
   radio,
   row,
   select,
@@ -24,7 +28,6 @@ import {
   setMemo,
   setTabOrder,
   table,
-  timeField,
 } from "./ui.mjs";
 
 // The names the window gives each row field for screen readers, after the
@@ -64,8 +67,25 @@ export function build(panel, ctx) {
 
   const earthRow = row(rows, { className: "kalender" });
   const earth = radio(earthRow, "rdb_rp_erde", "rp_kalender", "Erde", initial.kalender === "erde");
-  const earthDate = dateField(earthRow, "dtp_rp_datum", initial.dtp_rp_datum, named("dtp_rp_datum"));
-  const earthTime = timeField(earthRow, "dtp_rp_zeit", initial.dtp_rp_zeit, named("dtp_rp_zeit"));
+  const earthDate = edit(earthRow, "dtp_rp_datum", initial.dtp_rp_datum, named("dtp_rp_datum"));
+  const datePicker = pickerButton(earthDate, "date", "Datum wählen", {
+    toPicker: (text) => ctx.call("pageIsoDay", text),
+    fromPicker: (isoDay) => ctx.call("pageDayText", isoDay),
+  });
+  // Left with a day that reads, the field shows it in the settings' notation:
+  // "2271-08-15" -> "15.08.2271".
+  earthDate.addEventListener("change", () =>
+    ctx.run(() => {
+      const text = ctx.call("pageDayText", earthDate.value);
+      if (text !== "" && text !== earthDate.value) earthDate.value = text;
+    }),
+  );
+  const earthTime = edit(earthRow, "dtp_rp_zeit", initial.dtp_rp_zeit, named("dtp_rp_zeit"));
+  // A time control's value, "HH:MM", is the settings' notation of a time.
+  const timePicker = pickerButton(earthTime, "time", "Uhrzeit wählen", {
+    toPicker: (text) => ctx.call("pageTime", text),
+    fromPicker: (time) => time,
+  });
   label(earthRow, "Label_rp_2", "Uhr", earthTime);
 
   const jebeemRow = row(rows, { className: "kalender" });
@@ -130,7 +150,9 @@ export function build(panel, ctx) {
     arrivalGiven,
     earth,
     earthDate,
+    datePicker,
     earthTime,
+    timePicker,
     jebeem,
     jebeemDay,
     jebeemFirstName,
@@ -184,6 +206,7 @@ export function build(panel, ctx) {
     for (const [calendar, controls] of Object.entries(rowFields)) {
       for (const control of controls) control.disabled = calendar !== chosen;
     }
+    datePicker.disabled = timePicker.disabled = chosen !== "erde";
   }
 
   // Captions, field names and the button follow "Abreise" or "Ankunft".

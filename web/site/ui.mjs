@@ -177,28 +177,93 @@ export function edit(parent, id, value, { label: caption, title, readOnly, ariaL
   return element;
 }
 
-// A date or time field.
-function dateOrTime(parent, type, id, value, { label: caption, title, ariaLabel } = {}) {
+// A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
+export function dateField(parent, id, isoDate, { label: caption, title, ariaLabel } = {}) {
   const element = make(parent, "input", id);
-  element.type = type;
-  if (type === "date") {
-    element.min = "0001-01-01";
-    element.max = "9999-12-31";
-  }
-  element.value = value ?? "";
+  element.type = "date";
+  element.min = "0001-01-01";
+  element.max = "9999-12-31";
+  element.value = isoDate ?? "";
   if (title) element.title = title;
   nameField(element, caption, ariaLabel);
   return element;
 }
 
-// A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
-export function dateField(parent, id, isoDate, options) {
-  return dateOrTime(parent, "date", id, isoDate, options);
+// The day a date field holds as the settings write it, in a text right
+// after the field (id: the field's with "_anzeige"; the two in a <span
+// class="tag"> in the field's place): the browser's own date field shows its
+// day in the browser's language. `write` turns the field's value into the
+// text ("2271-08-15" -> "15.08.2271"); the text follows every change.
+export function dayBeside(field, write) {
+  const box = document.createElement("span");
+  box.className = "tag";
+  field.replaceWith(box);
+  const shown = document.createElement("output");
+  shown.id = `${field.id}_anzeige`;
+  shown.htmlFor = field.id;
+  box.append(field, shown);
+  field.setAttribute("aria-describedby", shown.id);
+  const show = () => run(() => (shown.value = write(field.value)));
+  field.addEventListener("input", show);
+  field.addEventListener("change", show);
+  show();
+  return shown;
 }
 
-// A time field: value "HH:MM".
-export function timeField(parent, id, time, options) {
-  return dateOrTime(parent, "time", id, time, options);
+const PICKER_ICONS = {
+  // A sheet of a calendar, and a clock face.
+  date: "M3 5h14v12H3zM3 8.5h14M7 3v4M13 3v4",
+  time: "M10 3a7 7 0 1 0 0 14a7 7 0 1 0 0-14M10 6v4.5l3 2",
+};
+
+// A text field's button that opens the browser's own picker ("date" or
+// "time"): the button right after the field, the two on one line (a <span
+// class="auswahl auswahl-date"> in the field's place), the button's id the
+// field's with "_auswahl", its name `ariaLabel`; the picker a hidden <input
+// type> (id: the field's with "_browser"). `toPicker(text)` gives the
+// picker's value for the field's text (null: the picker keeps its own),
+// `fromPicker(value)` the field's text for the value chosen, which is
+// written into the field. Where the browser has no picker to open (no
+// showPicker), there is no button.
+export function pickerButton(field, type, ariaLabel, { toPicker, fromPicker }) {
+  const box = document.createElement("span");
+  box.className = `auswahl auswahl-${type}`;
+  field.replaceWith(box);
+  box.append(field);
+  const picker = make(box, "input", `${field.id}_browser`, "unsichtbar");
+  picker.type = type;
+  if (type === "date") {
+    picker.min = "0001-01-01";
+    picker.max = "9999-12-31";
+  }
+  picker.tabIndex = -1;
+  picker.setAttribute("aria-hidden", "true");
+  const open = button(box, `${field.id}_auswahl`, "", {
+    title: ariaLabel,
+    onClick: () => {
+      const value = toPicker(field.value);
+      if (value !== null) picker.value = value;
+      picker.showPicker();
+    },
+  });
+  open.setAttribute("aria-label", ariaLabel);
+  const icon = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+  icon.setAttribute("viewBox", "0 0 20 20");
+  icon.setAttribute("aria-hidden", "true");
+  const path = document.createElementNS("http://www.w3.org/2000/svg", "path");
+  path.setAttribute("d", PICKER_ICONS[type]);
+  icon.append(path);
+  open.append(icon);
+  open.hidden = typeof picker.showPicker !== "function";
+  picker.addEventListener("change", () =>
+    run(() => {
+      if (picker.value === "") return;
+      field.value = fromPicker(picker.value);
+      field.dispatchEvent(new Event("change", { bubbles: true }));
+      field.focus();
+    }),
+  );
+  return open;
 }
 
 // A drop-down list of texts; selectedIndex -1 shows none.
@@ -440,7 +505,8 @@ function builders() {
     label,
     edit,
     dateField,
-    timeField,
+    dayBeside,
+    pickerButton,
     select,
     checkbox,
     radio,

@@ -149,3 +149,43 @@ describe("the Kridan page", () => {
     }
   });
 });
+
+describe("the date and time fields' texts", () => {
+  test("written for the text beside a date field and read back for the browser's picker", () => {
+    // locale, ISO day, the day as the settings write it
+    const cases = [
+      ["de-DE", "2271-08-15", "15.08.2271"],
+      ["de-DE", "0001-01-01", "01.01.0001"],
+      ["de-DE", "9999-12-31", "31.12.9999"],
+      ["en-US", "2271-08-15", "8/15/2271"],
+      ["C", "2272-04-30", "4/30/2272"],
+    ];
+    for (const [locale, isoDay, text] of cases) {
+      const settings = settingsOf(locale);
+      assert.equal(valueOf(core.pageDayText(isoDay, settings), isoDay), text, `${locale} ${isoDay}`);
+      assert.equal(valueOf(core.pageIsoDay(text, settings), text), isoDay, `${locale} ${text}`);
+    }
+  });
+
+  test("a text that is no day gives no text and no day", () => {
+    const german = settingsOf("de-DE");
+    for (const text of ["", "31.02.2271", "2271-02-31", "15.08.2271 00:00", "x"]) {
+      assert.equal(valueOf(core.pageDayText(text, german), text), "", text);
+      assert.equal(valueOf(core.pageIsoDay(text, german), text), null, text);
+    }
+  });
+
+  test("the planner's time for the browser's time picker", () => {
+    const german = settingsOf("de-DE");
+    const cases = [
+      ["00:00", "00:00"],
+      ["7:5", "07:05"],
+      ["23:59 ", "23:59"],
+      ["24:00", null],
+      ["12:00 AM", null],
+      ["1 2:00", null],
+      ["", null],
+    ];
+    for (const [text, time] of cases) assert.equal(valueOf(core.pageTime(text, german), text), time, text);
+  });
+});

@@ -26,7 +26,7 @@ describe("Reiseplaner", () => {
   test("the initial fields and lists are the window's", () => {
     assert.deepEqual(start.fields, {
       kalender: "erde",
-      dtp_rp_datum: "2271-08-15",
+      dtp_rp_datum: "15.08.2271",
       dtp_rp_zeit: "00:00",
       cmb_rp_jb_tag: "2",
       cmb_rp_jb_monat1: "Deihu",
@@ -101,6 +101,32 @@ describe("Reiseplaner", () => {
     assert.equal(late.error.field, undefined);
   });
 
+  test("the Earth row's date text in the settings' notation, its time as HH:MM", () => {
+    const english = settingsOf("en-US");
+    // settings, date and time texts, the departure computed (Erde, Abreise)
+    // or the error and the field it names
+    const cases = [
+      [german, "16.08.2271", "11:03", "16.08.2271 11:03"],
+      [german, "2271-08-16", "7:5", "16.08.2271 07:05"],
+      [english, "8/16/2271", "11:03", "8/16/2271 11:03"],
+      [german, "31.02.2271", "00:00", { field: "dtp_rp_datum", message: "'31.02.2271' ist kein gültiges Datum." }],
+      [english, "16.08.2271", "00:00", { field: "dtp_rp_datum", message: "'16.08.2271' ist kein gültiges Datum." }],
+      [german, "15.08.2271", "24:00", { field: "dtp_rp_zeit", message: "'24:00' ist kein gültiger Zeitpunkt." }],
+      [german, "15.08.2271", "12:00 AM", { field: "dtp_rp_zeit", message: "'12:00 AM' ist kein gültiger Zeitpunkt." }],
+    ];
+    for (const [settings, date, time, expected] of cases) {
+      const fields = { ...value(core.plannerPageStart(settings)).fields, gegeben: "abreise" };
+      const result = core.plannerPageCompute({ ...fields, dtp_rp_datum: date, dtp_rp_zeit: time }, settings);
+      const name = `${date} ${time}`;
+      if (typeof expected === "string") assert.equal(value(result).ergebnis[0][0], expected, name);
+      else assert.deepEqual({ field: result.error?.field, message: result.error?.message }, expected, name);
+    }
+    assert.deepEqual(
+      [english, settingsOf("C")].map((settings) => value(core.plannerPageStart(settings)).fields.dtp_rp_datum),
+      ["8/15/2271", "8/15/2271"],
+    );
+  });
+
   test("given as arrival, the rows are the arrival", () => {
     const page = { ...initialPage, dtp_rp_datum: "2271-08-16", dtp_rp_zeit: "11:03", gegeben: "ankunft" };
     const journey = value(core.plannerPageCompute(page, german));
@@ -115,7 +141,7 @@ describe("Reiseplaner", () => {
   test("switching the calendar carries the moment over to the new row", () => {
     const cases = [
       [{ kalender: "erde", dtp_rp_zeit: "07:10" }, "kridan", { inp_rp_kr_tag: "18", cmb_rp_kr_monat: "Tsempir-Dan", inp_rp_kr_jahr: "11562", inp_rp_kr_stunde: "4" }],
-      [{ kalender: "kridan" }, "erde", { dtp_rp_datum: "2271-08-15", dtp_rp_zeit: "00:00" }],
+      [{ kalender: "kridan" }, "erde", { dtp_rp_datum: "15.08.2271", dtp_rp_zeit: "00:00" }],
       [{ kalender: "erde", dtp_rp_datum: "2270-12-17" }, "jebeem", { cmb_rp_jb_tag: "1", cmb_rp_jb_monat1: "Nargo", cmb_rp_jb_monat2: "nargo", inp_rp_jb_jahr: "524" }],
       // Rows that do not read carry nothing over.
       [{ kalender: "kridan", inp_rp_kr_tag: "x" }, "erde", {}],

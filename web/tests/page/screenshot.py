@@ -24,7 +24,7 @@ def main():
             "Emulation.setDeviceMetricsOverride",
             {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False},
         )
-        # The date and time fields as a German browser shows them.
+        # The browser's language German, as the settings of the page.
         driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "de-DE"})
         page = support.Page(driver, server.origin)
         driver.get(f"{server.origin}/screenshot.html")

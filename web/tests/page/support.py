@@ -121,7 +121,8 @@ class _Trap:
         self._server.server_close()
 
 
-def chromium_options(trap_address=None):
+def chromium_options(trap_address=None, lang="de-DE"):
+    """Chromium's options; `lang` the browser's language (its own controls')."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in [
@@ -129,7 +130,7 @@ def chromium_options(trap_address=None):
         "--no-sandbox",  # as root
         "--disable-gpu",
         "--disable-dev-shm-usage",
-        "--lang=de-DE",
+        f"--lang={lang}",
         "--window-size=1024,768",
         "--no-first-run",
         "--disable-background-networking",
@@ -143,13 +144,13 @@ def chromium_options(trap_address=None):
     if trap_address:
         # Requests to 127.0.0.1 go straight to the site; any other goes to the trap.
         options.add_argument(f"--proxy-server=http://{trap_address}")
-    options.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
+    options.add_experimental_option("prefs", {"intl.accept_languages": f"{lang},{lang.split('-')[0]}"})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     return options
 
 
-def start_chromium(trap_address=None):
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chromium_options(trap_address))
+def start_chromium(trap_address=None, lang="de-DE"):
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chromium_options(trap_address, lang))
 
 
 # Controls and texts, as the page's own JavaScript sees them.

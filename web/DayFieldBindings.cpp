@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The pages' Earth days in the settings' notation, and the planner's time. A browser's date control
+// shows its day in the browser's language, whatever the settings; beside it
+// the page shows the day as the settings write it, and the planner's date
+// text field, read as the window reads its date, gets the day a browser's
+// date picker chose written in that notation:
+//   pageDayText(text, settings) -> {value: the day of an ISO date or a date in
+//                                  the short date format, as DateText writes it;
+//                                  "" for a text that is no day}
+//     German: "2271-08-15" -> "15.08.2271"   en-US: "2271-08-15" -> "8/15/2271"
+//   pageIsoDay(text, settings)  -> {value: the same day as a date control holds
+//                                  it, or null}
+//     German: "15.08.2271" -> "2271-08-15"   "31.02.2271" -> null
+//   pageTime(text, settings)    -> {value: a time as the planner's time field
+//                                  reads it, as a time control holds it, or null}
+//     "7:5" -> "07:05"   "24:00" -> null
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+
+#include "text/Display.h"
+#include "text/Moment.h"
+#include "web/BindingSupport.h"
+
+namespace orvik::web {
+
+namespace {
+
+using emscripten::val;
+
+val PageDayText(std::string text, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    std::int32_t day = 0;
+    if (!TryReadEarthDay(text, s.rs, s.currentYear, day)) return Result("value", val(std::string()));
+    return Result("value", val(DateText(static_cast<TDateTime>(day), s.rs)));
+  });
+}
+
+val PageIsoDay(std::string text, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    std::int32_t day = 0;
+    if (!TryReadEarthDay(text, s.rs, s.currentYear, day)) return Result("value", val::null());
+    return Result("value", val(IsoDayText(CivilFromDay(day))));
+  });
+}
+
+val PageTime(std::string text, val settings) {
+  return Run([&] {
+    const Settings s = SettingsOf(settings);
+    Moment m;
+    // The time of a day in ISO's notation, which no settings change.
+    if (TryReadMomentText("2000-01-01T" + text, s.rs, s.currentYear, m)) return Result("value", val::null());
+    return Result("value", val(IsoMomentText(m).substr(11)));
+  });
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(dayFields) {
+  emscripten::function("pageDayText", &PageDayText);
+  emscripten::function("pageIsoDay", &PageIsoDay);
+  emscripten::function("pageTime", &PageTime);
+}
+
+}  // namespace orvik::web

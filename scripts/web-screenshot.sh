@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-# chromium-l10n: the date and time fields in their German form.
-install_packages chromium chromium-l10n chromium-driver python3-selenium
+install_packages chromium chromium-driver python3-selenium
 scripts/web.sh --no-serve
 LANGUAGE=de LANG=de_DE.UTF-8 ORVIK_SITE="$PWD/build/web/site" /usr/bin/python3 web/tests/page/screenshot.py docs/screenshots/web.png

@@ -120,7 +120,8 @@ const char* CalendarName(PlannerCalendar calendar) {
 
 // The planner page's fields for a row, by the window's objectNames: the
 // chosen calendar's row as the page's controls hold them (the Earth date as
-// ISO's yyyy-mm-dd, as a date field gives it), factor and distance.
+// ISO's yyyy-mm-dd, which the page's date field takes under any settings and
+// shows in the settings' notation once left), factor and distance.
 void WritePlannerFields(JsonWriter& json, const PlannerExample& e) {
   const auto& d = e.departure;
   switch (e.calendar) {

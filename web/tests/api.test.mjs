@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The module's own surface: the locale names and their spellings, locales
-// from the runtime's data, keys and values checked before any computation,
-// and OrvikError's fields.
+// from the runtime's data and those refused, keys and values checked before
+// any computation, and OrvikError's fields.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 
@@ -49,7 +49,52 @@ describe("locales", () => {
   });
 
   test("a locale Intl does not know is a RangeError", () => {
-    assert.throws(() => orvik.kridan({}, { locale: "not a locale!" }), RangeError);
+    assert.throws(
+      () => orvik.kridan({}, { locale: "not a locale!" }),
+      (e) => e instanceof RangeError && e.message === "unbekanntes Gebietsschema 'not a locale!'",
+    );
+  });
+
+  test("a locale is refused unless its dates read back: ar-EG's marks between the fields refuse it", () => {
+    for (const locale of ["ar-EG", "ar_EG.UTF-8", "ar-SA"]) {
+      assert.throws(
+        () => orvik.alle({}, { locale }),
+        (e) => e instanceof RangeError && /^unbekanntes Gebietsschema '.+': seine Datumsangaben/.test(e.message),
+        locale,
+      );
+    }
+    // Every other locale writes dates that read back as the same moment
+    // (not bg-BG and mk-MK: their dates end in "г.", which the date readers
+    // of every face take as no date).
+    const locales = [
+      "af-ZA", "am-ET", "ar-AE", "ar-DZ", "ar-MA", "az-AZ", "be-BY", "bn-BD", "bs-BA", "ca-ES", "cs-CZ",
+      "cy-GB", "da-DK", "de-AT", "de-CH", "el-GR", "en-AU", "en-CA", "en-IN", "en-ZA", "es-ES", "es-MX", "et-EE",
+      "eu-ES", "fa-IR", "fi-FI", "fil-PH", "fr-CA", "fr-CH", "ga-IE", "gl-ES", "gu-IN", "he-IL", "hi-IN", "hr-HR",
+      "hu-HU", "hy-AM", "id-ID", "is-IS", "it-IT", "ka-GE", "kk-KZ", "km-KH", "kn-IN", "ko-KR", "ky-KG", "lo-LA",
+      "lt-LT", "lv-LV", "ml-IN", "mn-MN", "mr-IN", "ms-MY", "my-MM", "nb-NO", "ne-NP", "pa-IN", "pl-PL",
+      "ps-AF", "pt-BR", "pt-PT", "ro-RO", "ru-RU", "si-LK", "sk-SK", "sl-SI", "sq-AL", "sr-RS", "sv-SE", "sw-KE",
+      "ta-IN", "te-IN", "th-TH", "tr-TR", "uk-UA", "ur-PK", "uz-UZ", "vi-VN", "zh-CN", "zh-HK", "zh-TW", "zu-ZA",
+    ];
+    const refused = [];
+    for (const locale of locales) {
+      let erde;
+      try {
+        erde = orvik.alle({ zeitpunkt: "2271-08-15T13:30" }, { locale }).erde;
+      } catch (e) {
+        assert.ok(e instanceof RangeError && e.message.startsWith(`unbekanntes Gebietsschema '${locale}'`), locale);
+        refused.push(locale);
+        continue;
+      }
+      assert.equal(orvik.alle({ zeitpunkt: erde }, { locale }).zeitpunkt, "2271-08-15T13:30", `${locale}: ${erde}`);
+    }
+    // Most of them are not refused.
+    assert.ok(refused.length < locales.length / 4, `refused: ${refused.join(", ")}`);
+  });
+
+  test("a known locale in another spelling of its tag is the known one", () => {
+    const write = (locale) => orvik.reisedauer({}, { locale })[1];
+    assert.equal(write("de-de"), write("de-DE"));
+    assert.equal(write("EN_us.UTF-8"), write("en-US"));
   });
 });
 

@@ -17,8 +17,8 @@
 
 #include <emscripten/val.h>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>

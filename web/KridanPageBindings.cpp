@@ -90,8 +90,8 @@ val KridanPageUmrechnen(val page, val settings) {
     const TDateTime target =
         time.size() == 4 ? ComposeDateTime(day, TimeOfDay(time[0], time[1], time[2], time[3])) : day;
     KridanPageState state;
-    state.parameters = {Given(page, "reftag"),       Given(page, "refmonat"), Given(page, "refjahr"),
-                        Given(page, "tageslaenge"),  Given(page, "monate"),   Given(page, "monatslaenge"),
+    state.parameters = {Given(page, "reftag"),      Given(page, "refmonat"), Given(page, "refjahr"),
+                        Given(page, "tageslaenge"), Given(page, "monate"),   Given(page, "monatslaenge"),
                         FlagOf(page, "dynamisch")};
     state.evenYearLengths = MemoTable(LinesOf(Field(page, "gerade")));
     state.oddYearLengths = MemoTable(LinesOf(Field(page, "ungerade")));

@@ -173,7 +173,8 @@ val SheetStep(val choice, val forward, val settings) {
 val SheetToday(val calendar, val now, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), ReadMomentText(TextValue(now, "now"), s.rs, s.currentYear), s.rs)));
+    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
+                                              ReadMomentText(TextValue(now, "now"), s.rs, s.currentYear), s.rs)));
   });
 }
 

@@ -4,14 +4,16 @@
 # that writes the shared example tables in build/release; runs web/tests with
 # node's test runner (the module's surface, every row of the example tables,
 # and the differential run against orvik; ORVIK_DIFF_SEED, ORVIK_DIFF_COUNT
-# choose its inputs), then the page's tests in web/tests/page in one headless
+# choose its inputs), the types of orvik.d.ts with tsc (Debian's
+# node-typescript: web/tests/types, calls that must type-check and calls
+# that must not), then the page's tests in web/tests/page in one headless
 # Chromium (Debian's chromium, chromium-driver and python3-selenium) against
 # build/web/site served on a free port of 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-install_packages chromium chromium-driver python3-selenium
+install_packages chromium chromium-driver python3-selenium node-typescript
 scripts/web.sh --no-serve
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_WERROR=ON >/dev/null
 cmake --build build/release -j"$(nproc)" --target orvik orvik_example_tables
@@ -19,9 +21,10 @@ export ORVIK_MODULE="$PWD/build/web/npm/orvik.mjs"
 export ORVIK_PROGRAM="$PWD/build/release/cli/orvik"
 export ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables"
 export ORVIK_SITE="$PWD/build/web/site"
-# Both run, whatever the other's result; the script fails when either failed.
+# Each runs, whatever the others' results; the script fails when any failed.
 status=0
 node --test web/tests/*.test.mjs || status=1
+tsc -p web/tests/types || status=1
 # Debian's python3, which has selenium (a python3 of its own on PATH may not).
 /usr/bin/python3 web/tests/page/run.py || status=1
 exit "$status"

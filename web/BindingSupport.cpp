@@ -2,6 +2,7 @@
 // What every bindings file shares.
 #include "web/BindingSupport.h"
 
+#include <climits>
 #include <exception>
 #include <utility>
 
@@ -11,24 +12,60 @@ namespace orvik::web {
 
 using emscripten::val;
 
+namespace {
+
+[[noreturn]] void ThrowWrongType(const char* what, const char* expected) {
+  throw WrongType("'" + std::string(what) + "' ist " + expected + ".");
+}
+
+}  // namespace
+
+std::string TextValue(const val& v, const char* what) {
+  if (!v.isString()) ThrowWrongType(what, "kein Text");
+  return v.as<std::string>();
+}
+
+std::int32_t IntegerValue(const val& v, const char* what) {
+  if (!v.isNumber()) ThrowWrongType(what, "keine Zahl");
+  // NaN fails both comparisons.
+  const double d = v.as<double>();
+  if (!(d >= INT32_MIN && d <= INT32_MAX) || static_cast<double>(static_cast<std::int32_t>(d)) != d) {
+    ThrowWrongType(what, "keine ganze Zahl im Bereich von 32 Bit");
+  }
+  return static_cast<std::int32_t>(d);
+}
+
+val Field(const val& object, const char* key) {
+  if (object.isNull() || object.isUndefined()) ThrowWrongType(key, "ohne Objekt gegeben");
+  return object[key];
+}
+
 Settings SettingsOf(const val& s) {
-  Settings settings{RegionalSettings::Fallback(), s["currentYear"].as<int>()};
-  if (const val name = s["name"]; !name.isUndefined()) {
-    settings.rs = KnownRegionalSettings(name.as<std::string>()).value_or(RegionalSettings::Fallback());
+  Settings settings{RegionalSettings::Fallback(), IntegerOf(s, "currentYear")};
+  if (const std::optional<std::string> name = TextOf(s, "name")) {
+    settings.rs = KnownRegionalSettings(*name).value_or(RegionalSettings::Fallback());
   } else {
-    TakeNumberSeparators(settings.rs, s["decimalPoint"].as<std::string>(), s["groupSeparator"].as<std::string>());
-    TakeShortDateFormat(settings.rs, s["shortDateFormat"].as<std::string>());
+    TakeNumberSeparators(settings.rs, Given(s, "decimalPoint"), Given(s, "groupSeparator"));
+    TakeShortDateFormat(settings.rs, Given(s, "shortDateFormat"));
   }
   return settings;
 }
 
 std::optional<std::string> TextOf(const val& options, const char* key) {
-  const val v = options[key];
+  const val v = Field(options, key);
   if (v.isUndefined()) return std::nullopt;
-  return v.as<std::string>();
+  return TextValue(v, key);
 }
 
-std::string Given(const val& options, const char* key) { return options[key].as<std::string>(); }
+std::string Given(const val& options, const char* key) { return TextValue(Field(options, key), key); }
+
+std::int32_t IntegerOf(const val& object, const char* key) { return IntegerValue(Field(object, key), key); }
+
+bool FlagOf(const val& object, const char* key) {
+  const val v = Field(object, key);
+  if (!v.isTrue() && !v.isFalse()) ThrowWrongType(key, "kein Wahrheitswert");
+  return v.isTrue();
+}
 
 const char* KindName(ErrorKind kind) {
   switch (kind) {
@@ -57,8 +94,16 @@ std::vector<std::string> LinesOf(const val& array) {
   if (!array.isArray()) return lines;
   const auto count = array["length"].as<unsigned>();
   lines.reserve(count);
-  for (unsigned i = 0; i < count; ++i) lines.push_back(array[i].as<std::string>());
+  for (unsigned i = 0; i < count; ++i) lines.push_back(TextValue(array[i], "Zeile"));
   return lines;
+}
+
+std::vector<int> IntegersOf(const val& array, const char* what) {
+  if (!array.isArray()) ThrowWrongType(what, "kein Array");
+  std::vector<int> integers;
+  const auto count = array["length"].as<unsigned>();
+  for (unsigned i = 0; i < count; ++i) integers.push_back(IntegerValue(array[i], what));
+  return integers;
 }
 
 val Result(const char* key, val value) {
@@ -91,6 +136,8 @@ val Run(const std::function<val()>& operation) {
     return ErrorResult(e, {});
   } catch (const std::exception& e) {
     return Result("failure", val(std::string(e.what())));
+  } catch (...) {
+    return Result("failure", val(std::string("Unbekannter Fehler im Rechenkern.")));
   }
 }
 

@@ -6,14 +6,21 @@
 //   {json}    a JSON text for the JavaScript side to parse,
 //   {error}   {message, kind, lines}: the error box's text with its period,
 //             the error's kind, the lines a travel operation wrote before it,
-//   {failure} the text of any other exception.
-// No exception ever leaves a binding: each runs its work through Run.
+//   {failure} the text of any other exception (a value of the wrong type
+//             among them, or memory that ran out).
+// No exception ever leaves a binding: each runs its work through Run. Every
+// value a binding takes is an emscripten::val whose type it checks before it
+// converts it (the accessors below): embind's own conversion of a value of the
+// wrong type throws in JavaScript, past the C++ destructors, and leaks the
+// memory and the handles the binding holds.
 #pragma once
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +42,27 @@ struct Settings {
 
 Settings SettingsOf(const emscripten::val& s);
 
+// A value of the wrong type: "'jahr' ist kein Text.", handed back as {failure}.
+class WrongType : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// A value checked for its type ("what" names it in the WrongType): a text, a
+// 32-bit integer (a number without fraction in range), a flag.
+std::string TextValue(const emscripten::val& v, const char* what);
+std::int32_t IntegerValue(const emscripten::val& v, const char* what);
+
+// object[key]; an object that is null or undefined is a WrongType.
+emscripten::val Field(const emscripten::val& object, const char* key);
+
 // The text of a key, or nullopt when the object leaves it out.
 std::optional<std::string> TextOf(const emscripten::val& options, const char* key);
 
-// The text of a key that the JavaScript side has made sure is there.
+// The text, integer or flag of a key that the JavaScript side has made sure is there.
 std::string Given(const emscripten::val& options, const char* key);
+std::int32_t IntegerOf(const emscripten::val& object, const char* key);
+bool FlagOf(const emscripten::val& object, const char* key);
 
 // The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
 const char* KindName(ErrorKind kind);
@@ -67,9 +90,11 @@ Calendar CalendarNamed(std::string_view name) {
 // An Earth day as a browser's date field holds it: "2272-04-30".
 std::string IsoDayText(CivilDate day);
 
-// A JavaScript array of texts, and the texts of one (anything else: none).
+// A JavaScript array of texts, and the texts of one (anything else: none);
+// the integers of an array.
 emscripten::val Lines(const std::vector<std::string>& lines);
 std::vector<std::string> LinesOf(const emscripten::val& array);
+std::vector<int> IntegersOf(const emscripten::val& array, const char* what);
 
 // {key: value}
 emscripten::val Result(const char* key, emscripten::val value);
@@ -84,7 +109,7 @@ emscripten::val ErrorResult(const CalcError& e, const std::vector<std::string>& 
 emscripten::val RunWritingLines(const LineBuffer& memo, const std::function<void()>& operation);
 
 // Runs one binding's work: its result, a CalcError as {error}, any other
-// exception as {failure}.
+// exception (std::bad_alloc too) as {failure}.
 emscripten::val Run(const std::function<emscripten::val()>& operation);
 
 }  // namespace orvik::web

@@ -195,6 +195,12 @@ val Plan(val options, val settings) {
   });
 }
 
+// ---- the settings' decimal separator, which the module writes numbers with
+
+val DecimalSeparator(val settings) {
+  return Run([&] { return Result("value", val(SettingsOf(settings).rs.decimalSeparator)); });
+}
+
 // ---- the calendar sheet: blatt
 
 val Blatt(val options, val settings) {
@@ -238,6 +244,7 @@ EMSCRIPTEN_BINDINGS(orvik) {
   emscripten::function("kridanErde", &KridanErde);
   emscripten::function("plan", &Plan);
   emscripten::function("blatt", &Blatt);
+  emscripten::function("decimalSeparator", &DecimalSeparator);
 }
 
 }  // namespace orvik::web

@@ -73,8 +73,8 @@ val JebeemPageNachJebeem(val page, val settings) {
 val JebeemPageNachErde(val page, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const JebeemBackFields fields{Given(page, "tag"), page["name1"].as<std::int32_t>(),
-                                  page["name2"].as<std::int32_t>(), Given(page, "jahr")};
+    const JebeemBackFields fields{Given(page, "tag"), IntegerOf(page, "name1"), IntegerOf(page, "name2"),
+                                  Given(page, "jahr")};
     return Result("value", val(ConvertJebeemToEarth(fields, s.rs)));
   });
 }
@@ -85,8 +85,8 @@ val JebeemPageJahrVerlassen(val page, val /*settings*/) {
 
 val JebeemPageJahrSchritt(val page, val /*settings*/) {
   return Run([&] {
-    return Result("value", val(SpinFieldSteppedText(Given(page, "jahr"), page["schritte"].as<std::int32_t>(),
-                                                    kJebeemYearField)));
+    return Result("value",
+                  val(SpinFieldSteppedText(Given(page, "jahr"), IntegerOf(page, "schritte"), kJebeemYearField)));
   });
 }
 

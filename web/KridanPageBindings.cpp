@@ -86,16 +86,16 @@ val KridanPageUmrechnen(val page, val settings) {
     // As the window: the reference picker, then the calendar.
     const TDateTime reference = ReadIsoDateTime(Given(page, "referenz"));
     const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.currentYear);
-    const std::vector<int> time = emscripten::vecFromJSArray<int>(page["uhrzeit"]);
+    const std::vector<int> time = IntegersOf(Field(page, "uhrzeit"), "uhrzeit");
     const TDateTime target =
         time.size() == 4 ? ComposeDateTime(day, TimeOfDay(time[0], time[1], time[2], time[3])) : day;
     KridanPageState state;
-    state.parameters = {Given(page, "reftag"),       Given(page, "refmonat"), Given(page, "refjahr"),
-                        Given(page, "tageslaenge"),  Given(page, "monate"),   Given(page, "monatslaenge"),
-                        page["dynamisch"].as<bool>()};
-    state.evenYearLengths = MemoTable(LinesOf(page["gerade"]));
-    state.oddYearLengths = MemoTable(LinesOf(page["ungerade"]));
-    state.monthNames = MemoTable(LinesOf(page["namen"]));
+    state.parameters = {Given(page, "reftag"),      Given(page, "refmonat"), Given(page, "refjahr"),
+                        Given(page, "tageslaenge"), Given(page, "monate"),   Given(page, "monatslaenge"),
+                        FlagOf(page, "dynamisch")};
+    state.evenYearLengths = MemoTable(LinesOf(Field(page, "gerade")));
+    state.oddYearLengths = MemoTable(LinesOf(Field(page, "ungerade")));
+    state.monthNames = MemoTable(LinesOf(Field(page, "namen")));
     return Result("value", val(KridanPageText(target, reference, state, s.rs)));
   });
 }

@@ -165,10 +165,10 @@ val PlannerPageStart(val settings) {
   });
 }
 
-val PlannerPageGiven(std::string given, val settings) {
+val PlannerPageGiven(val given, val settings) {
   return Run([&] {
     SettingsOf(settings);
-    const GivenMomentTexts texts = TextsOfGivenMoment(GivenOf(given));
+    const GivenMomentTexts texts = TextsOfGivenMoment(GivenOf(TextValue(given, "gegeben")));
     val result = val::object();
     result.set("caption", texts.rows);
     result.set("button", texts.button);
@@ -177,7 +177,7 @@ val PlannerPageGiven(std::string given, val settings) {
   });
 }
 
-val PlannerPageCalendar(val page, std::string to, val settings) {
+val PlannerPageCalendar(val page, val to, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val fields = val::object();
@@ -190,7 +190,7 @@ val PlannerPageCalendar(val page, std::string to, val settings) {
       // it is.
       return Result("value", fields);
     }
-    const Departure::Calendar calendar = CalendarOf(to);
+    const Departure::Calendar calendar = CalendarOf(TextValue(to, "to"));
     SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
     return Result("value", fields);
   });

@@ -49,7 +49,7 @@ using emscripten::val;
 
 SheetCalendar CalendarOf(const std::string& name) { return CalendarNamed<SheetCalendar>(name); }
 
-std::int32_t IndexOf(const val& choice, const char* key) { return choice[key].as<std::int32_t>(); }
+std::int32_t IndexOf(const val& choice, const char* key) { return IntegerOf(choice, key); }
 
 // The chosen row's fields: the calendar, its lists' indexes and its year.
 SheetRowChoice ChoiceOf(const val& choice) {
@@ -101,8 +101,7 @@ val IdValue(const SheetId& sheet) {
 }
 
 SheetId IdOf(const val& id) {
-  return {CalendarOf(Given(id, "kalender")), id["monat"].as<std::int32_t>(), id["name2"].as<std::int32_t>(),
-          id["jahr"].as<std::int32_t>()};
+  return {CalendarOf(Given(id, "kalender")), IntegerOf(id, "monat"), IntegerOf(id, "name2"), IntegerOf(id, "jahr")};
 }
 
 // "Now" as the browser hands it over; a text that is no moment in range
@@ -135,10 +134,10 @@ val SheetStart(val settings) {
   });
 }
 
-val SheetShow(val choice, std::string now, val settings) {
+val SheetShow(val choice, val now, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(now, s), s.rs);
+    const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(TextValue(now, "now"), s), s.rs);
     val result = val::object();
     result.set("blatt", view.sheet ? IdValue(view.sheet->id) : val::null());
     result.set("titel", view.title);
@@ -157,33 +156,34 @@ val SheetShow(val choice, std::string now, val settings) {
   });
 }
 
-val SheetSwitch(val shown, std::string to, val settings) {
+val SheetSwitch(val shown, val to, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    return Result("value", RowOf(SwitchedSheet(IdOf(shown), CalendarOf(to), s.rs)));
+    return Result("value", RowOf(SwitchedSheet(IdOf(shown), CalendarOf(TextValue(to, "to")), s.rs)));
   });
 }
 
-val SheetStep(val choice, bool forward, val settings) {
+val SheetStep(val choice, val forward, val settings) {
   return Run([&] {
     SettingsOf(settings);
-    return Result("value", RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward)));
+    return Result("value", RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward.isTrue())));
   });
 }
 
-val SheetToday(std::string calendar, std::string now, val settings) {
+val SheetToday(val calendar, val now, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    return Result("value", RowOf(SheetHolding(CalendarOf(calendar), ReadMomentText(now, s.rs, s.currentYear), s.rs)));
+    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
+                                              ReadMomentText(TextValue(now, "now"), s.rs, s.currentYear), s.rs)));
   });
 }
 
-val SheetHoldingMoment(std::string calendar, val moment, val settings) {
+val SheetHoldingMoment(val calendar, val moment, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     if (moment.isNull() || moment.isUndefined()) return Result("value", RowOf(kInitialSheet));
-    const Moment m = ReadMomentText(moment.as<std::string>(), s.rs, s.currentYear);
-    return Result("value", RowOf(SheetHolding(CalendarOf(calendar), m, s.rs)));
+    const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.currentYear);
+    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), m, s.rs)));
   });
 }
 

@@ -1,9 +1,36 @@
 # Writes the site (cmake -P): copies FILES (separated by "|") and the browser core CORE (its .wasm
 # beside it) into SITE_DIR, then writes precache.js, which the service worker
 # imports: the site's files (the worker keeps them for use without network),
-# and a version, the SHA-256 of their names and contents, that changes with
-# any of them.
+# each with its SHA-256 as Subresource Integrity writes it (a file the server
+# gives with other contents fails the worker's install), and a version, the
+# SHA-256 of their names and contents, that changes with any of them.
 cmake_minimum_required(VERSION 3.25)
+
+# A SHA-256 in hex as Subresource Integrity writes it, base64:
+# e3b0c442...b855 (of nothing) -> "sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="
+function(integrity_of hex out)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  set(base64 "")
+  # 32 bytes: ten groups of three bytes, four characters each, then two bytes
+  # (16 bits and two zero bits: three characters and "=").
+  foreach(at RANGE 0 60 6)
+    if(at LESS 60)
+      string(SUBSTRING "${hex}" ${at} 6 group)
+      math(EXPR bits "0x${group}")
+      set(shifts 18 12 6 0)
+    else()
+      string(SUBSTRING "${hex}" 60 4 group)
+      math(EXPR bits "0x${group} << 2")
+      set(shifts 12 6 0)
+    endif()
+    foreach(shift IN LISTS shifts)
+      math(EXPR index "(${bits} >> ${shift}) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 character)
+      string(APPEND base64 "${character}")
+    endforeach()
+  endforeach()
+  set(${out} "sha256-${base64}=" PARENT_SCOPE)
+endfunction()
 
 string(REPLACE "|" ";" FILES "${FILES}")
 get_filename_component(core_dir "${CORE}" DIRECTORY)
@@ -13,33 +40,32 @@ set(names "")
 foreach(file IN LISTS FILES ITEMS "${CORE}" "${core_dir}/${core_name}.wasm")
   get_filename_component(name "${file}" NAME)
   file(COPY_FILE "${file}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
-  # The worker itself is kept by the browser, not in the cache.
+  # The worker itself, and precache.js that it imports, are kept by the
+  # browser, not in the cache.
   if(NOT name STREQUAL "sw.js")
     list(APPEND names "${name}")
   endif()
 endforeach()
-# The list itself, which the page reads too.
-list(APPEND names "precache.js")
 list(SORT names)
 
 set(contents "")
 set(list "")
 foreach(name IN LISTS names)
-  if(NOT name STREQUAL "precache.js")
-    file(SHA256 "${SITE_DIR}/${name}" hash)
-    string(APPEND contents "${name} ${hash}\n")
-  endif()
-  string(APPEND list "\n    \"${name}\",")
+  file(SHA256 "${SITE_DIR}/${name}" hash)
+  string(APPEND contents "${name} ${hash}\n")
+  integrity_of("${hash}" integrity)
+  string(APPEND list "\n    \"${name}\": \"${integrity}\",")
 endforeach()
 string(SHA256 version "${contents}")
 string(SUBSTRING "${version}" 0 16 version)
 
 set(text "// Written by the build: the site's files, which the service worker keeps,
-// and their version, which changes with the name or contents of any of them.
+// each with its SHA-256 as Subresource Integrity writes it, and their
+// version, which changes with the name or contents of any of them.
 self.orvikPrecache = {
   version: \"${version}\",
-  files: [${list}
-  ],
+  files: {${list}
+  },
 };
 ")
 # Rewritten only when it changes, so an unchanged site keeps its worker.

@@ -30,7 +30,7 @@ val TravelButton(val page, val settings) {
     const TravelFields fields{Given(page, "faktor"), Given(page, "strecke"), Given(page, "tage"),
                               Given(page, "stunden"), Given(page, "minuten")};
     LineBuffer memo;
-    memo.lines = LinesOf(page["memo"]);
+    memo.lines = LinesOf(Field(page, "memo"));
     return RunWritingLines(memo, [&] { Operation(fields, memo, s.rs); });
   });
 }

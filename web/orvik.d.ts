@@ -1,14 +1,35 @@
 // SPDX-License-Identifier: MIT
 // Orvik-Messer's calculators as a JavaScript module: one function per `orvik`
 // subcommand, each taking the subcommand's options and arguments as texts.
+//
+// Every text is at most 1048576 UTF-16 code units long (its String length,
+// 1 MiB) and well-formed (no lone surrogate); another is a TypeError, before
+// anything is computed.
 
 /** The regional settings of a call: "de-DE" or "de_DE.UTF-8", "en-US" or
  * "en_US.UTF-8", and "C" give exactly the window's and orvik's settings;
  * another locale takes its separators and short date format from the
- * runtime's Intl data, with four-digit years. Left out: the runtime's locale. */
+ * runtime's Intl data, with four-digit years. Left out: the runtime's locale.
+ * A locale Intl does not know, or whose dates could not be read back (marks
+ * such as U+200F between their fields, as in ar-EG, or other digits), is a
+ * RangeError "unbekanntes Gebietsschema '...'". */
 export interface LocaleOption {
   locale?: string;
 }
+
+/** A number's text, or the number: written as the shortest decimal that reads
+ * back as the same double, without exponent, with the settings' decimal
+ * separator and no group separator (4.2 -> "4,2" under de-DE, 30000 ->
+ * "30000", 1e21 -> "1000000000000000000000", 1e-7 -> "0.0000001" under C).
+ * NaN, Infinity and -Infinity are a TypeError. */
+export type NumberText = string | number;
+
+/** An Earth day's text, or a Date for its local date ("2271-08-15"). An invalid Date is a TypeError. */
+export type DayText = string | Date;
+
+/** An Earth moment's text, or a Date for its local date and time to the
+ * minute ("2271-08-15T13:30"). An invalid Date is a TypeError. */
+export type MomentText = string | Date;
 
 /** The kinds of error, one for each kind of the calculators' errors. */
 export type OrvikErrorKind =
@@ -70,51 +91,68 @@ export interface SheetDayObject extends MomentObject {
   wochentag: string;
 }
 
+/** A date in parts or as one text, never both. */
 export type JebeemDate =
-  | { tag: string; name1: string; name2?: string; jahr: string }
-  | { text: string };
+  | { tag: NumberText; name1: string; name2?: string; jahr: NumberText; text?: never }
+  | { text: string; tag?: never; name1?: never; name2?: never; jahr?: never };
 
 export type KridanDate =
-  | { tag: string; monat: string; jahr: string; stunde?: string }
-  | { text: string };
+  | { tag: NumberText; monat: NumberText; jahr: NumberText; stunde?: NumberText; text?: never }
+  | { text: string; tag?: never; monat?: never; jahr?: never; stunde?: never };
 
+/** The planner's moments: a departure or an arrival, in one of the calendars. */
+interface PlanMoments {
+  abreise: MomentText;
+  abreiseJebeem: string;
+  abreiseKridan: string;
+  ankunft: MomentText;
+  ankunftJebeem: string;
+  ankunftKridan: string;
+}
+
+/** At most the one moment K, the others left out. */
+type OnlyMoment<K extends keyof PlanMoments> = { [P in K]?: PlanMoments[P] } & {
+  [P in Exclude<keyof PlanMoments, K>]?: never;
+};
+
+/** A departure or an arrival at most (none: the initial departure). */
 export type PlanOptions = {
-  faktor?: string;
-  strecke?: string;
+  faktor?: NumberText;
+  strecke?: NumberText;
 } & (
-  | { abreise?: string }
-  | { abreiseJebeem?: string }
-  | { abreiseKridan?: string }
-  | { ankunft?: string }
-  | { ankunftJebeem?: string }
-  | { ankunftKridan?: string }
+  | OnlyMoment<"abreise">
+  | OnlyMoment<"abreiseJebeem">
+  | OnlyMoment<"abreiseKridan">
+  | OnlyMoment<"ankunft">
+  | OnlyMoment<"ankunftJebeem">
+  | OnlyMoment<"ankunftKridan">
 );
 
 export type SheetOptions =
-  | { kalender: "erde" | "kridan"; monat: string; jahr: string; monate?: string }
-  | { kalender: "jebeem"; name1: string; name2?: string; jahr: string; monate?: string };
+  | { kalender: "erde" | "kridan"; monat: NumberText; jahr: NumberText; monate?: NumberText }
+  | { kalender: "jebeem"; name1: string; name2?: string; jahr: NumberText; monate?: NumberText };
 
 export interface Orvik {
   /** "berechne Reisedauer": the memo's lines. */
-  reisedauer(options?: { faktor?: string; strecke?: string }, settings?: LocaleOption): string[];
+  reisedauer(options?: { faktor?: NumberText; strecke?: NumberText }, settings?: LocaleOption): string[];
   /** "berechne Strecke": the memo's lines. */
   strecke(
-    options?: { faktor?: string; tage?: string; stunden?: string; minuten?: string },
+    options?: { faktor?: NumberText; tage?: NumberText; stunden?: NumberText; minuten?: NumberText },
     settings?: LocaleOption,
   ): string[];
   /** "berechne ÜL-Faktor": the memo's lines. */
   faktor(
-    options?: { strecke?: string; tage?: string; stunden?: string; minuten?: string },
+    options?: { strecke?: NumberText; tage?: NumberText; stunden?: NumberText; minuten?: NumberText },
     settings?: LocaleOption,
   ): string[];
   /** The J'ebeem date of an Earth date and the day count that `orvik jebeem --tage` appends ("" for the epoch). */
-  jebeem(options?: { datum?: string }, settings?: LocaleOption): { text: string; tage: string };
+  jebeem(options?: { datum?: DayText }, settings?: LocaleOption): { text: string; tage: string };
   /** The Earth date of a J'ebeem date; name2 left out, name1 is the pair "NAME1'NAME2". */
   erde(options: JebeemDate, settings?: LocaleOption): string;
   /** The Kridan date and hour of an Earth date. */
-  kridan(options?: { datum?: string }, settings?: LocaleOption): string;
+  kridan(options?: { datum?: DayText }, settings?: LocaleOption): string;
   /** A moment in all three calendars. */
-  alle(options?: { zeitpunkt?: string }, settings?: LocaleOption): MomentObject;
+  alle(options?: { zeitpunkt?: MomentText }, settings?: LocaleOption): MomentObject;
   /** The moment at which a Kridan hour begins. */
   kridanErde(options: KridanDate, settings?: LocaleOption): MomentObject;
   /** The journey planner: from a departure or to an arrival in any of the three calendars. */

@@ -9,11 +9,14 @@
 //     // "17. Tsempir-Dan 11562   15 Uhr 30 Min."
 //
 // Each function takes the subcommand's options and arguments as an object of
-// texts, keys in camelCase; a key left out takes orvik's default. The object
-// {locale} last chooses the regional settings. A wrong value throws an
-// OrvikError; a wrong key or a value that is no text, a TypeError.
+// texts, keys in camelCase; a key left out takes orvik's default. A number
+// stands for its text where a number is meant (faktor: 4.2 -> "4,2" under
+// de-DE), a Date for its local date or moment where a date is meant. The
+// object {locale} last chooses the regional settings. A wrong value throws an
+// OrvikError; a wrong key or a value of the wrong type, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
 import { settingsOf as regionalSettings } from "./regional.mjs";
+import { checkText } from "./texts.mjs";
 
 // A wrong value: the error box's text (with its period), the kind of error
 // and the lines a travel operation wrote before it.
@@ -39,6 +42,12 @@ const KEYS = {
   plan: ["abreise", "abreiseJebeem", "abreiseKridan", "ankunft", "ankunftJebeem", "ankunftKridan", "faktor", "strecke"],
   blatt: ["kalender", "monat", "name1", "name2", "jahr", "monate"],
 };
+
+// The keys that take a number besides its text, an Earth day's Date (its
+// local date) or an Earth moment's Date (its local date and time to the minute).
+const NUMBER_KEYS = new Set(["faktor", "strecke", "tage", "stunden", "minuten", "tag", "jahr", "stunde", "monat", "monate"]);
+const DAY_KEYS = new Set(["datum"]);
+const MOMENT_KEYS = new Set(["zeitpunkt", "abreise", "ankunft"]);
 
 function given(options, key) {
   return options[key] !== undefined;
@@ -94,9 +103,55 @@ function requireForm(name, options) {
   }
 }
 
+// A number as the shortest decimal that reads back as the same double,
+// without exponent, with `decimalSeparator`:
+//   4.2 -> "4,2" (","), 30000 -> "30000", 1e21 -> "1000000000000000000000",
+//   1.5e-7 -> "0.00000015", -0 -> "-0"
+function numberText(number, decimalSeparator) {
+  let text = Object.is(number, -0) ? "-0" : String(number);
+  const e = text.indexOf("e");
+  if (e >= 0) {
+    const sign = text.startsWith("-") ? "-" : "";
+    const [whole, fraction = ""] = text.slice(sign.length, e).split(".");
+    const digits = whole + fraction;
+    // Where the decimal point goes among the digits.
+    const point = whole.length + Number(text.slice(e + 1));
+    if (point <= 0) text = `${sign}0.${"0".repeat(-point)}${digits}`;
+    else if (point >= digits.length) text = sign + digits + "0".repeat(point - digits.length);
+    else text = `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+  }
+  return text.replace(".", decimalSeparator);
+}
+
+// A Date's local date, "2271-08-15", and with `minutes` its time, "2271-08-15T13:30".
+function dateText(date, minutes) {
+  const pad = (value, width) => String(Math.abs(value)).padStart(width, "0");
+  const year = date.getFullYear();
+  const day = `${year < 0 ? "-" : ""}${pad(year, 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`;
+  return minutes ? `${day}T${pad(date.getHours(), 2)}:${pad(date.getMinutes(), 2)}` : day;
+}
+
+// A value as the bindings take it: a text as it is, a number or a Date where
+// its key takes one; anything else a TypeError.
+function textOf(name, key, value, decimalSeparator) {
+  const what = `${name}: '${key}'`;
+  if (typeof value === "number" && NUMBER_KEYS.has(key)) {
+    if (!Number.isFinite(value)) throw new TypeError(`${what} ist keine endliche Zahl`);
+    return numberText(value, decimalSeparator());
+  }
+  if (value instanceof Date && (DAY_KEYS.has(key) || MOMENT_KEYS.has(key))) {
+    if (Number.isNaN(value.getTime())) throw new TypeError(`${what} ist kein gültiges Date`);
+    return dateText(value, MOMENT_KEYS.has(key));
+  }
+  if (typeof value !== "string") throw new TypeError(`${what} ist kein Text`);
+  checkText(value, what);
+  return value;
+}
+
 // The options as the bindings take them: the keys the function knows, each
-// a text; the others a TypeError.
-function checkedOptions(name, options) {
+// a text; the others a TypeError. decimalSeparator() gives the settings'
+// separator for a number.
+function checkedOptions(name, options, decimalSeparator) {
   if (options === undefined || options === null) options = {};
   if (typeof options !== "object") throw new TypeError(`${name}: ein Objekt mit Texten erwartet`);
   const keys = KEYS[name];
@@ -104,8 +159,7 @@ function checkedOptions(name, options) {
   for (const [key, value] of Object.entries(options)) {
     if (!keys.includes(key)) throw new TypeError(`${name}: unbekannter Schlüssel '${key}'; bekannt: ${keys.join(", ")}`);
     if (value === undefined) continue;
-    if (typeof value !== "string") throw new TypeError(`${name}: '${key}' ist kein Text`);
-    checked[key] = value;
+    checked[key] = textOf(name, key, value, decimalSeparator);
   }
   requireForm(name, checked);
   return checked;
@@ -118,14 +172,37 @@ function settingsOf(name, last) {
   }
   const locale = last?.locale;
   if (locale !== undefined && typeof locale !== "string") throw new TypeError(`${name}: locale ist kein Text`);
+  if (locale !== undefined) checkText(locale, `${name}: locale`);
   return regionalSettings(locale);
 }
 
-// Creates the module: its WebAssembly instantiated once, the functions bound to it.
+// Creates the module: its WebAssembly instantiated, the functions bound to it.
+// A second instance waits beside it: a call that breaks the instance (memory
+// that ran out aborts it) throws an Error, and the spare takes over for the
+// next call while a new spare is made.
 export default async function createOrvik() {
-  const core = await createOrvikCore();
+  // An aborted instance's own report is the Error's message.
+  const make = () => createOrvikCore({ printErr: () => {} });
+  let [core, spare] = await Promise.all([make(), make()]);
+  const replaceCore = () => {
+    core = spare;
+    spare = null;
+    make().then((made) => {
+      if (core === null) core = made;
+      else spare = made;
+    });
+  };
   const call = (name, options, last) => {
-    const result = core[name](checkedOptions(name, options), settingsOf(name, last));
+    if (core === null) throw new Error("Der Rechenkern wird nach einem Ausfall neu geladen.");
+    const settings = settingsOf(name, last);
+    const checked = checkedOptions(name, options, () => core.decimalSeparator(settings).value);
+    let result;
+    try {
+      result = core[name](checked, settings);
+    } catch (failure) {
+      replaceCore();
+      throw new Error(`Der Rechenkern ist ausgefallen: ${failure?.message ?? failure}`, { cause: failure });
+    }
     if (result.error !== undefined) throw new OrvikError(result.error);
     if (result.failure !== undefined) throw new Error(result.failure);
     return result.json !== undefined ? JSON.parse(result.json) : result.value;

@@ -4,7 +4,7 @@
 // wires the page tabs, the settings choice and the service worker, and marks
 // the document ready (<html data-orvik="bereit">) once every page is built.
 import createOrvikPageCore from "./orvik-page-core.mjs";
-import { localeTag, settingsOf } from "./regional.mjs";
+import { localeTag, runtimeLocale, settingsOf } from "./regional.mjs";
 import { createContext, firstInTabOrder } from "./ui.mjs";
 
 // The pages in the window's order, each a module with build(panel, ctx) for
@@ -41,20 +41,42 @@ function rememberLocale(locale) {
   }
 }
 
+// The settings when neither a choice nor the browser's language is usable.
+const DEFAULT_LOCALE = "de-DE";
+
 // ?locale=... wins; else the remembered choice; else (undefined) the
-// browser's language through Intl. An unusable name counts as none.
+// browser's language through Intl; else DEFAULT_LOCALE. A locale that
+// regional.mjs refuses (a name Intl does not take, a locale whose dates would
+// not read back, as ar-EG's) is passed over with a note:
+// {locale, refused: [the refusals' messages]}.
 function chosenLocale() {
-  const candidates = [new URLSearchParams(location.search).get("locale") || undefined, rememberedLocale()];
-  for (const locale of candidates) {
-    if (locale === undefined) continue;
+  const refused = [];
+  const usable = (locale) => {
     try {
       settingsOf(locale);
-      return locale;
-    } catch {
-      // not a locale name Intl takes
+      return true;
+    } catch (error) {
+      refused.push(error.message);
+      return false;
     }
-  }
-  return undefined;
+  };
+  const candidates = [new URLSearchParams(location.search).get("locale") || undefined, rememberedLocale()];
+  const chosen = candidates.find((locale) => locale !== undefined && usable(locale));
+  if (chosen !== undefined) return { locale: chosen, refused };
+  return { locale: usable(undefined) ? undefined : DEFAULT_LOCALE, refused };
+}
+
+// The note beside the settings choice on what was refused and what counts
+// instead: "Diese Einstellungen lassen sich nicht verwenden: unbekanntes
+// Gebietsschema 'ar-EG': ... Es gelten die Einstellungen des Browsers (de-DE)."
+function showRefusedLocales(refused, locale) {
+  if (refused.length === 0) return;
+  const note = document.createElement("p");
+  note.id = "einstellungen_hinweis";
+  note.setAttribute("role", "status");
+  const instead = locale === undefined ? `des Browsers (${localeTag(runtimeLocale())})` : localeTag(locale);
+  note.textContent = `Diese Einstellungen lassen sich nicht verwenden: ${refused.join("; ")}. Es gelten die Einstellungen ${instead}.`;
+  document.querySelector(".einstellungen").after(note);
 }
 
 // The visible choice shows the settings in use; changing it remembers the
@@ -156,7 +178,8 @@ function registerServiceWorker() {
 
 async function start() {
   const loading = document.getElementById("laden");
-  const locale = chosenLocale();
+  const { locale, refused } = chosenLocale();
+  showRefusedLocales(refused, locale);
   wireLocaleChoice(locale);
   wireTabs();
   const container = document.getElementById(SHEET.container);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The module's own surface: the locale names and their spellings, locales
-// from the runtime's data, keys and values checked before any computation,
-// and OrvikError's fields.
+// from the runtime's data and those refused, keys and values checked before
+// any computation, numbers and Dates for texts, and OrvikError's fields.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 
@@ -49,14 +49,128 @@ describe("locales", () => {
   });
 
   test("a locale Intl does not know is a RangeError", () => {
-    assert.throws(() => orvik.kridan({}, { locale: "not a locale!" }), RangeError);
+    assert.throws(
+      () => orvik.kridan({}, { locale: "not a locale!" }),
+      (e) => e instanceof RangeError && e.message === "unbekanntes Gebietsschema 'not a locale!'",
+    );
+  });
+
+  test("a locale is refused unless its dates read back: ar-EG's marks between the fields refuse it", () => {
+    for (const locale of ["ar-EG", "ar_EG.UTF-8", "ar-SA"]) {
+      assert.throws(
+        () => orvik.alle({}, { locale }),
+        (e) => e instanceof RangeError && /^unbekanntes Gebietsschema '.+': seine Datumsangaben/.test(e.message),
+        locale,
+      );
+    }
+    // Every other locale writes dates that read back as the same moment
+    // (not bg-BG and mk-MK: their dates end in "г.", which the date readers
+    // of every face take as no date).
+    const locales = [
+      "af-ZA", "am-ET", "ar-AE", "ar-DZ", "ar-MA", "az-AZ", "be-BY", "bn-BD", "bs-BA", "ca-ES", "cs-CZ",
+      "cy-GB", "da-DK", "de-AT", "de-CH", "el-GR", "en-AU", "en-CA", "en-IN", "en-ZA", "es-ES", "es-MX", "et-EE",
+      "eu-ES", "fa-IR", "fi-FI", "fil-PH", "fr-CA", "fr-CH", "ga-IE", "gl-ES", "gu-IN", "he-IL", "hi-IN", "hr-HR",
+      "hu-HU", "hy-AM", "id-ID", "is-IS", "it-IT", "ka-GE", "kk-KZ", "km-KH", "kn-IN", "ko-KR", "ky-KG", "lo-LA",
+      "lt-LT", "lv-LV", "ml-IN", "mn-MN", "mr-IN", "ms-MY", "my-MM", "nb-NO", "ne-NP", "pa-IN", "pl-PL",
+      "ps-AF", "pt-BR", "pt-PT", "ro-RO", "ru-RU", "si-LK", "sk-SK", "sl-SI", "sq-AL", "sr-RS", "sv-SE", "sw-KE",
+      "ta-IN", "te-IN", "th-TH", "tr-TR", "uk-UA", "ur-PK", "uz-UZ", "vi-VN", "zh-CN", "zh-HK", "zh-TW", "zu-ZA",
+    ];
+    const refused = [];
+    for (const locale of locales) {
+      let erde;
+      try {
+        erde = orvik.alle({ zeitpunkt: "2271-08-15T13:30" }, { locale }).erde;
+      } catch (e) {
+        assert.ok(e instanceof RangeError && e.message.startsWith(`unbekanntes Gebietsschema '${locale}'`), locale);
+        refused.push(locale);
+        continue;
+      }
+      assert.equal(orvik.alle({ zeitpunkt: erde }, { locale }).zeitpunkt, "2271-08-15T13:30", `${locale}: ${erde}`);
+    }
+    // Most of them are not refused.
+    assert.ok(refused.length < locales.length / 4, `refused: ${refused.join(", ")}`);
+  });
+
+  test("a known locale in another spelling of its tag is the known one", () => {
+    const write = (locale) => orvik.reisedauer({}, { locale })[1];
+    assert.equal(write("de-de"), write("de-DE"));
+    assert.equal(write("EN_us.UTF-8"), write("en-US"));
+  });
+});
+
+describe("numbers and Dates", () => {
+  test("a number is the shortest decimal that reads back as it, in the settings' notation without groups", () => {
+    const cases = [
+      // [locale, numbers, the same as texts]
+      ["de-DE", { faktor: 30000, strecke: 4.2 }, { faktor: "30000", strecke: "4,2" }],
+      ["C", { faktor: 30000, strecke: 4.2 }, { faktor: "30000", strecke: "4.2" }],
+      ["fr-FR", { faktor: 1234567.5, strecke: 0.1 + 0.2 }, { faktor: "1234567,5", strecke: "0,30000000000000004" }],
+      ["de-DE", { faktor: 1e21, strecke: 1e-7 }, { faktor: "1000000000000000000000", strecke: "0,0000001" }],
+      ["en-US", { faktor: 1.5e-7, strecke: 2.5e22 }, { faktor: "0.00000015", strecke: "25000000000000000000000" }],
+      ["C", { faktor: -5, strecke: 120 }, { faktor: "-5", strecke: "120" }],
+    ];
+    for (const [locale, numbers, texts] of cases) {
+      const run = (options) => {
+        try {
+          return orvik.reisedauer(options, { locale });
+        } catch (e) {
+          return e.message;
+        }
+      };
+      assert.deepEqual(run(numbers), run(texts), `${locale} ${JSON.stringify(texts)}`);
+    }
+    // The text the core is given shows in its message.
+    const integerMessage = (tag) => {
+      try {
+        orvik.kridanErde({ tag, monat: 1, jahr: 11562 }, { locale: "de-DE" });
+      } catch (e) {
+        return e.message;
+      }
+      return null;
+    };
+    assert.equal(integerMessage(1.5), "'1,5' ist kein gültiger Integerwert.");
+    assert.equal(integerMessage(1e21), "'1000000000000000000000' ist kein gültiger Integerwert.");
+    assert.equal(integerMessage(5e-324), `'0,${"0".repeat(323)}5' ist kein gültiger Integerwert.`);
+    assert.deepEqual(orvik.strecke({ tage: 3, faktor: 30000 }, { locale: "de-DE" }), orvik.strecke({ tage: "3", faktor: "30000" }, { locale: "de-DE" }));
+  });
+
+  test("a Date is its local date where a day is meant, its local date and time to the minute where a moment is", () => {
+    const de = { locale: "de-DE" };
+    const date = new Date(2271, 7, 15, 13, 30, 59, 999);
+    assert.equal(orvik.kridan({ datum: date }, de), orvik.kridan({ datum: "15.08.2271" }, de));
+    assert.deepEqual(orvik.jebeem({ datum: new Date(2272, 3, 30, 23, 59) }, de), orvik.jebeem({ datum: "30.04.2272" }, de));
+    assert.equal(orvik.alle({ zeitpunkt: date }, de).zeitpunkt, "2271-08-15T13:30");
+    assert.deepEqual(orvik.plan({ ankunft: date }, de), orvik.plan({ ankunft: "15.08.2271 13:30" }, de));
+    // Four-digit years, and a year beyond them for the core to refuse.
+    const first = new Date(2000, 0, 1, 0, 5);
+    first.setFullYear(1);
+    assert.equal(orvik.alle({ zeitpunkt: first }, de).zeitpunkt, "0001-01-01T00:05");
+    assert.throws(
+      () => orvik.alle({ zeitpunkt: new Date(10000, 0, 1) }, de),
+      (e) => e instanceof OrvikError && e.message === "'10000-01-01T00:00' ist kein gültiger Zeitpunkt.",
+    );
+  });
+
+  test("NaN, Infinity, an invalid Date and a number or Date where none is meant are TypeErrors", () => {
+    const cases = [
+      ["NaN", () => orvik.reisedauer({ faktor: NaN })],
+      ["Infinity", () => orvik.plan({ strecke: Infinity })],
+      ["-Infinity", () => orvik.strecke({ tage: -Infinity })],
+      ["an invalid Date", () => orvik.alle({ zeitpunkt: new Date("x") })],
+      ["a Date for a number", () => orvik.reisedauer({ faktor: new Date() })],
+      ["a number for a name", () => orvik.erde({ tag: 6, name1: 5, jahr: 524 })],
+      ["a number for a moment", () => orvik.alle({ zeitpunkt: 0 })],
+      ["a Date for a Kridan moment", () => orvik.plan({ abreiseKridan: new Date() })],
+      ["a number for the calendar", () => orvik.blatt({ kalender: 1, monat: 1, jahr: 2271 })],
+    ];
+    for (const [what, call] of cases) assert.throws(call, TypeError, what);
   });
 });
 
 describe("keys and values", () => {
   const cases = [
     ["an unknown key", () => orvik.reisedauer({ faktr: "1" }, { locale: "C" }), /unbekannter Schlüssel 'faktr'/],
-    ["a value that is no text", () => orvik.reisedauer({ faktor: 1 }, { locale: "C" }), /'faktor' ist kein Text/],
+    ["a value that is no text", () => orvik.reisedauer({ faktor: true }, { locale: "C" }), /'faktor' ist kein Text/],
     ["a date in parts without its year", () => orvik.erde({ tag: "1", name1: "Nargo" }, { locale: "C" }), /'jahr' fehlt/],
     ["a date as text and in parts", () => orvik.kridanErde({ text: "1 2 3", tag: "1" }, { locale: "C" }), /'tag' passt nicht/],
     ["two departures", () => orvik.plan({ abreise: "2271-08-15", abreiseKridan: "1 1 11562" }), /nur eine Abreise/],

@@ -38,6 +38,9 @@ SHEET = "frm_kalenderblatt"
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site; while its server is `down`, answers nothing (the
+    connection closed: a network error)."""
+
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -46,6 +49,10 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".svg": "image/svg+xml",
     }
+
+    def handle(self):
+        if not getattr(self.server, "down", False):
+            super().handle()
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         pass
@@ -63,7 +70,8 @@ class _ExtraFilesHandler(_QuietHandler):
 
 class SiteServer:
     """Python's http.server on build/web/site, on a free port of 127.0.0.1;
-    `extra` ({"/name.html": path}) adds files of the tools beside the site's."""
+    `extra` ({"/name.html": path}) adds files of the tools beside the site's;
+    `down` set, it answers nothing, as if the network were gone."""
 
     def __init__(self, directory=SITE, extra=None):
         if not (Path(directory) / "index.html").is_file():
@@ -77,6 +85,14 @@ class SiteServer:
         self.origin = f"http://127.0.0.1:{self._server.server_address[1]}"
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
+
+    @property
+    def down(self):
+        return getattr(self._server, "down", False)
+
+    @down.setter
+    def down(self, value):
+        self._server.down = value
 
     def stop(self):
         if self._server is None:

@@ -59,6 +59,22 @@ class ErrorDialog(unittest.TestCase):
                 page.close_dialog()
                 self.assertEqual(page.active(), focus)
 
+    def test_a_lone_surrogate_is_refused_before_the_core(self):
+        page = self.page
+        page.open()
+        page.show("tab_reiseplaner")
+        page.js("document.getElementById('inp_rp_faktor').value = '30000\\uD800';")
+        page.click("cmd_rp_ankunft")
+        dialog = page.dialog()
+        self.assertTrue(dialog["open"], "the dialog opens")
+        self.assertEqual(
+            dialog["text"], "plannerPageCompute[0].inp_rp_faktor: kein gültiger Text (ein einzelnes UTF-16-Surrogat)"
+        )
+        page.close_dialog()
+        page.set("inp_rp_faktor", "30000")
+        page.click("cmd_rp_ankunft")
+        self.assertEqual(page.cells("tbl_rp_ergebnis"), initial_planner_cells())
+
 
 class Enter(unittest.TestCase):
     """Return and keypad Enter compute where the window does: in every field
@@ -175,6 +191,39 @@ class Settings(unittest.TestCase):
                 ("locale=de_DE.UTF-8", "de", "?locale=de_DE.UTF-8 over the remembered en-US"),
             ]
         )
+
+    def test_a_locale_whose_dates_would_not_read_back(self):
+        """ar-EG puts marks between a date's fields: as ?locale= it is passed
+        over for the browser's language, as the browser's language for de-DE,
+        each time with a note; dates and numbers are German."""
+        page = self.page
+        note = (
+            "Diese Einstellungen lassen sich nicht verwenden: unbekanntes Gebietsschema 'ar-EG': "
+            "seine Datumsangaben ließen sich nicht lesen. Es gelten die Einstellungen "
+        )
+        cases = [
+            ("locale=ar-EG", "de-DE", note + "des Browsers (de-DE)."),
+            (None, "ar-EG", note + "de-DE."),
+        ]
+        for query, language, expected in cases:
+            with self.subTest(query=query, language=language):
+                self.set_browser_language(language)
+                try:
+                    page.open(query)
+                    self.assertEqual(page.text("einstellungen_hinweis"), expected)
+                    self.assertEqual(self.memo(), self.german)
+                    page.show("tab_reiseplaner")
+                    page.click("cmd_rp_ankunft")
+                    self.assertEqual(page.cells("tbl_rp_ergebnis"), initial_planner_cells())
+                finally:
+                    self.set_browser_language("de-DE")
+        page.open("locale=de-DE")
+        self.assertFalse(page.js("return !!document.getElementById('einstellungen_hinweis')"), "no note for de-DE")
+
+    def set_browser_language(self, language):
+        # An override in effect is cleared before another is set.
+        self.page.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
+        self.page.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// Calls orvik.d.ts must refuse: tsc fails on any of them that type-checks
+// ("Unused '@ts-expect-error' directive").
+import createOrvik from "orvik-messer";
+
+export async function calls(): Promise<void> {
+  const orvik = await createOrvik();
+  // @ts-expect-error two moments: a departure and an arrival
+  orvik.plan({ abreise: "15.08.2271", ankunft: "16.08.2271" });
+  // @ts-expect-error two departures
+  orvik.plan({ abreise: new Date(), abreiseKridan: "1 1 11562" });
+  // @ts-expect-error two arrivals
+  orvik.plan({ ankunftJebeem: "6. Vriha'vriha 524", ankunftKridan: "1 1 11562" });
+  // @ts-expect-error a Kridan moment is no Date
+  orvik.plan({ abreiseKridan: new Date() });
+  // @ts-expect-error a date as one text and in parts
+  orvik.erde({ text: "6. Vriha'vriha 524", tag: 6, name1: "Vriha", jahr: 524 });
+  // @ts-expect-error a date as one text and in parts
+  orvik.kridanErde({ text: "19. Tsempir-Dan 11562", jahr: 11562 });
+  // @ts-expect-error a J'ebeem sheet has no monat
+  orvik.blatt({ kalender: "jebeem", monat: 1, name1: "Nargo", jahr: 1 });
+  // @ts-expect-error an unknown key
+  orvik.reisedauer({ faktr: 1 });
+  // @ts-expect-error a month name is no number
+  orvik.erde({ tag: 6, name1: 5, jahr: 524 });
+  // @ts-expect-error a factor is no Date
+  orvik.reisedauer({ faktor: new Date() });
+  // @ts-expect-error a locale is a text
+  orvik.kridan({}, { locale: 7 });
+}

@@ -10,20 +10,38 @@ export const MAX_TEXT_LENGTH = 1024 * 1024;
 // A high surrogate without its low one, or a low one without its high one.
 const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
 
+// What is wrong with a text, or null: "1048577 Zeichen, mehr als 1048576",
+// "kein gültiger Text (ein einzelnes UTF-16-Surrogat)".
+export function textFault(text) {
+  if (text.length > MAX_TEXT_LENGTH) return `${text.length} Zeichen, mehr als ${MAX_TEXT_LENGTH}`;
+  if (LONE_SURROGATE.test(text)) return "kein gültiger Text (ein einzelnes UTF-16-Surrogat)";
+  return null;
+}
+
 // Throws a TypeError naming `what` ("kridan: 'datum'") for a text that is too
 // long or holds a lone surrogate.
 export function checkText(text, what) {
-  if (text.length > MAX_TEXT_LENGTH) {
-    throw new TypeError(`${what}: ${text.length} Zeichen, mehr als ${MAX_TEXT_LENGTH}`);
-  }
-  if (LONE_SURROGATE.test(text)) throw new TypeError(`${what}: kein gültiger Text (ein einzelnes UTF-16-Surrogat)`);
+  const fault = textFault(text);
+  if (fault !== null) throw new TypeError(`${what}: ${fault}`);
 }
 
-// checkText for every text in `value`, in its arrays and objects too.
-export function checkTexts(value, what) {
-  if (typeof value === "string") checkText(value, what);
-  else if (Array.isArray(value)) value.forEach((item, i) => checkTexts(item, `${what}[${i}]`));
-  else if (value !== null && typeof value === "object") {
-    for (const [key, item] of Object.entries(value)) checkTexts(item, `${what}.${key}`);
+// The first faulty text in `value`, in its arrays and objects too, as
+// {key, fault} (key: the object key it stands under, or null), or null.
+export function firstTextFault(value, key = null) {
+  if (typeof value === "string") {
+    const fault = textFault(value);
+    return fault === null ? null : { key, fault };
   }
+  if (Array.isArray(value)) {
+    for (const item of value) {
+      const found = firstTextFault(item, key);
+      if (found) return found;
+    }
+  } else if (value !== null && typeof value === "object") {
+    for (const [k, item] of Object.entries(value)) {
+      const found = firstTextFault(item, k);
+      if (found) return found;
+    }
+  }
+  return null;
 }

@@ -6,7 +6,7 @@
 //
 // A page module exports `build(panel, ctx)`; app.mjs makes the context once
 // (createContext) and hands it to every page.
-import { checkTexts } from "./texts.mjs";
+import { firstTextFault } from "./texts.mjs";
 
 // A wrong value, as a core function reports it: the error box's text (with
 // its period), the kind of error, the lines a travel operation wrote before
@@ -91,7 +91,8 @@ export function run(handler) {
 //   call(name, ...args)        core[name](...args, settings()): the result's value
 //                              (a {json} result parsed); {error} throws a PageError,
 //                              any other failure an Error; a text too long or
-//                              not well-formed (texts.mjs) a TypeError
+//                              not well-formed (texts.mjs) a PageError on the
+//                              field that holds it
 //   run(handler)               runs a handler, errors shown in the dialog
 //   openSheet(calendar, moment) opens the Kalenderblatt (calendar "erde",
 //                              "jebeem" or "kridan"; moment as the planner
@@ -107,7 +108,11 @@ export function createContext({ core, settings, openSheet }) {
     call(name, ...args) {
       const f = core[name];
       if (typeof f !== "function") throw new Error(`Die Funktion ${name} fehlt im Kern.`);
-      checkTexts(args, name);
+      const faulty = firstTextFault(args);
+      if (faulty) {
+        const field = faulty.key && document.getElementById(faulty.key) ? faulty.key : undefined;
+        throw new PageError({ message: `Der Text des Feldes ist nicht zu lesen: ${faulty.fault}.`, field });
+      }
       const result = f(...args, settings());
       if (result.error !== undefined) throw new PageError(result.error);
       if (result.failure !== undefined) throw new Error(result.failure);

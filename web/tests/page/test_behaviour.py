@@ -68,9 +68,10 @@ class ErrorDialog(unittest.TestCase):
         dialog = page.dialog()
         self.assertTrue(dialog["open"], "the dialog opens")
         self.assertEqual(
-            dialog["text"], "plannerPageCompute[0].inp_rp_faktor: kein gültiger Text (ein einzelnes UTF-16-Surrogat)"
+            dialog["text"], "Der Text des Feldes ist nicht zu lesen: kein gültiger Text (ein einzelnes UTF-16-Surrogat)."
         )
         page.close_dialog()
+        self.assertEqual(page.active(), "inp_rp_faktor")
         page.set("inp_rp_faktor", "30000")
         page.click("cmd_rp_ankunft")
         self.assertEqual(page.cells("tbl_rp_ergebnis"), initial_planner_cells())

@@ -4,16 +4,11 @@
 
 #include "text/DateFormat.h"
 #include "text/Dates.h"
+#include "text/Display.h"
 
 namespace orvik {
 
 namespace {
-
-std::string_view WithoutBlanks(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,7 +43,8 @@ std::string DateFieldFormat(const RegionalSettings& rs) {
 }
 
 DateFieldReading ReadDateFieldText(std::string_view text, std::string_view format) {
-  std::string_view rest = WithoutBlanks(text);
+  const std::string trimmed = TrimBlanks(text);
+  std::string_view rest = trimmed;
   int year = -1, month = -1, day = -1;
   bool lastWhole = false;
   for (std::size_t i = 0; i < format.size();) {
@@ -80,7 +76,8 @@ DateFieldReading ReadDateFieldText(std::string_view text, std::string_view forma
 }
 
 std::optional<int> ReadTimeFieldText(std::string_view text) {
-  std::string_view rest = WithoutBlanks(text);
+  const std::string trimmed = TrimBlanks(text);
+  std::string_view rest = trimmed;
   const int hour = TakeDigits(rest, 1, 2);
   if (hour < 0 || hour > 23 || !rest.starts_with(':')) return std::nullopt;
   rest.remove_prefix(1);

@@ -12,6 +12,7 @@
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
 #include "text/Arithmetic.h"
+#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Error.h"
 #include "text/Reading.h"
@@ -307,6 +308,19 @@ Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const 
   return rows;
 }
 
+void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time, std::string_view format) {
+  const std::optional<std::int32_t> day = ReadDateFieldText(date, format).day;
+  const std::optional<int> minute = ReadTimeFieldText(time);
+  rows.erdeError.reset();
+  if (!day) {
+    rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
+  } else if (!minute) {
+    rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
+  } else {
+    rows.erde = MomentOf(*day, *minute / 60, *minute % 60);
+  }
+}
+
 Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   Departure d;
   d.erde = m;
@@ -334,7 +348,10 @@ Departure WithCalendar(const Departure& rows, Departure::Calendar to, const Regi
   }
   const Departure shown = DepartureAt(m, rs);
   switch (to) {
-    case Departure::Calendar::Erde: result.erde = shown.erde; break;
+    case Departure::Calendar::Erde:
+      result.erde = shown.erde;
+      result.erdeError.reset();
+      break;
     case Departure::Calendar::Jebeem: result.jebeem = shown.jebeem; break;
     case Departure::Calendar::Kridan: result.kridan = shown.kridan; break;
   }
@@ -353,6 +370,7 @@ Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
     }
     case Departure::Calendar::Erde: break;
   }
+  if (d.erdeError) throw *d.erdeError;
   InField(PlannerField::ErdeDatum, [&] { CheckMomentRange(d.erde, rs); });
   return d.erde;
 }

@@ -99,6 +99,7 @@ std::int32_t KridanMonthOfText(std::string_view text);
 // due to.
 enum class PlannerField {
   ErdeDatum,
+  ErdeZeit,
   JebeemTag,
   JebeemName1,
   JebeemName2,
@@ -237,9 +238,21 @@ struct Departure {
   enum class Calendar { Erde, Jebeem, Kridan };
   Calendar calendar = Calendar::Erde;
   Moment erde = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
+  // Where the Earth row's fields show no moment (ReadEarthRow): the error
+  // DepartureMoment raises for the Earth calendar in place of reading `erde`.
+  std::optional<PlannerInputError> erdeError;
   JebeemDepartureFields jebeem;
   KridanDepartureFields kridan;
 };
+
+// The Earth row of `rows` as its date and time fields show it: the date in
+// the field's display format (ReadDateFieldText), the time as "HH:mm"
+// (ReadTimeFieldText); a text that shows neither leaves `erde` as it was and
+// sets erdeError, naming its field:
+//   "15.08.2271", "07:10", "dd.MM.yyyy" -> erde 15.08.2271 07:10
+//   "31.02.2271" -> ErdeDatum: '31.02.2271' ist kein gültiges Datum
+//   "15.08.2271", ":10" -> ErdeZeit: ':10' ist kein gültiger Zeitpunkt
+void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time, std::string_view format);
 
 // The rows of a moment given as one text in `calendar`, as `orvik plan` takes
 // it after --abreise, --abreise-jebeem or --abreise-kridan (or --ankunft...):

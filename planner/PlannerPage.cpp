@@ -19,7 +19,7 @@
 
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "text/DateFormat.h"
+#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Error.h"
 #include "ui/AccessibleNames.h"
@@ -33,27 +33,6 @@
 namespace orvik::ui {
 
 namespace {
-
-// The settings' short date format as a Qt display format, with four-digit
-// years: "dd.MM.yyyy", "M/d/yyyy"; "m/d/yy" -> "M/d/yyyy".
-QString DisplayFormat(const RegionalSettings& rs) {
-  QString format;
-  int years = 0;
-  for (const DateFormatPiece& piece : ParseShortDateFormat(rs.shortDateFormat).pieces) {
-    switch (piece.kind) {
-      case DateFormatPiece::Kind::Year:
-        if (years++ == 0) format += QStringLiteral("yyyy");
-        break;
-      case DateFormatPiece::Kind::Month: format += QString(piece.letters, QLatin1Char('M')); break;
-      case DateFormatPiece::Kind::Day: format += QString(piece.letters, QLatin1Char('d')); break;
-      case DateFormatPiece::Kind::DateSeparator: format += QString::fromStdString(rs.dateSeparator); break;
-      case DateFormatPiece::Kind::Text:
-        format += QString::fromUtf8(piece.written.data(), static_cast<qsizetype>(piece.written.size()));
-        break;
-    }
-  }
-  return format;
-}
 
 // Selects the item that shows `text`.
 void Choose(QComboBox* list, const std::string& text) { list->setCurrentIndex(list->findText(Text(text))); }
@@ -139,8 +118,7 @@ void PlannerPage::AddEarthRow(Moment start) {
   PlaceControl(earth_, "rdb_rp_erde", {16, 30 + kChoiceRow, 75, 17});
   earthDate_ = new DateField(this);
   PlaceControl(earthDate_, "dtp_rp_datum", {100, 28 + kChoiceRow, 100, 21});
-  earthDate_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-  earthDate_->setDisplayFormat(DisplayFormat(settings_));
+  earthDate_->setDisplayFormat(Text(DateFieldFormat(settings_)));
   earthDate_->setCalendarPopup(true);
   earthDate_->setDate(QDateOfDay(DayOfMoment(start)));
   earthTime_ = new QTimeEdit(this);
@@ -315,8 +293,8 @@ void PlannerPage::ShowGivenMoment() {
 Departure PlannerPage::CurrentDeparture() const {
   Departure d;
   d.calendar = ChosenCalendar();
-  const QTime time = earthTime_->time();
-  d.erde = MomentOf(DayNumber(earthDate_->date()), time.hour(), time.minute());
+  // What the fields show, typed or not, never a value they no longer show.
+  ReadEarthRow(d, FieldText(earthDate_), FieldText(earthTime_), DateFieldFormat(settings_));
   d.jebeem = {.day = FieldText(jebeemDay_),
               .firstName = FieldText(jebeemFirstName_),
               .secondName = FieldText(jebeemSecondName_),
@@ -343,6 +321,7 @@ void PlannerPage::SetResult(std::string text) {
 QWidget* PlannerPage::FieldOf(PlannerField field) const {
   switch (field) {
     case PlannerField::ErdeDatum: return earthDate_;
+    case PlannerField::ErdeZeit: return earthTime_;
     case PlannerField::JebeemTag: return jebeemDay_;
     case PlannerField::JebeemName1: return jebeemFirstName_;
     case PlannerField::JebeemName2: return jebeemSecondName_;

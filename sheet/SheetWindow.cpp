@@ -59,6 +59,10 @@ constexpr int kTableTop = kTitleTop + kTitleHeight + 6;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 123;
 constexpr int kButtonGap = 6;
+// A year field takes at most as many characters as a line edit does by
+// default, so that the title, which names a year text that does not read,
+// is laid out at once.
+constexpr int kYearFieldLength = 32767;
 constexpr int kBelowTable = 8 + kButtonHeight + 8;
 constexpr int kTitlePixels = 16;
 
@@ -221,6 +225,7 @@ SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget*
     });
   }
   for (QLineEdit* year : {earthYear_, jebeemYear_, kridanYear_}) {
+    year->setMaxLength(kYearFieldLength);
     connect(year, &QLineEdit::textChanged, this, [this] {
       if (!filling_) ShowChoice();
     });

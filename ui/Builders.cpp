@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 namespace orvik::ui {
 
@@ -48,6 +49,42 @@ class ReturnClicks : public QObject {
  private:
   QPushButton* button_;
 };
+
+// The longest run of characters without a blank that a memo lays out at
+// word boundaries. Qt lays out each line of a run by seeking the run's end
+// for a word boundary, so a run of n characters takes time in n squared: a
+// pasted 1 MiB line took minutes. Wrapping anywhere lays it out in time in n
+// and breaks such a run where wrapping at words breaks it too.
+constexpr qsizetype kLongestWord = 256;
+
+// Whether `text` holds more than kLongestWord characters without a blank
+// between `from` and `to`, or in a run reaching into them.
+bool HoldsOverlongRun(QStringView text, qsizetype from, qsizetype to) {
+  while (from > 0 && !text[from - 1].isSpace()) --from;
+  while (to < text.size() && !text[to].isSpace()) ++to;
+  qsizetype run = 0;
+  for (qsizetype i = from; i < to; ++i) {
+    run = text[i].isSpace() ? 0 : run + 1;
+    if (run > kLongestWord) return true;
+  }
+  return false;
+}
+
+// A memo wraps at word boundaries while it holds no run longer than
+// kLongestWord, and anywhere while it does. Checked when its text changes,
+// before the new text is laid out; the changed runs decide the switch to
+// wrapping anywhere, the whole text the way back.
+void WrapEachRunInLinearTime(QPlainTextEdit* memo) {
+  QObject::connect(memo->document(), &QTextDocument::contentsChange, memo, [memo](int from, int, int added) {
+    const bool atWords = memo->wordWrapMode() != QTextOption::WrapAnywhere;
+    const QString text = memo->document()->toRawText();
+    const bool overlong = atWords ? HoldsOverlongRun(text, from, std::min<qsizetype>(from + added, text.size()))
+                                  : HoldsOverlongRun(text, 0, text.size());
+    if (overlong == atWords) {
+      memo->setWordWrapMode(overlong ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+  });
+}
 
 }  // namespace
 
@@ -82,6 +119,7 @@ QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStr
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setTabChangesFocus(true);
+  WrapEachRunInLinearTime(memo);
   memo->setPlainText(lines.join(QLatin1Char('\n')));
   return memo;
 }

@@ -30,7 +30,10 @@ QLabel* AddLabel(QWidget* page, const char* name, Place place, const QString& ca
 QLineEdit* AddEdit(QWidget* page, const char* name, Place place, const QString& text);
 // A push button that Space, Return and keypad Enter press once it has the focus.
 QPushButton* AddButton(QWidget* page, const char* name, Place place, const QString& caption);
-// A multi-line edit with word wrap and no scroll bars, one entry per line.
+// A multi-line edit with word wrap and no scroll bars, one entry per line. It
+// takes text of any length; a run of more than 256 characters without a
+// blank (a long line pasted) makes it wrap anywhere while it holds one, so
+// that laying the run out takes time in its length, not in its square.
 QPlainTextEdit* AddMemo(QWidget* page, const char* name, Place place, const QStringList& lines);
 QComboBox* AddDropDownList(QWidget* page, const char* name, Place place, const QStringList& items);
 QCheckBox* AddCheckBox(QWidget* page, const char* name, Place place, const QString& caption, bool checked);

@@ -2,6 +2,7 @@
 // The date controls.
 #include "ui/DateControls.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
@@ -68,106 +68,88 @@ void MonthCalendar::FitDayNames() {
 
 TDateTime MonthCalendar::Value() const { return ComposeDateTime(DayNumber(selectedDate()), timeOfDay_); }
 
-DateField::DateField(QWidget* parent) : QDateEdit(parent) {}
+DateField::DateField(QWidget* parent) : QDateEdit(parent) { setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31)); }
 
-QDate DateField::DateOfText(const QString& text, bool* whole) const {
-  // The display format as a pattern: "dd.MM.yyyy" -> (\d{1,2})\.(\d{1,2})\.(\d{4}).
-  const QString format = displayFormat();
-  QString pattern;
-  QString order;  // 'd', 'M', 'y' in the order of their groups
-  for (qsizetype i = 0; i < format.size();) {
-    const QChar c = format[i];
-    qsizetype run = 1;
-    while (i + run < format.size() && format[i + run] == c) ++run;
-    if (c == QLatin1Char('y')) {
-      pattern += QStringLiteral("(\\d{4})");
-      order += c;
-    } else if (c == QLatin1Char('d') || c == QLatin1Char('M')) {
-      pattern += QStringLiteral("(\\d{1,2})");
-      order += c;
-    } else {
-      pattern += QRegularExpression::escape(QString(run, c));
-    }
-    i += run;
-  }
-  const QRegularExpressionMatch match =
-      QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text.trimmed());
-  if (!match.hasMatch() || order.size() != 3) return {};
-  int year = 0, month = 0, day = 0;
-  for (int group = 1; group <= 3; ++group) {
-    const int value = match.captured(group).toInt();
-    const QChar kind = order[group - 1];
-    (kind == QLatin1Char('y') ? year : kind == QLatin1Char('M') ? month : day) = value;
-  }
-  const QDate date(year, month, day);
-  if (!date.isValid() || date < minimumDate() || date > maximumDate()) return {};
-  if (whole) *whole = match.captured(3).size() == (order[2] == QLatin1Char('y') ? 4 : 2);
-  return date;
+DateFieldReading DateField::Reading(const QString& text) const {
+  return ReadDateFieldText(text.toStdString(), displayFormat().toStdString());
 }
 
-void DateField::ShowTyped() {
-  // As typed, unread by the field until it is a date.
-  const QSignalBlocker quiet(lineEdit());
-  lineEdit()->setText(typed_);
+void DateField::ShowText(const QString& text) {
+  QLineEdit* edit = lineEdit();
+  const QSignalBlocker quiet(edit);
+  const QValidator* validator = edit->validator();
+  edit->setValidator(nullptr);
+  edit->setText(text);
+  edit->setValidator(validator);
+}
+
+void DateField::Type(const QString& typed) {
+  typing_ = true;
+  const DateFieldReading read = Reading(typed);
+  if (read.day) setDate(QDateOfDay(*read.day));
+  if (read.whole) {
+    typed_ = typed;
+    EndTyping();
+  } else {
+    ShowText(typed);
+    typed_ = lineEdit()->text();  // as far as the field's length takes it
+  }
 }
 
 void DateField::EndTyping() {
   if (!typing_) return;
   typing_ = false;
-  const QDate date = DateOfText(typed_);
-  const QSignalBlocker quiet(lineEdit());
-  lineEdit()->setText(textFromDateTime(QDateTime(date.isValid() ? date : this->date(), QTime(0, 0))));
-  if (date.isValid()) setDate(date);
+  ShowText(textFromDateTime(QDateTime(date(), QTime(0, 0))));
+}
+
+void DateField::KeepingText(const std::function<void()>& handle) {
+  typing_ = false;
+  const QString shown = lineEdit()->text();
+  const QDate held = date();
+  handle();
+  if (Reading(shown).day) return;
+  if (date() != held) {
+    const QSignalBlocker quiet(this);
+    setDate(held);
+  }
+  ShowText(shown);
 }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
+  const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (event->matches(QKeySequence::Paste)) {
-    const QDate pasted = DateOfText(QGuiApplication::clipboard()->text());
-    if (pasted.isValid()) {
-      typing_ = false;
-      setDate(pasted);
-      lineEdit()->setText(textFromDateTime(QDateTime(pasted, QTime(0, 0))));
-      event->accept();
-      return;
-    }
+    Type(QGuiApplication::clipboard()->text());
+    event->accept();
+    return;
   }
   const QString text = event->text();
-  const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  const bool dateCharacter =
-      text.size() == 1 && !control &&
-      (text[0].isDigit() || (!text[0].isLetter() && text[0].isPrint() && displayFormat().contains(text[0])));
+  const bool character = text.size() == 1 && !control && text[0].isPrint();
   const QLineEdit* edit = lineEdit();
   const bool allSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
-  if (dateCharacter && (typing_ || allSelected)) {
-    if (!typing_) typed_.clear();
-    typing_ = true;
-    typed_ += text;
-    bool whole = false;
-    const QDate date = DateOfText(typed_, &whole);
-    if (date.isValid()) setDate(date);
-    if (whole) {
-      EndTyping();
-    } else {
-      ShowTyped();
-    }
+  if (character && (typing_ || allSelected)) {
+    Type(typing_ ? typed_ + text : text);
     event->accept();
     return;
   }
   if (typing_ && event->key() == Qt::Key_Backspace && !control) {
-    typed_.chop(1);
-    const QDate date = DateOfText(typed_);
-    if (date.isValid()) setDate(date);
-    ShowTyped();
+    Type(typed_.chopped(std::min<qsizetype>(1, typed_.size())));
     event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    KeepingText([this, event] { QDateEdit::keyPressEvent(event); });
     return;
   }
   EndTyping();
   QDateEdit::keyPressEvent(event);
 }
 
+void DateField::focusInEvent(QFocusEvent* event) {
+  KeepingText([this, event] { QDateEdit::focusInEvent(event); });
+}
+
 void DateField::focusOutEvent(QFocusEvent* event) {
-  EndTyping();
-  QDateEdit::focusOutEvent(event);
+  KeepingText([this, event] { QDateEdit::focusOutEvent(event); });
 }
 
 QDateTimeEdit* AddDateTimePicker(QWidget* page, const char* name, Place place, const QDateTime& value) {

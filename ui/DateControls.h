@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
 
+#include "text/DateField.h"
 #include "text/Dates.h"
 #include "text/Types.h"
 #include "ui/Builders.h"
@@ -39,14 +41,20 @@ class MonthCalendar : public QCalendarWidget {
   Extended timeOfDay_;
 };
 
-// A date field that also takes a whole date typed over its selected text or
-// pasted into it, in its display format with one- or two-digit days and
-// months and four-digit years. Typed over the whole text, "30.04.2272" shows
-// as typed and is the value once it reads as a date ("30.04.227" does not);
-// the typing ends with its last section whole, with another key or with the
-// focus leaving, where text that reads as no date gives way to the value's.
-// A date pasted (the paste key) replaces the value wherever the cursor
-// stands. Editing one section works as in QDateEdit.
+// A date field in the display format of ReadDateFieldText (one- or two-digit
+// days and months, four-digit years, 01.01.0001..31.12.9999) that shows what
+// is typed over its selected text or pasted into it, and never holds a date
+// its text does not show. Typed over the whole text, "30.04.2272" shows as
+// typed and is the value once it reads as a date ("30.04.227" does not); the
+// typing ends with its last section whole, or with a key that is no character
+// and no Backspace, where a text that reads as no date gives way to the
+// value's. A text that reads as no date ("31.02.2271", "30.04.227", "abc")
+// stays as it is when Return or Enter is pressed and when the focus leaves
+// or comes back, so that the page reading the field's text refuses it; the date edit's own
+// fix-up ("31.02.2271" -> "28.02.2271") never replaces it. A paste (the paste
+// key) replaces the text wherever the cursor stands: a date is the value, any
+// other text shows as typed. It takes at most 32767 characters, a line
+// edit's default. Editing one section works as in QDateEdit.
 class DateField : public QDateEdit {
   Q_OBJECT
  public:
@@ -54,15 +62,21 @@ class DateField : public QDateEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The date `text` shows in the display format; invalid where it shows none
-  // or one outside the field's range. `whole`: its last section has all its
-  // digits.
-  QDate DateOfText(const QString& text, bool* whole = nullptr) const;
-  void ShowTyped();
+  // The day `text` shows in the display format, none where it shows none.
+  DateFieldReading Reading(const QString& text) const;
+  // `text` as it stands, unread by the field and unaltered by its validator.
+  void ShowText(const QString& text);
+  // The text typed so far: shown, and the value once it reads as a date.
+  void Type(const QString& typed);
+  // Ends the typing at the value's text.
   void EndTyping();
+  // The date edit's handling of a key or of the focus, after which a
+  // text that reads as no date stands as before, and the value as before.
+  void KeepingText(const std::function<void()>& handle);
 
   bool typing_ = false;
   QString typed_;

@@ -2,6 +2,7 @@
 // Control texts.
 #include "ui/FieldText.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,8 @@ QStringList Texts(const std::vector<std::string>& utf8) {
 std::string FieldText(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 std::string FieldText(const QComboBox* list) { return list->currentText().toStdString(); }
+
+std::string FieldText(const QAbstractSpinBox* field) { return field->text().toStdString(); }
 
 std::string MemoLine(const QPlainTextEdit* memo, int n) {
   if (n < 1 || n > memo->document()->blockCount()) return {};

@@ -11,6 +11,7 @@
 
 #include "text/LineSink.h"
 
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,6 +26,8 @@ QStringList Texts(const std::vector<std::string>& utf8);
 // The text of a field or list as UTF-8, unchanged.
 std::string FieldText(const QLineEdit* edit);
 std::string FieldText(const QComboBox* list);
+// A date or time field's text as it shows it, typed or not.
+std::string FieldText(const QAbstractSpinBox* field);
 // Line n (1-based) of a memo as UTF-8; "" past the last line.
 std::string MemoLine(const QPlainTextEdit* memo, int n);
 

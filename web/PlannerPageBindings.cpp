@@ -59,6 +59,7 @@ class TimeFieldError : public CalcError {
 const char* ObjectName(PlannerField field) {
   switch (field) {
     case PlannerField::ErdeDatum: return kDate;
+    case PlannerField::ErdeZeit: return kTime;
     case PlannerField::JebeemTag: return "cmb_rp_jb_tag";
     case PlannerField::JebeemName1: return "cmb_rp_jb_monat1";
     case PlannerField::JebeemName2: return "cmb_rp_jb_monat2";

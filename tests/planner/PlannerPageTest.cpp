@@ -478,6 +478,80 @@ TEST_F(PlannerPageTest, AWholeDateTypedOrPastedReplacesTheDate) {
   EXPECT_EQ(date->date(), QDate(2271, 8, 16));
 }
 
+// The Earth row computes from exactly what its fields show. A date text the
+// date field cannot hold, typed, partly typed or pasted, is refused with the
+// date error whether Return or the button computes: the focus on the field,
+// which still shows the text, and no result from the date it held before.
+TEST(PlannerPageEarthRow, ADateTheFieldCannotHoldIsRefused) {
+  enum class Entry { Typed, Pasted };
+  enum class Compute { Return, Button };
+  struct Row {
+    const char* text;
+    Entry entry;
+    Compute compute;
+  };
+  const Row rows[] = {
+      {"31.02.2271", Entry::Typed, Compute::Return},  {"31.02.2271", Entry::Typed, Compute::Button},
+      {"31.02.2271", Entry::Pasted, Compute::Return}, {"29.02.2271", Entry::Pasted, Compute::Button},
+      {"30.04.227", Entry::Typed, Compute::Return},   {"30.04.227", Entry::Typed, Compute::Button},
+      {"abc", Entry::Typed, Compute::Return},         {"morgen früh", Entry::Pasted, Compute::Button},
+  };
+  for (const Row& r : rows) {
+    const QString text = QString::fromUtf8(r.text);
+    SCOPED_TRACE(std::string(r.text) + (r.entry == Entry::Typed ? " typed" : " pasted") +
+                 (r.compute == Compute::Return ? ", Return" : ", button"));
+    PlannerPage page{RegionalSettings::German()};
+    const PlannerControls c{&page};
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ErrorCapture errors;
+    c.cmd_rp_ankunft->click();
+    ASSERT_FALSE(page.ResultText().isEmpty());
+
+    QDateEdit* date = c.dtp_rp_datum;
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    if (r.entry == Entry::Typed) {
+      QTest::keyClicks(date, text);
+    } else {
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(date->text(), text);
+    if (r.compute == Compute::Return) {
+      QTest::keyClick(date, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(c.cmd_rp_ankunft, Qt::LeftButton);
+    }
+    EXPECT_EQ(errors.texts, QStringList{"'" + text + "' ist kein gültiges Datum."});
+    EXPECT_EQ(ResultOn(c), QStringList({"", "", "", "", "", "", ""}));
+    EXPECT_TRUE(page.ResultText().isEmpty());
+    EXPECT_EQ(ControlName(QApplication::focusWidget()), QStringLiteral("dtp_rp_datum"));
+    EXPECT_EQ(date->text(), text);
+
+    // A date typed over it computes from that date.
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, QStringLiteral("16.08.2271"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(errors.texts.size(), 1);
+    EXPECT_EQ(ResultOn(c)[1], QStringLiteral("16.08.2271 00:00"));
+  }
+}
+
+// While an hour is typed the time field shows it before it holds it
+// ("2" -> "2:00", as 20 to 23 may follow); the journey departs at the time
+// shown.
+TEST_F(PlannerPageTest, TheTimeShownIsTheTimeComputed) {
+  QTimeEdit* time = ui_.dtp_rp_zeit;
+  time->setFocus();
+  QTest::keyClicks(time, QStringLiteral("2"));
+  ASSERT_EQ(time->text(), QStringLiteral("2:00"));
+  QTest::keyClick(time, Qt::Key_Return);
+  EXPECT_EQ(Result()[1], QStringLiteral("15.08.2271 02:00"));
+  EXPECT_TRUE(errors_.texts.isEmpty());
+}
+
 TEST(PlannerPageSettings, AWholeDateInTheUsersNotation) {
   PlannerPage page{RegionalSettings{".", ",", "/", "M/d/yyyy"}};
   const PlannerControls c{&page};

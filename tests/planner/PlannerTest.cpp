@@ -416,6 +416,54 @@ TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
   }
 }
 
+// The Earth row as its fields show it: a moment, or the error of the field
+// whose text shows none, raised for the Earth calendar only, the moment
+// before kept and the other calendars' rows untouched.
+TEST(ReadEarthRow, TheMomentTheFieldsShowOrTheErrorOfTheField) {
+  struct Row {
+    const char* date;
+    const char* time;
+    std::optional<Moment> moment;  // none: the error below
+    const char* error;
+    PlannerField field;
+  };
+  const auto D = PlannerField::ErdeDatum, Z = PlannerField::ErdeZeit;
+  const Row rows[] = {
+      {"16.08.2271", "07:10", At(2271, 8, 16, 7, 10), "", D},
+      {"1.2.2300", "2:00", At(2300, 2, 1, 2, 0), "", D},
+      {"31.02.2271", "07:10", std::nullopt, "'31.02.2271' ist kein gültiges Datum", D},
+      {"30.04.227", "07:10", std::nullopt, "'30.04.227' ist kein gültiges Datum", D},
+      {"abc", ":10", std::nullopt, "'abc' ist kein gültiges Datum", D},
+      {"16.08.2271", ":10", std::nullopt, "':10' ist kein gültiger Zeitpunkt", Z},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.date) + " " + r.time);
+    Departure d = InitialRows(kGerman);
+    ReadEarthRow(d, r.date, r.time, "dd.MM.yyyy");
+    if (r.moment) {
+      EXPECT_FALSE(d.erdeError);
+      EXPECT_EQ(DepartureMoment(d, kGerman), *r.moment);
+      continue;
+    }
+    EXPECT_EQ(d.erde, At(2271, 8, 15));
+    std::optional<PlannerField> field;
+    try {
+      DepartureMoment(d, kGerman);
+    } catch (const PlannerInputError& e) {
+      field = e.field();
+      EXPECT_EQ(e.message(), r.error);
+    }
+    EXPECT_EQ(field, r.field);
+    EXPECT_EQ(MomentOfRows(d, kGerman), std::nullopt);
+    const Departure kridan = WithCalendar(d, Departure::Calendar::Kridan, kGerman);
+    EXPECT_EQ(kridan.kridan, d.kridan);
+    // Another calendar's moment, carried over to the Earth row, replaces the error.
+    d.calendar = Departure::Calendar::Jebeem;
+    EXPECT_EQ(DepartureMoment(d, kGerman), At(2271, 8, 15));
+    EXPECT_EQ(DepartureMoment(WithCalendar(d, Departure::Calendar::Erde, kGerman), kGerman), At(2271, 8, 15));
+  }
+}
+
 // ---- journeys ------------------------------------------------------------------
 
 // The departure from its calendar's inputs, as the page and orvik plan hold it.

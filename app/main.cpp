@@ -16,6 +16,7 @@
 #include <QSocketNotifier>
 
 #include "app/MainWindow.h"
+#include "app/QtTranslation.h"
 #include "cli/ShownText.h"
 #include "settings/LocaleSettings.h"
 #include "ui/Look.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
   // The menu entry's name: Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.orvikmesser.OrvikMesser"));
   CloseWindowsOnTerminate(app);
+  orvik::ui::InstallQtTranslation(app);
   orvik::ui::ApplyApplicationLook(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvik-messer.svg")));
 

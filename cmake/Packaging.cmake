@@ -31,9 +31,11 @@ The command-line program orvik runs the same calculators for scripts.")
 # dpkg-shlibdeps. Qt loads the SVG support for the window icon as a plug-in,
 # which dpkg-shlibdeps cannot see. The window is laid out for Tahoma, whose
 # free copy comes with fonts-wine: a dependency. Its memos use a fixed-pitch
-# font, and without Tahoma the window takes DejaVu Sans: recommended.
+# font, and without Tahoma the window takes DejaVu Sans: recommended. Qt's own
+# texts (the buttons of the file and print dialogs, the fields' context menus)
+# are German with qt6-translations-l10n and English without it: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
 
 include(CPack)

@@ -9,6 +9,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev         # Qt 6 Widgets
   libqt6svg6                     # the window icon (SVG)
+  qt6-translations-l10n          # Qt's own dialogs, buttons and menus in German
   fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   xvfb xauth                     # screenshots of the real window

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -33,7 +34,9 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
+#include "sheet/SafeWrite.h"
 #include "text/Display.h"
+#include "text/Error.h"
 #include "text/Reading.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Builders.h"
@@ -130,7 +133,24 @@ QPageLayout SheetPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-[[noreturn]] void RaiseNotWritten(const QString& what) { throw CalcError(ErrorKind::Input, what.toStdString()); }
+// Writes `sheet` as a PDF of one page laid out as `layout` into the file
+// `path`, whole or not at all. The PDF is made in memory first (some 16 KiB).
+void WriteSheetPdf(const QString& path, const Sheet& sheet, const QFont& titleFont, const QFont& tableFont,
+                   const QPageLayout& layout) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(layout);
+    writer.setTitle(Text(sheet.title));
+    writer.setCreator(QStringLiteral("Orvik-Messer"));
+    QPainter painter;
+    if (!painter.begin(&writer)) RaiseNotWritten(path);
+    PaintSheetPage(sheet, titleFont, tableFont, writer, painter);
+    painter.end();
+  }
+  WriteFileSafely(path, pdf.data());
+}
 
 }  // namespace
 
@@ -510,8 +530,13 @@ void SheetWindow::PrintSheet() {
     printer.setDocName(Text(shown_->title));
     const PrintDialogRunner& run = PrintDialog() ? PrintDialog() : PrintDialogRunner(RunSystemPrintDialog);
     if (!run(this, printer)) return;
+    // Printed into a file, the PDF is written as "Als PDF speichern…" writes it.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+      WriteSheetPdf(printer.outputFileName(), *shown_, title_->font(), table_->font(), printer.pageLayout());
+      return;
+    }
     QPainter painter;
-    if (!painter.begin(&printer)) RaiseNotWritten(QStringLiteral("Das Blatt kann nicht gedruckt werden"));
+    if (!painter.begin(&printer)) throw CalcError(ErrorKind::Input, "Das Blatt kann nicht gedruckt werden");
     PaintSheetPage(*shown_, title_->font(), table_->font(), printer, painter);
     painter.end();
   });
@@ -525,16 +550,7 @@ void SheetWindow::SavePdf() {
     QString path = (Chooser() ? Chooser() : SaveFileChooser(ChooseWithDialog))(this, suggested);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    QPdfWriter writer(path);
-    writer.setPageLayout(SheetPageLayout());
-    writer.setTitle(Text(shown_->title));
-    writer.setCreator(QStringLiteral("Orvik-Messer"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-      RaiseNotWritten(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden").arg(path));
-    }
-    PaintSheetPage(*shown_, title_->font(), table_->font(), writer, painter);
-    painter.end();
+    WriteSheetPdf(path, *shown_, title_->font(), table_->font(), SheetPageLayout());
   });
 }
 

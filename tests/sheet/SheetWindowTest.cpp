@@ -2,9 +2,15 @@
 // The window "Kalenderblatt" driven through its controls, on the offscreen
 // platform, with "now" fixed: the three calendars' sheets, errors in place of
 // the title, stepping, switching, "Heute" and the marked row, the copy, the
-// PDF and the printout (read back with pdftotext), names, tab order and size.
+// PDF and the printout (read back with pdftotext) and a failed write of
+// them, names, tab order and size.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -508,11 +515,102 @@ TEST_F(SheetWindowTest, AlsPdfSpeichernWritesTheSheetOnOneA4Page) {
   QTest::mouseClick(ui_.cmd_kb_pdf, Qt::LeftButton);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), files);
   EXPECT_TRUE(errors_.texts.isEmpty());
-  answer = folder.filePath(QStringLiteral("fehlt/blatt.pdf"));
-  QTest::mouseClick(ui_.cmd_kb_pdf, Qt::LeftButton);
-  EXPECT_EQ(errors_.texts,
-            QStringList{QStringLiteral("Die Datei '") + answer + QStringLiteral("' kann nicht geschrieben werden.")});
+
+  // A name that is no file to write is an error box, and what has that name
+  // stays: a missing folder, a folder, a named pipe (replaced, it would no
+  // longer be one; as /dev/full would no longer be a device). The pipe has a
+  // reader, so that a PDF written into it (16 KiB) would not wait for one.
+  const QString pipe = folder.filePath(QStringLiteral("rohr.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QFile reader;
+  ASSERT_TRUE(reader.open(::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK), QIODevice::ReadOnly,
+                          QFileDevice::AutoCloseHandle));
+  const QString subfolder = folder.filePath(QStringLiteral("ordner.pdf"));
+  ASSERT_TRUE(QDir().mkdir(subfolder));
+  for (const QString& target : {folder.filePath(QStringLiteral("fehlt/blatt.pdf")), subfolder, pipe}) {
+    SCOPED_TRACE(target.toStdString());
+    errors_.texts.clear();
+    answer = target;
+    QTest::mouseClick(ui_.cmd_kb_pdf, Qt::LeftButton);
+    EXPECT_EQ(errors_.texts, QStringList{QStringLiteral("Die Datei '") + answer +
+                                         QStringLiteral("' kann nicht geschrieben werden.")});
+  }
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("fehlt"))));
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QDir(subfolder).isEmpty());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), files + 1) << "nothing but the pipe";
   SetSaveFileChooser(previous);
+}
+
+// While it lives, no file of this process grows beyond `bytes`: a write past
+// that fails (EFBIG) as on a full disk, instead of ending the process (SIGXFSZ).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0) return;
+    rlimit limit = previous_;
+    limit.rlim_cur = std::min(bytes, previous_.rlim_max);
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit previous_{};
+  bool set_ = false;
+  void (*previousSignal_)(int);
+};
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF that cannot be written whole (the disk full after 4 KiB) is an error
+// box, through "Als PDF speichern…" and through "Drucken…" into a file; the
+// file it was to replace keeps its old contents byte for byte, and nothing
+// else is left in its folder.
+TEST_F(SheetWindowTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("blatt.pdf"));
+  const SaveFileChooser previousChooser = SetSaveFileChooser([&](QWidget*, const QString&) { return path; });
+  const PrintDialogRunner previousRunner = SetPrintDialogRunner([&](QWidget*, QPrinter& printer) {
+    printer.setOutputFileName(path);
+    return true;
+  });
+  struct Route {
+    const char* name;
+    QPushButton* button;
+  };
+  for (const Route& route : {Route{"Als PDF speichern", ui_.cmd_kb_pdf}, Route{"Drucken", ui_.cmd_kb_drucken}}) {
+    SCOPED_TRACE(route.name);
+    window_.ShowSheet(KridanSheet(11, 11562));
+    QTest::mouseClick(ui_.cmd_kb_pdf, Qt::LeftButton);
+    const QByteArray old = Contents(path);
+    ASSERT_GT(old.size(), 4096);
+    ASSERT_TRUE(errors_.texts.isEmpty()) << errors_.texts.join(QLatin1Char('\n')).toStdString();
+
+    window_.ShowSheet(ErdeSheet(8, 2271));
+    {
+      const FileSizeLimit full(4096);
+      ASSERT_TRUE(full.set());
+      QTest::mouseClick(route.button, Qt::LeftButton);
+    }
+    EXPECT_EQ(errors_.texts,
+              QStringList{QStringLiteral("Die Datei '") + path + QStringLiteral("' kann nicht geschrieben werden.")});
+    const QByteArray now = Contents(path);
+    EXPECT_TRUE(now == old) << now.size() << " bytes, " << old.size() << " before";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
+    errors_.texts.clear();
+  }
+  SetPrintDialogRunner(previousRunner);
+  SetSaveFileChooser(previousChooser);
 }
 
 TEST_F(SheetWindowTest, DruckenPrintsTheSameA4Page) {

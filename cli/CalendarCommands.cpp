@@ -36,8 +36,7 @@ int RunDates(const DayConversion& convert, const std::vector<std::string>& dates
 }
 
 int RunKridan(const Arguments& a, const Environment& env, Io& io) {
-  const KridanPageConverter page(KridanPageState{}, KridanReferenceDate(), env.settings);
-  return RunDates([&page](TDateTime day) { return page.Text(day); }, a.positional,
+  return RunDates([&env](TDateTime day) { return KridanPageText(day, env.settings); }, a.positional,
                   DayFromCivil(kKridanCalendarInitialDay), env, io);
 }
 

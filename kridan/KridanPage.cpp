@@ -31,10 +31,6 @@ QPlainTextEdit* AddTable(QWidget* page, const char* name, Place place,
   return memo;
 }
 
-KridanTableLine MemoTable(const QPlainTextEdit* memo) {
-  return [memo](std::int32_t n) { return MemoLine(memo, n); };
-}
-
 }  // namespace
 
 KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
@@ -56,64 +52,54 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
   QLabel* target = AddLabel(this, "Label_kr_9", {84, 6, 46, 13}, QStringLiteral("Zieldatum"));
   QLabel* refEarth = AddLabel(this, "lbl_kr_Referenzdatum", {256, 28, 99, 13}, QStringLiteral("Referenzdatum Erde"));
   QPushButton* convert = AddButton(this, "cmd_kr_umrechnen", {71, 200, 125, 25}, QStringLiteral("umrechnen"));
-  varyingLengths_ = AddCheckBox(this, "chk_kr_monat_dynamisch", {294, 130, 131, 17},
-                                QStringLiteral("verschiedene Längen"), initial.varyingMonthLengths);
+  QCheckBox* varyingLengths = AddCheckBox(this, "chk_kr_monat_dynamisch", {294, 130, 131, 17},
+                                          QStringLiteral("verschiedene Längen"), initial.varyingMonthLengths);
   const auto [h, m, s, ms] = kKridanReferenceTime;
-  referencePicker_ = AddDateTimePicker(this, "dtp_kr_ref", {366, 25, 85, 21},
-                                       QDateTime(QDateOf(kKridanReferenceDay), QTime(h, m, s, ms)));
-  monthsPerYear_ = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, Text(initial.monthsPerYear));
-  referenceYear_ = AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, Text(initial.referenceYear));
-  referenceMonth_ = AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, Text(initial.referenceMonth));
-  referenceDay_ = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, Text(initial.referenceDay));
-  dayLength_ = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, Text(initial.dayLength));
-  fixedMonthLength_ = AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, Text(initial.fixedMonthLength));
+  QDateTimeEdit* referencePicker = AddDateTimePicker(this, "dtp_kr_ref", {366, 25, 85, 21},
+                                                     QDateTime(QDateOf(kKridanReferenceDay), QTime(h, m, s, ms)));
+  QLineEdit* monthsPerYear = AddEdit(this, "inp_kr_mon", {378, 161, 47, 21}, Text(initial.monthsPerYear));
+  QLineEdit* referenceYear = AddEdit(this, "inp_kr_refjahr", {378, 242, 47, 21}, Text(initial.referenceYear));
+  QLineEdit* referenceMonth = AddEdit(this, "inp_kr_refmonat", {378, 215, 47, 21}, Text(initial.referenceMonth));
+  QLineEdit* referenceDay = AddEdit(this, "inp_kr_reftag", {378, 188, 47, 21}, Text(initial.referenceDay));
+  QLineEdit* dayLengthField = AddEdit(this, "inp_kr_std", {378, 76, 47, 21}, Text(initial.dayLength));
+  QLineEdit* fixedMonthLength = AddEdit(this, "inp_kr_tag", {378, 103, 47, 21}, Text(initial.fixedMonthLength));
   result_ = AddEdit(this, "inp_kr_zieltag", {12, 255, 250, 21}, QString());
   result_->setReadOnly(true);
   calendar_ = new MonthCalendar(this, "kal_kr_kalender", {48, 25, 191, 161}, QDateOf(kKridanCalendarInitialDay));
-  evenYearLengths_ = AddTable(this, "mem_kr_monatslaengen", {36, 318, 35, 231}, kKridanEvenYearLengths);
-  oddYearLengths_ = AddTable(this, "mem_kr_monatslaengen_ungerade", {133, 318, 39, 231}, kKridanOddYearLengths);
-  monthNames_ = AddTable(this, "mem_kr_monatsnamen", {266, 318, 159, 231}, kKridanMonthNames);
+  QPlainTextEdit* evenYearLengths =
+      AddTable(this, "mem_kr_monatslaengen", {36, 318, 35, 231}, kKridanEvenYearLengths);
+  QPlainTextEdit* oddYearLengths =
+      AddTable(this, "mem_kr_monatslaengen_ungerade", {133, 318, 39, 231}, kKridanOddYearLengths);
+  QPlainTextEdit* monthNames = AddTable(this, "mem_kr_monatsnamen", {266, 318, 159, 231}, kKridanMonthNames);
 
   SetAccessibleCaption(calendar_, {target, targetTime});
   SetAccessibleCaption(result_, resultCaption);
-  SetAccessibleCaption(evenYearLengths_, {monthLengths, evenYears});
-  SetAccessibleCaption(oddYearLengths_, {monthLengths, oddYears});
-  SetAccessibleCaption(monthNames_, names);
-  SetAccessibleCaption(referencePicker_, refEarth);
-  SetAccessibleCaption(dayLength_, dayLength);
-  SetAccessibleCaption(fixedMonthLength_, monthLength);
-  SetAccessibleCaption(monthsPerYear_, months);
-  SetAccessibleCaption(referenceDay_, refDay);
-  SetAccessibleCaption(referenceYear_, refYear);
-  SetAccessibleCaption(referenceMonth_, refMonth);
+  SetAccessibleCaption(evenYearLengths, {monthLengths, evenYears});
+  SetAccessibleCaption(oddYearLengths, {monthLengths, oddYears});
+  SetAccessibleCaption(monthNames, names);
+  SetAccessibleCaption(referencePicker, refEarth);
+  SetAccessibleCaption(dayLengthField, dayLength);
+  SetAccessibleCaption(fixedMonthLength, monthLength);
+  SetAccessibleCaption(monthsPerYear, months);
+  SetAccessibleCaption(referenceDay, refDay);
+  SetAccessibleCaption(referenceYear, refYear);
+  SetAccessibleCaption(referenceMonth, refMonth);
 
   // The calendar's parameters: never shown, never changed.
   for (QWidget* hidden : std::initializer_list<QWidget*>{
-           dayLength, monthLength, months, refDay, refYear, refMonth, refEarth, varyingLengths_, referencePicker_,
-           monthsPerYear_, referenceYear_, referenceMonth_, referenceDay_, dayLength_, fixedMonthLength_}) {
+           dayLength, monthLength, months, refDay, refYear, refMonth, refEarth, varyingLengths, referencePicker,
+           monthsPerYear, referenceYear, referenceMonth, referenceDay, dayLengthField, fixedMonthLength}) {
     hidden->hide();
   }
 
-  SetTabOrder({convert, varyingLengths_, referencePicker_, monthsPerYear_, referenceYear_, referenceMonth_,
-               referenceDay_, dayLength_, fixedMonthLength_, result_, calendar_, evenYearLengths_, oddYearLengths_,
-               monthNames_});
+  SetTabOrder({convert, varyingLengths, referencePicker, monthsPerYear, referenceYear, referenceMonth, referenceDay,
+               dayLengthField, fixedMonthLength, result_, calendar_, evenYearLengths, oddYearLengths, monthNames});
 
   connect(convert, &QPushButton::clicked, this, &KridanPage::ConvertToKridan);
 }
 
 void KridanPage::ConvertToKridan() {
-  RunHandler(this, [this] {
-    const TDateTime reference = ReadCalendarDate(*referencePicker_);
-    const TDateTime target = ReadCalendarDate(*calendar_);
-    KridanPageState state;
-    state.parameters = {FieldText(referenceDay_),    FieldText(referenceMonth_), FieldText(referenceYear_),
-                        FieldText(dayLength_),       FieldText(monthsPerYear_),  FieldText(fixedMonthLength_),
-                        varyingLengths_->isChecked()};
-    state.evenYearLengths = MemoTable(evenYearLengths_);
-    state.oddYearLengths = MemoTable(oddYearLengths_);
-    state.monthNames = MemoTable(monthNames_);
-    result_->setText(Text(KridanPageText(target, reference, state, settings_)));
-  });
+  RunHandler(this, [this] { result_->setText(Text(KridanPageText(ReadCalendarDate(*calendar_), settings_))); });
 }
 
 }  // namespace orvik::ui

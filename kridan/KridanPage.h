@@ -6,18 +6,15 @@
 
 #include "text/Regional.h"
 
-class QCheckBox;
-class QDateTimeEdit;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace orvik::ui {
 
 class MonthCalendar;
 
 // The calendar's parameters sit in hidden fields and its tables in read-only
-// memos; the button reads them anew every time and writes only
-// inp_kr_zieltag.
+// memos, which show the texts of the page's calendar (KridanPageRules); the
+// button converts with that calendar and writes only inp_kr_zieltag.
 class KridanPage : public QWidget {
   Q_OBJECT
  public:
@@ -32,19 +29,6 @@ class KridanPage : public QWidget {
 
   MonthCalendar* calendar_;
   QLineEdit* result_;
-  // The hidden parameters.
-  QDateTimeEdit* referencePicker_;
-  QLineEdit* referenceDay_;
-  QLineEdit* referenceMonth_;
-  QLineEdit* referenceYear_;
-  QLineEdit* dayLength_;
-  QLineEdit* monthsPerYear_;
-  QLineEdit* fixedMonthLength_;
-  QCheckBox* varyingLengths_;
-  // The tables.
-  QPlainTextEdit* evenYearLengths_;
-  QPlainTextEdit* oddYearLengths_;
-  QPlainTextEdit* monthNames_;
 };
 
 }  // namespace orvik::ui

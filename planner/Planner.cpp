@@ -171,7 +171,7 @@ KridanDate KridanDateOfMoment(Moment m) {
 }
 
 std::string KridanTextOfMoment(Moment m, const RegionalSettings& rs) {
-  return KridanDateText(KridanDateOfMoment(m), KridanTable(kKridanMonthNames), rs);
+  return KridanDateText(KridanDateOfMoment(m), KridanPageMonthName, rs);
 }
 
 CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs) {
@@ -182,8 +182,7 @@ MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs) {
   JebeemConversion jebeem = EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, Names());
   const KridanDate kridan = KridanDateOfMoment(m);
   const JebeemDate& jb = jebeem.date;
-  return {.texts = {MomentText(m, rs), std::move(jebeem.text),
-                    KridanDateText(kridan, KridanTable(kKridanMonthNames), rs)},
+  return {.texts = {MomentText(m, rs), std::move(jebeem.text), KridanDateText(kridan, KridanPageMonthName, rs)},
           .values = {.erde = m,
                      .jebeem = {.tag = jb.tag,
                                 .name1 = JebeemNameItemOf(jb.monat1, JebeemNamePosition::First),

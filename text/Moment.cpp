@@ -95,29 +95,6 @@ bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int curr
   return TryReadIsoDay(WithoutBlanks(text), day) || TryReadDateText(text, rs, currentYear, day);
 }
 
-TDateTime ReadIsoDateTime(std::string_view text) {
-  std::int32_t day = 0;
-  int hour = -1, minute = -1, second = 0, millisecond = 0;
-  if (text.size() >= 16 && text[10] == 'T' && text[13] == ':' && TryReadIsoDay(text.substr(0, 10), day)) {
-    hour = Digits(text, 11, 2);
-    minute = Digits(text, 14, 2);
-    std::string_view rest = text.substr(16);
-    if (!rest.empty()) {
-      second = rest.size() >= 3 && rest[0] == ':' ? Digits(rest, 1, 2) : -1;
-      rest = rest.size() >= 3 ? rest.substr(3) : std::string_view();
-    }
-    if (second >= 0 && !rest.empty()) {
-      // "." and one to three digits of a second: ".5" is 500 ms.
-      const std::size_t count = rest.size() - 1;
-      millisecond = rest[0] == '.' && count >= 1 && count <= 3 ? Digits(rest, 1, count) : -1;
-      for (std::size_t i = count; i < 3 && millisecond >= 0; ++i) millisecond *= 10;
-    }
-  }
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0)
-    throw CalcError::DateConversion(text);
-  return ComposeDateTime(day, TimeOfDay(hour, minute, second, millisecond));
-}
-
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {
   Moment m;
   if (std::optional<CalcError> error = TryReadMomentText(text, rs, currentYear, m)) throw std::move(*error);

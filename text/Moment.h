@@ -57,13 +57,6 @@ std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int
 // As ReadEarthDay; false instead of the conversion error.
 bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day);
 
-// A date and time as a browser's date-time field holds it, in ISO 8601:
-// "yyyy-mm-ddThh:mm", optionally ":ss" and "." with one to three digits of a
-// second, to the TDateTime of that day and time of day (ComposeDateTime):
-//   "2271-06-16T14:39:20.765" -> 135673.6106570023   "2271-06-16T14:39:20.5" -> 14:39:20.500
-// Raises the date conversion error for any other text: '' ist kein gültiges Datum
-TDateTime ReadIsoDateTime(std::string_view text);
-
 // A moment as typed: a date as ReadEarthDay reads it, optionally followed by a
 // time "HH:MM" (hours 0..23, minutes 0..59, one or two digits each) after one
 // blank or ISO's "T"; 00:00 without a time:

@@ -61,12 +61,6 @@ std::string Given(const val& options, const char* key) { return TextValue(Field(
 
 std::int32_t IntegerOf(const val& object, const char* key) { return IntegerValue(Field(object, key), key); }
 
-bool FlagOf(const val& object, const char* key) {
-  const val v = Field(object, key);
-  if (!v.isTrue() && !v.isFalse()) ThrowWrongType(key, "kein Wahrheitswert");
-  return v.isTrue();
-}
-
 const char* KindName(ErrorKind kind) {
   switch (kind) {
     case ErrorKind::IntegerConversion: return "integerConversion";

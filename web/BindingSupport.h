@@ -59,10 +59,9 @@ emscripten::val Field(const emscripten::val& object, const char* key);
 // The text of a key, or nullopt when the object leaves it out.
 std::optional<std::string> TextOf(const emscripten::val& options, const char* key);
 
-// The text, integer or flag of a key that the JavaScript side has made sure is there.
+// The text or integer of a key that the JavaScript side has made sure is there.
 std::string Given(const emscripten::val& options, const char* key);
 std::int32_t IntegerOf(const emscripten::val& object, const char* key);
-bool FlagOf(const emscripten::val& object, const char* key);
 
 // The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
 const char* KindName(ErrorKind kind);

@@ -124,8 +124,7 @@ val Erde(val options, val settings) {
 val Kridan(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const KridanPageConverter page(KridanPageState{}, KridanReferenceDate(), s.rs);
-    return Result("value", val(page.Text(EarthDayOf(options, s, kKridanCalendarInitialDay))));
+    return Result("value", val(KridanPageText(EarthDayOf(options, s, kKridanCalendarInitialDay), s.rs)));
   });
 }
 

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The "Kridanscher Datumsrechner" page in the browser: what its controls
-// start with, and its "umrechnen", which reads the calendar's day, the hidden
-// parameter fields and the three tables anew at every click and calls the
-// conversion the window's button calls.
+// start with, and its "umrechnen", which converts the calendar's day with the
+// page's calendar, whose texts the hidden fields and the tables show, as the
+// window's button does.
 //
 //   kridanPageStart(settings) -> {value: {kalender, referenz, reftag, refmonat,
 //     refjahr, tageslaenge, monate, monatslaenge, dynamisch, gerade, ungerade,
 //     namen}}: the calendar's day ("yyyy-mm-dd"), the hidden reference picker
 //     ("yyyy-mm-ddThh:mm:ss.sss"), the hidden fields' texts, the check box, and
 //     the tables' lines
-//   kridanPageUmrechnen({kalender, uhrzeit, referenz, reftag, refmonat, refjahr,
-//     tageslaenge, monate, monatslaenge, dynamisch, gerade, ungerade, namen},
-//     settings) -> {value: the Kridan date and hour}
-//     with the same texts, and `uhrzeit` [hours, minutes, seconds,
-//     milliseconds]: the time of day at which the page was built, which the
-//     calendar's day carries as the window's month calendar does (left out:
-//     0:00)
+//   kridanPageUmrechnen({kalender, uhrzeit}, settings) -> {value: the Kridan
+//     date and hour}: `uhrzeit` [hours, minutes, seconds, milliseconds] is the
+//     time of day at which the page was built, which the calendar's day
+//     carries as the window's month calendar does (left out: 0:00)
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -42,15 +39,6 @@ std::string Digits(int value, int count) {
   std::string text(static_cast<std::size_t>(count), '0');
   for (std::size_t i = text.size(); value > 0; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
   return text;
-}
-
-// A memo's lines as the conversion reads a table: line n (1-based), "" for a
-// line the memo does not have.
-KridanTableLine MemoTable(std::vector<std::string> lines) {
-  return [lines = std::move(lines)](std::int32_t n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= lines.size() ? lines[static_cast<std::size_t>(n - 1)]
-                                                                 : std::string();
-  };
 }
 
 val TableLines(const std::array<std::string_view, 17>& table) {
@@ -83,20 +71,13 @@ val KridanPageStart(val /*settings*/) {
 val KridanPageUmrechnen(val page, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    // As the window: the reference picker, then the calendar.
-    const TDateTime reference = ReadIsoDateTime(Given(page, "referenz"));
     const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.currentYear);
-    const std::vector<int> time = IntegersOf(Field(page, "uhrzeit"), "uhrzeit");
+    // The time of day may be left out: 0:00.
+    const val uhrzeit = Field(page, "uhrzeit");
+    const std::vector<int> time = uhrzeit.isUndefined() ? std::vector<int>() : IntegersOf(uhrzeit, "uhrzeit");
     const TDateTime target =
         time.size() == 4 ? ComposeDateTime(day, TimeOfDay(time[0], time[1], time[2], time[3])) : day;
-    KridanPageState state;
-    state.parameters = {Given(page, "reftag"),      Given(page, "refmonat"), Given(page, "refjahr"),
-                        Given(page, "tageslaenge"), Given(page, "monate"),   Given(page, "monatslaenge"),
-                        FlagOf(page, "dynamisch")};
-    state.evenYearLengths = MemoTable(LinesOf(Field(page, "gerade")));
-    state.oddYearLengths = MemoTable(LinesOf(Field(page, "ungerade")));
-    state.monthNames = MemoTable(LinesOf(Field(page, "namen")));
-    return Result("value", val(KridanPageText(target, reference, state, s.rs)));
+    return Result("value", val(KridanPageText(target, s.rs)));
   });
 }
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Kridan conversion of the farthest Earth dates: the literal half-hour walk,
-// the strides and the page's operation (tables read once, constant time),
-// with month lengths read from table texts as the page reads them, and as
-// plain numbers to show the walk's own cost. At the end the run prints how
+// the strides and the page's operation (its calendar read once, constant
+// time), with month lengths read from the table texts at every question, and
+// as plain numbers to show the walk's own cost. At the end the run prints how
 // many times faster than the walk the page's operation is for each date.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kridan/KridanCalendar.h"
@@ -23,10 +25,14 @@ namespace {
 
 using namespace orvik;
 
-// The page's way: each length is its table line read by ReadIntegerField.
+// Each length its table line read by ReadIntegerField as it is asked for
+// (line monat of the odd-year table in odd years, of the even-year one else).
 KridanMonthLengths PageLengths() {
-  static const KridanPageState page;
-  return KridanPageMonthLengths(page, KridanPageRules().referenceMonth);
+  const auto line = [](std::int32_t monat, std::int32_t jahr) {
+    const std::array<std::string_view, 17>& table = jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths;
+    return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
+  };
+  return KridanMonthLengths{[line] { return line(KridanPageRules().referenceMonth, 0); }, line};
 }
 
 // The same lengths as numbers, to show the walk's own cost.
@@ -46,14 +52,12 @@ void BM_Kridan(benchmark::State& state, Conversion convert, TDateTime target, bo
   }
 }
 
-// The page's "umrechnen": parameters and tables read from their texts, the
-// conversion, the result text.
+// The page's "umrechnen": the conversion with the page's calendar and the
+// result text.
 void BM_KridanPage(benchmark::State& state, TDateTime target) {
-  const KridanPageState page;
-  const TDateTime reference = KridanReferenceDate();
   const RegionalSettings rs = RegionalSettings::German();
   for (auto _ : state) {
-    std::string text = KridanPageText(target, reference, page, rs);
+    std::string text = KridanPageText(target, rs);
     benchmark::DoNotOptimize(text);
   }
 }

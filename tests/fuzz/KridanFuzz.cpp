@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: the Kridan page's conversion. Input: a selector byte, then
-//   even: the page's own parameters and tables, a calendar day (4 bytes) and
-//         a time of day (4 bytes); the result text must come without error,
-//         and equal the text of the strides with lengths read as asked;
+//   even: the page's own calendar, a calendar day (4 bytes) and a time of
+//         day (4 bytes); the result text must come without error, and equal
+//         the text of the strides with the page's lengths asked as they go;
 //   odd:  the calendar core with any parameters that keep its invariants
 //         (day length 0,5..48 hours, 1..17 months of 1..40 days in two tables,
 //         fixed or varying, reference day and month inside, any reference
@@ -17,8 +17,8 @@
 // ORVIK_FUZZ_WHOLE_CALENDAR the target takes only the page's conversion, over
 // the whole calendar 01.01.0001..31.12.9999, where the strides walk up to
 // 135000 months.
-// The page's hidden parameter texts are fixed; their readings are fuzzed by
-// the reading targets. Parameters that break the invariants make the walk
+// The page's parameter texts are fixed; their readings are fuzzed by the
+// reading targets. Parameters that break the invariants make the walk
 // arbitrarily long, so they are not fuzzed here.
 #include <cstddef>
 #include <cstdint>
@@ -51,14 +51,13 @@ TDateTime CalendarValue(fuzz::ByteReader& in, std::int32_t firstDay, std::int32_
 [[maybe_unused]] constexpr std::int32_t kReferenceDay = DayFromCivil(2271, 6, 16);
 [[maybe_unused]] constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
 
-// The page's values with month lengths read from its tables as the walk asks.
+// The page's values with month lengths asked for as the walk goes.
 KridanDate PageByStrides(TDateTime target) {
   const KridanInputs in{.target = target, .reference = KridanReferenceDate(), .rules = KridanPageRules()};
-  static const KridanPageState page;
-  const KridanMonthLengths pageLengths = KridanPageMonthLengths(page, in.rules.referenceMonth);
-  const KridanMonthLengths lengths{pageLengths.referenceMonth, [&](std::int32_t monat, std::int32_t jahr) {
+  const KridanMonthLengths lengths{[&] { return in.rules.ReferenceMonthLength(); },
+                                   [&](std::int32_t monat, std::int32_t jahr) {
                                      Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked");
-                                     return pageLengths.ofMonth(monat, jahr);
+                                     return in.rules.MonthLength(monat, jahr);
                                    }};
   return EarthDateToKridan(in, lengths);
 }
@@ -72,8 +71,8 @@ void PageConversion(fuzz::ByteReader& in) {
   const RegionalSettings& rs = fuzz::kSettings[in.Take(1) % 2];
   std::string text, strided;
   try {
-    text = KridanPageText(target, KridanReferenceDate(), KridanPageState{}, rs);
-    strided = KridanDateText(PageByStrides(target), KridanTable(kKridanMonthNames), rs);
+    text = KridanPageText(target, rs);
+    strided = KridanDateText(PageByStrides(target), KridanPageMonthName, rs);
   } catch (const CalcError& e) {
     Fail("the page's conversion of a calendar day raised " + e.message());
   } catch (...) {

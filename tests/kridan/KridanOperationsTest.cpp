@@ -20,10 +20,7 @@ TEST(KridanExamples, EarthDaysGiveTheirKridanTextsAtAnyTimeOfDay) {
     SCOPED_TRACE(examples::Describe(e));
     const std::int32_t day = examples::DayOf(e.earth);
     for (const TDateTime target : {ComposeDateTime(day, 0), ComposeDateTime(day, TimeOfDay(23, 59, 59, 999))}) {
-      EXPECT_EQ(
-          KridanPageText(target, KridanReferenceDate(), KridanPageState{}, examples::RegionalSettingsOf(e.settings)),
-          e.kridan)
-          << target;
+      EXPECT_EQ(KridanPageText(target, examples::RegionalSettingsOf(e.settings)), e.kridan) << target;
     }
   }
 }

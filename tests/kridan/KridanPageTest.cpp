@@ -99,14 +99,31 @@ TEST_F(KridanPageTest, FarthestDatesMatchTheHalfHourWalk) {
   EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
-TEST_F(KridanPageTest, AnErrorKeepsThePreviousResult) {
-  const std::string before = Convert(QDate(2271, 6, 17));
-  // Month 8 of an even year, entered on the way to 15.08.2271.
-  QStringList lengths = ui_.mem_kr_monatslaengen->toPlainText().split(QLatin1Char('\n'));
-  lengths[7] = QStringLiteral("23a");
-  ui_.mem_kr_monatslaengen->setPlainText(lengths.join(QLatin1Char('\n')));
-  EXPECT_EQ(Convert(QDate(2271, 8, 15)), before);
-  EXPECT_EQ(errors_.texts, QStringList{QStringLiteral("'23a' ist kein gültiger Integerwert.")});
+// The tables take no typing, and the button converts with the page's
+// calendar whatever a program writes into them.
+TEST_F(KridanPageTest, TablesAreReadOnlyAndTheConversionDoesNotReadThem) {
+  struct Row {
+    QPlainTextEdit* memo;
+    int line;  // 0-based
+    const char* text;
+  };
+  // Month 8 of an even year, entered on the way to 15.08.2271; the name of
+  // the result's month 11.
+  const Row rows[] = {{ui_.mem_kr_monatslaengen, 7, "23a"}, {ui_.mem_kr_monatsnamen, 10, "Tsempir"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.memo->objectName().toStdString());
+    const QString before = r.memo->toPlainText();
+    r.memo->setFocus();
+    QTest::keyClicks(r.memo, QStringLiteral("23a"));
+    QTest::keyClick(r.memo, Qt::Key_Backspace);
+    EXPECT_EQ(r.memo->toPlainText(), before);
+    QStringList lines = before.split(QLatin1Char('\n'));
+    lines[r.line] = QString::fromUtf8(r.text);
+    r.memo->setPlainText(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(Convert(QDate(2271, 8, 15)), "17. Tsempir-Dan 11562   15 Uhr 30 Min.");
+    r.memo->setPlainText(before);
+  }
+  EXPECT_TRUE(errors_.texts.isEmpty());
 }
 
 TEST_F(KridanPageTest, ControlsSitAtTheirPlacesWithTheirTexts) {

@@ -134,12 +134,11 @@ TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
                                DayFromCivil(2271, 6, 17),
                                DayFromCivil(2272, 1, 12),
                                kLastDay};
-  const KridanPageState page;
   for (const std::int32_t day : days) {
     // The page's calendar keeps the time of day the window was created at.
     for (const Extended timeOfDay : {Extended{0}, TimeOfDay(9, 0, 0, 0), TimeOfDay(23, 0, 0, 0)}) {
       EXPECT_EQ(KridanTextOfMoment(MomentOf(day, 0, 0), kGerman),
-                KridanPageText(ComposeDateTime(day, timeOfDay), KridanReferenceDate(), page, kGerman))
+                KridanPageText(ComposeDateTime(day, timeOfDay), kGerman))
           << day;
     }
   }

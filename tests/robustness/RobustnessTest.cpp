@@ -311,8 +311,7 @@ class RobustnessTest : public ::testing::Test {
   // values (its hidden controls keep them: see Take()).
   void ExpectKridan(Snapshot& expected, QString& message) const {
     message = BoxText(test::ErrorRaisedBy([&] {
-      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender), KridanReferenceDate(),
-                                           KridanPageState{}, RegionalSettings::German()));
+      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender), RegionalSettings::German()));
     }));
   }
 

@@ -98,54 +98,5 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
   }
 }
 
-// A browser's date-time field: the day and time of day as the window's
-// date-time picker composes them, to the millisecond.
-TEST(ReadIsoDateTime, DayAndTimeOfDayToTheMillisecond) {
-  struct Row {
-    const char* text;
-    std::int32_t day;
-    int hour, minute, second, millisecond;
-  };
-  const Row rows[] = {
-      {"2271-06-16T14:39:20.765", 135673, 14, 39, 20, 765},
-      {"2271-06-16T14:39:20.5", 135673, 14, 39, 20, 500},
-      {"2271-06-16T14:39:20.05", 135673, 14, 39, 20, 50},
-      {"2271-06-16T14:39:20", 135673, 14, 39, 20, 0},
-      {"2271-06-16T14:39", 135673, 14, 39, 0, 0},
-      {"0001-01-01T00:00", kFirstDay, 0, 0, 0, 0},
-      {"1103-04-09T16:16:01.001", DayFromCivil(1103, 4, 9), 16, 16, 1, 1},  // before day 0: day - time
-      {"9999-12-31T23:59:59.999", kLastDay, 23, 59, 59, 999},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(ReadIsoDateTime(r.text), ComposeDateTime(r.day, TimeOfDay(r.hour, r.minute, r.second, r.millisecond)))
-        << r.text;
-  }
-  EXPECT_EQ(ReadIsoDateTime("2271-06-16T14:39:20.765"), 135673.6106570023);
-}
-
-TEST(ReadIsoDateTime, AnyOtherTextIsNoDate) {
-  const char* const texts[] = {"",
-                               "2271-06-16",
-                               "2271-06-16 14:39",
-                               "16.06.2271T14:39",
-                               "2271-06-16T24:00",
-                               "2271-06-16T14:60",
-                               "2271-06-16T14:39:60",
-                               "2271-06-16T14:39:2",
-                               "2271-06-16T14:39:20.",
-                               "2271-06-16T14:39:20.7654",
-                               "2271-06-16T14:39:20,765",
-                               "2271-06-16T14:39:20.76x",
-                               "2271-02-30T14:39",
-                               "0000-12-31T14:39",
-                               " 2271-06-16T14:39",
-                               "2271-06-16T1:39"};
-  for (const char* text : texts) {
-    std::string message = "'";
-    message.append(text).append("' ist kein gültiges Datum");
-    EXPECT_EQ(ErrorRaisedBy([&] { ReadIsoDateTime(text); }), RaisedError(ErrorKind::DateConversion, message)) << text;
-  }
-}
-
 }  // namespace
 }  // namespace orvik::test

@@ -3,10 +3,10 @@
 // ("Zieldatum", 0:00 Uhr) to the Kridan date and hour; beside the field its
 // day as the settings write it. The calendar's
 // parameters sit in hidden fields and its tables in read-only memos, as in the
-// window; "umrechnen" reads them all anew at every click and writes only the
-// result field. Return in a field does nothing here, as in the window; on the
-// button it presses it.
-import { button, checkbox, dateField, dayBeside, edit, group, label, memo, memoLines, row, setHidden, setTabOrder } from "./ui.mjs";
+// window; they show the texts of the calendar "umrechnen" converts with, which
+// writes only the result field. Return in a field does nothing here, as in
+// the window; on the button it presses it.
+import { button, checkbox, dateField, dayBeside, edit, group, label, memo, row, setHidden, setTabOrder } from "./ui.mjs";
 
 export function build(panel, ctx) {
   // The window's month calendar carries the time of day at which it was made.
@@ -122,20 +122,6 @@ export function build(panel, ctx) {
   ]);
 
   function convertToKridan() {
-    result.value = ctx.call("kridanPageUmrechnen", {
-      kalender: calendar.value,
-      uhrzeit: timeOfDay,
-      referenz: referencePicker.value,
-      reftag: referenceDay.value,
-      refmonat: referenceMonth.value,
-      refjahr: referenceYear.value,
-      tageslaenge: dayLength.value,
-      monate: monthsPerYear.value,
-      monatslaenge: fixedMonthLength.value,
-      dynamisch: varyingLengths.checked,
-      gerade: memoLines(evenYearLengths),
-      ungerade: memoLines(oddYearLengths),
-      namen: memoLines(monthNames),
-    });
+    result.value = ctx.call("kridanPageUmrechnen", { kalender: calendar.value, uhrzeit: timeOfDay });
   }
 }

@@ -133,20 +133,17 @@ describe("the Kridan page", () => {
     assert.equal(start.namen[11], "Selif-Anin ");
   });
 
-  test("the window's error boxes: a table line that is no integer, a date field without a date", () => {
+  test("umrechnen takes the calendar's day alone, not the tables; a date field without a date", () => {
     const settings = settingsOf("de-DE");
     const start = valueOf(core.kridanPageStart(settings), "start");
-    // Month 8 of an even year, entered on the way to 15.08.2271.
+    const initial = "17. Tsempir-Dan 11562   15 Uhr 30 Min.";
+    assert.equal(valueOf(core.kridanPageUmrechnen({ kalender: "2271-08-15" }, settings), "alone"), initial);
+    // Month 8 of an even year, entered on the way to 15.08.2271, no integer.
     const gerade = start.gerade.map((line, i) => (i === 7 ? "23a" : line));
-    const bad = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), gerade }, settings);
-    assert.deepEqual(
-      { message: bad.error?.message, kind: bad.error?.kind },
-      { message: "'23a' ist kein gültiger Integerwert.", kind: "integerConversion" },
-    );
-    for (const key of ["kalender", "referenz"]) {
-      const result = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), [key]: "" }, settings);
-      assert.deepEqual({ message: result.error?.message, kind: result.error?.kind }, NO_DATE, key);
-    }
+    const withTable = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), gerade }, settings);
+    assert.equal(valueOf(withTable, "23a"), initial);
+    const result = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), kalender: "" }, settings);
+    assert.deepEqual({ message: result.error?.message, kind: result.error?.kind }, NO_DATE);
   });
 });
 

@@ -32,9 +32,9 @@ class ErrorDialog(unittest.TestCase):
             # No J'ebeem month names chosen, as the page opens.
             ("tab_jebeemrechner", {}, "cmd_jb_umrechnen2", "Bitte beide j'ebeemschen Monatsnamen auswählen.",
              "cmd_jb_umrechnen2"),
-            # Month 8 of an even year unreadable in the table of month lengths (None: line 8 made "23a").
-            ("Tab_kridan", {"kal_kr_kalender": "2271-08-15", "mem_kr_monatslaengen": None}, "cmd_kr_umrechnen",
-             "'23a' ist kein gültiger Integerwert.", "cmd_kr_umrechnen"),
+            # The date field emptied.
+            ("Tab_kridan", {"kal_kr_kalender": ""}, "cmd_kr_umrechnen", "'' ist kein gültiges Datum.",
+             "cmd_kr_umrechnen"),
             # The field the error names takes the focus.
             ("tab_reiseplaner", {"inp_rp_faktor": "abc"}, "cmd_rp_ankunft", "'abc' ist kein gültiger Gleitkommawert.",
              "inp_rp_faktor"),
@@ -45,10 +45,6 @@ class ErrorDialog(unittest.TestCase):
                 page.open()
                 page.show(panel)
                 for id_, text in controls.items():
-                    if text is None:
-                        lines = page.text(id_).split("\n")
-                        lines[7] = "23a"
-                        text = "\n".join(lines)
                     page.set(id_, text)
                 page.click(button)
                 dialog = page.dialog()
@@ -75,6 +71,41 @@ class ErrorDialog(unittest.TestCase):
         page.set("inp_rp_faktor", "30000")
         page.click("cmd_rp_ankunft")
         self.assertEqual(page.cells("tbl_rp_ergebnis"), initial_planner_cells())
+
+
+class KridanTables(unittest.TestCase):
+    """The Kridan page's tables take no typing, and "umrechnen" converts with
+    the page's calendar whatever a script writes into them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = support.session().page
+
+    def test_read_only_and_not_read(self):
+        page = self.page
+        kridan = next(
+            r
+            for r in support.example_rows()
+            if r["tabelle"] == "kridan" and r["lang"] == "de_DE.UTF-8" and r["seite"]["kalender"] == "2271-08-15"
+        )
+        page.open()
+        page.show("Tab_kridan")
+        page.set("kal_kr_kalender", "2271-08-15")
+        # Month 8 of an even year; month 11, the name of 15.08.2271's month.
+        for id_, line, text in [("mem_kr_monatslaengen", 7, "23a"), ("mem_kr_monatsnamen", 10, "Tsempir")]:
+            with self.subTest(memo=id_):
+                before = page.text(id_)
+                memo = page.element(id_)
+                self.assertEqual(memo.get_attribute("readonly"), "true")
+                memo.send_keys("23a", Keys.BACKSPACE)
+                self.assertEqual(page.text(id_), before)
+                lines = before.split("\n")
+                lines[line] = text
+                page.set(id_, "\n".join(lines))
+                page.click("cmd_kr_umrechnen")
+                self.assertEqual(page.text("inp_kr_zieltag"), kridan["kridan"])
+                self.assertFalse(page.dialog()["open"])
+                page.set(id_, before)
 
 
 class Enter(unittest.TestCase):

@@ -93,8 +93,8 @@ void WriteHelp(DescriptorWriter& out) {
       "Ausgabe: die Zeilen, die das Fenster zeigt. Ein Fehler schreibt die Meldung des\n"
       "Fehlerfensters auf die Standardfehlerausgabe (im Zeilenbetrieb mit \"Zeile N: \"\n"
       "davor und einer leeren Ausgabezeile); Steuerzeichen und Bytes, die kein UTF-8\n"
-      "sind, stehen in Meldungen als \\xHH. Scheitert das Schreiben der Ausgabe oder das\n"
-      "Lesen der Eingabe, endet der Lauf mit einer Meldung.\n"
+      "sind, stehen in Meldungen als \\xHH, ein Backslash als \\\\. Scheitert das\n"
+      "Schreiben der Ausgabe oder das Lesen der Eingabe, endet der Lauf mit einer Meldung.\n"
       "Exit-Status: 0 fehlerfrei, 1 Rechen-, Lese- oder Schreibfehler oder ein falscher\n"
       "Wert (was in einem Argument oder Optionswert steht), 2 Aufruffehler: die Form der\n"
       "Befehlszeile (unbekannte Option, fehlender Wert, falsche Zahl von Argumenten).\n";

@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         // standard error; the "\r" at the line's end is not read.
         Case{"BatchBadLineWithControls",
              {"alle", "--json"},
-             {BadLine(1, "\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ",
-                      "'\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt."),
+             {BadLine(1, "\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ",
+                      "'\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt."),
               BadLine(2, "\\x00\\x01\\xc3(", "'\\x00\\x01\\xc3(' ist kein gültiger Zeitpunkt.")},
-             "Zeile 1: '\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt.\n"
+             "Zeile 1: '\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt.\n"
              "Zeile 2: '\\x00\\x01\\xc3(' ist kein gültiger Zeitpunkt.\n",
              1,
              "\x1b[31m\t\"x\\\xff\r\x7f\xc2\x9b\xc3\x84\r\n\0\x01\xc3(\n"s}),

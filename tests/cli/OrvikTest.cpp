@@ -409,8 +409,11 @@ const ShownCase kShownCases[] = {
     {"Overlong", "\xc0\xaf", "\\xc0\\xaf"},
     {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
     {"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-    {"TabLettersAndBackslashStay", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b",
-     "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b"},
+    {"TabAndLettersStay", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e"},
+    // A backslash doubles, so a typed "\x1b" differs from an ESC.
+    {"TypedBackslashX1b", "\\x1b", "\\\\x1b"},
+    {"BackslashThenEscape", "\\\x1b", "\\\\\\x1b"},
+    {"BackslashAlone", "a\\b", "a\\\\b"},
 };
 
 class ShownInArgumentTest : public ::testing::TestWithParam<ShownCase> {};

@@ -85,12 +85,15 @@ Departure RowsOf(const Arguments& a, const std::string& given, const Environment
   return Departure{};
 }
 
+constexpr std::string_view kOneDeparture = "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan";
+constexpr std::string_view kOneArrival = "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan";
+
 int RunPlan(const Arguments& a, const Environment& env, Io& io) {
   RequireNoPositional(a);
   const int departures = GivenCount(a, "abreise");
   const int arrivals = GivenCount(a, "ankunft");
-  if (departures > 1) throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
-  if (arrivals > 1) throw UsageError{"nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan"};
+  if (departures > 1) throw UsageError{std::string(kOneDeparture)};
+  if (arrivals > 1) throw UsageError{std::string(kOneArrival)};
   if (departures && arrivals) throw UsageError{"eine Abreise oder eine Ankunft, nicht beide"};
   const GivenMoment given = arrivals ? GivenMoment::Arrival : GivenMoment::Departure;
   const Departure rows = RowsOf(a, arrivals ? "ankunft" : "abreise", env);
@@ -137,12 +140,12 @@ std::vector<Command> PlannerCommands() {
        "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
        "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
        {{"json", false},
-        {"abreise", true},
-        {"abreise-jebeem", true},
-        {"abreise-kridan", true},
-        {"ankunft", true},
-        {"ankunft-jebeem", true},
-        {"ankunft-kridan", true},
+        {"abreise", true, kOneDeparture},
+        {"abreise-jebeem", true, kOneDeparture},
+        {"abreise-kridan", true, kOneDeparture},
+        {"ankunft", true, kOneArrival},
+        {"ankunft-jebeem", true, kOneArrival},
+        {"ankunft-kridan", true, kOneArrival},
         {"faktor", true},
         {"strecke", true}},
        RunPlan},

@@ -38,7 +38,7 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         Moment m;
-        if (std::optional<CalcError> error = TryReadMomentText(text, env.settings, env.currentYear, m)) return error;
+        if (std::optional<CalcError> error = TryReadMomentText(text, env.settings, env.clock, m)) return error;
         WriteCalendarsLine(m, json, env.settings, line);
         return std::nullopt;
       },
@@ -79,7 +79,7 @@ Departure RowsOf(const Arguments& a, const std::string& given, const Environment
       {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
   for (const auto& [suffix, calendar] : options) {
     if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
-      return RowsOfText(calendar, it->second, env.settings, env.currentYear);
+      return RowsOfText(calendar, it->second, env.settings, env.clock);
     }
   }
   return Departure{};

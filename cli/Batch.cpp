@@ -23,8 +23,10 @@ int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOut
     const std::string message = ShownMessage(e);
     if (badLineOutput == BadLineOutput::Json) {
       // Keys in alphabetical order, as in the objects of good lines.
+      const std::string shown = ShownText(line);
       std::string object;
-      JsonWriter(object).Text("eingabe", ShownText(line)).Text("fehler", message).Integer("zeile", number).End();
+      object.reserve(shown.size() + message.size() + 64);  // once for a line without quotes and backslashes
+      JsonWriter(object).Text("eingabe", shown).Text("fehler", message).Integer("zeile", number).End();
       io.out.WriteLine(object);
     } else {
       io.out.WriteLine("");

@@ -28,7 +28,7 @@ int RunDates(const DayConversion& convert, const std::vector<std::string>& dates
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         std::int32_t day = 0;
-        if (!TryReadEarthDay(text, env.settings, env.currentYear, day)) return CalcError::DateConversion(text);
+        if (!TryReadEarthDay(text, env.settings, env.clock, day)) return CalcError::DateConversion(text);
         line = convert(day);
         return std::nullopt;
       },

@@ -109,6 +109,10 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Opti
   parsed.help = parser.isSet(Latin1(kHelp.name));
   for (const OptionSpec& option : options) {
     const QString name = Latin1(option.name);
+    if (option.takesValue && parser.values(name).size() > 1) {
+      throw UsageError{option.givenTwice.empty() ? "--" + std::string(option.name) + " nur einmal"
+                                                 : std::string(option.givenTwice)};
+    }
     if (parser.isSet(name))
       parsed.values[std::string(option.name)] = option.takesValue ? Bytes(parser.value(name)) : "";
   }

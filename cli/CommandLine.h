@@ -20,6 +20,8 @@ struct UsageError {
 struct OptionSpec {
   std::string_view name;  // without the leading "--"
   bool takesValue;
+  // The mistake of a value option given twice; empty: "--NAME nur einmal".
+  std::string_view givenTwice = {};
 };
 
 // What the command line gives a subcommand, already read.
@@ -32,7 +34,8 @@ struct Arguments {
 };
 
 // Reads `args` against `options` and -h/--help:
-// - "--name T", "--name=T" and "--flag"; the last of a repeated option counts;
+// - "--name T", "--name=T" and "--flag"; a flag may repeat, a value option
+//   not: "--faktor 1 --faktor 2" is a mistake;
 // - "-h" is "--help"; any other argument that starts with a single "-" ("-5",
 //   "-") is positional;
 // - an option's value is the next argument unless that starts with "--":
@@ -40,7 +43,8 @@ struct Arguments {
 // - "--" ends the options.
 // `command` names the subcommand in messages; empty for orvik's own options.
 // Raises UsageError: "unbekannte Option --tage für 'reisedauer'",
-// "--faktor braucht einen Wert", "--tage nimmt keinen Wert".
+// "--faktor braucht einen Wert", "--tage nimmt keinen Wert", "--faktor nur
+// einmal" (or the option's givenTwice).
 Arguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> options,
                          std::string_view command);
 

@@ -38,21 +38,36 @@ DescriptorWriter::DescriptorWriter(int fd, std::string streamName, bool lineBuff
 
 void DescriptorWriter::Write(std::string_view text) {
   if (failed_) return;
+  if (text.size() >= kBlock) {
+    Flush();
+    WriteAll(text);
+    return;
+  }
   buffer_.append(text);
   if (buffer_.size() >= kBlock || (lineBuffered_ && text.find('\n') != std::string_view::npos)) Flush();
 }
 
 void DescriptorWriter::WriteLine(std::string_view line) {
   if (failed_) return;
+  if (line.size() >= kBlock) {
+    Flush();
+    WriteAll(line);
+    line = {};
+  }
   buffer_.append(line);
   buffer_ += '\n';
   if (buffer_.size() >= kBlock || lineBuffered_) Flush();
 }
 
 void DescriptorWriter::Flush() {
+  WriteAll(buffer_);
+  buffer_.clear();
+}
+
+void DescriptorWriter::WriteAll(std::string_view bytes) {
   std::size_t done = 0;
-  while (done < buffer_.size() && !failed_) {
-    const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < bytes.size() && !failed_) {
+    const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
       continue;
@@ -67,7 +82,6 @@ void DescriptorWriter::Flush() {
     buffer_.clear();
     throw Failure("Schreibfehler", streamName_, error);
   }
-  buffer_.clear();
 }
 
 DescriptorLineReader::DescriptorLineReader(int fd, std::string streamName)

@@ -18,7 +18,8 @@ struct IoError {
 };
 
 // Collects text and writes it once 64 KiB wait, at every end of line when
-// `lineBuffered` (a terminal), and on Flush. The first failed write throws
+// `lineBuffered` (a terminal), and on Flush; a text of 64 KiB or more goes out
+// after what waits, without a copy. The first failed write throws
 // IoError ("Schreibfehler auf der <streamName>: <strerror>"); what was not
 // written yet is dropped and later writes and flushes do nothing. Interrupted
 // writes are repeated; a non-blocking descriptor is waited for. fd -1 (closed
@@ -34,6 +35,9 @@ class DescriptorWriter {
   void Flush();
 
  private:
+  // Writes all of `bytes`; the failure as Flush tells it.
+  void WriteAll(std::string_view bytes);
+
   int fd_;
   std::string streamName_;
   bool lineBuffered_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/FileDescriptors.h"
+#include "text/Moment.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
@@ -26,7 +27,7 @@ struct Io {
 
 struct Environment {
   RegionalSettings settings;
-  int currentYear;  // for dates typed without a year or with two digits
+  Clock clock;  // the current year and today, for dates without a year and "heute"
 };
 
 // Runs `orvik args...` (args without the program name), flushes both outputs

@@ -38,7 +38,7 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
   return RunInputs(
       [&](std::string_view text, std::string& line) -> std::optional<CalcError> {
         Moment m;
-        if (std::optional<CalcError> error = TryReadMomentText(text, env.settings, env.currentYear, m)) return error;
+        if (std::optional<CalcError> error = TryReadMomentText(text, env.settings, env.clock, m)) return error;
         WriteCalendarsLine(m, json, env.settings, line);
         return std::nullopt;
       },
@@ -79,18 +79,21 @@ Departure RowsOf(const Arguments& a, const std::string& given, const Environment
       {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
   for (const auto& [suffix, calendar] : options) {
     if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
-      return RowsOfText(calendar, it->second, env.settings, env.currentYear);
+      return RowsOfText(calendar, it->second, env.settings, env.clock);
     }
   }
   return Departure{};
 }
 
+constexpr std::string_view kOneDeparture = "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan";
+constexpr std::string_view kOneArrival = "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan";
+
 int RunPlan(const Arguments& a, const Environment& env, Io& io) {
   RequireNoPositional(a);
   const int departures = GivenCount(a, "abreise");
   const int arrivals = GivenCount(a, "ankunft");
-  if (departures > 1) throw UsageError{"nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan"};
-  if (arrivals > 1) throw UsageError{"nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan"};
+  if (departures > 1) throw UsageError{std::string(kOneDeparture)};
+  if (arrivals > 1) throw UsageError{std::string(kOneArrival)};
   if (departures && arrivals) throw UsageError{"eine Abreise oder eine Ankunft, nicht beide"};
   const GivenMoment given = arrivals ? GivenMoment::Arrival : GivenMoment::Departure;
   const Departure rows = RowsOf(a, arrivals ? "ankunft" : "abreise", env);
@@ -137,12 +140,12 @@ std::vector<Command> PlannerCommands() {
        "      15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
        "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
        {{"json", false},
-        {"abreise", true},
-        {"abreise-jebeem", true},
-        {"abreise-kridan", true},
-        {"ankunft", true},
-        {"ankunft-jebeem", true},
-        {"ankunft-kridan", true},
+        {"abreise", true, kOneDeparture},
+        {"abreise-jebeem", true, kOneDeparture},
+        {"abreise-kridan", true, kOneDeparture},
+        {"ankunft", true, kOneArrival},
+        {"ankunft-jebeem", true, kOneArrival},
+        {"ankunft-kridan", true, kOneArrival},
         {"faktor", true},
         {"strecke", true}},
        RunPlan},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Control characters and bytes that are not UTF-8 shown as \xHH.
+// Control characters and bytes that are not UTF-8 shown as \xHH, a backslash as \\.
 #include "cli/ShownText.h"
 
 #include <cstddef>
@@ -67,6 +67,9 @@ std::string ShownText(std::string_view text) {
       const std::size_t shownBytes = length == 0 ? 1 : length;
       for (std::size_t k = 0; k < shownBytes; ++k) AppendHex(shown, Byte(rest, k));
       i += shownBytes;
+    } else if (rest.front() == '\\') {
+      shown += "\\\\";
+      ++i;
     } else {
       shown.append(rest.substr(0, length));
       i += length;

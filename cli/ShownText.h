@@ -9,10 +9,12 @@ namespace orvik::cli {
 
 // The text as orvik writes it into a message on standard error: the C0
 // controls other than TAB, DEL, the C1 controls (U+0080..U+009F) and every
-// byte that is no part of valid UTF-8 as \xHH (lower-case hex); every other
-// character as typed. A C1 control shows both bytes of its UTF-8 form, so the
-// text typed can be read back from the message.
+// byte that is no part of valid UTF-8 as \xHH (lower-case hex); a backslash
+// as \\, so a typed "\x1b" differs from an ESC; every other character as
+// typed. A C1 control shows both bytes of its UTF-8 form, so the text typed
+// can be read back from the message.
 //   "'\x1b[31mROT'"       -> "'\\x1b[31mROT'"
+//   "'\\x1b'" (typed \x1b) -> "'\\\\x1b'"
 //   "a\rb\x7f"            -> "a\\x0db\\x7f"
 //   "\xc2\x9b" (U+009B)   -> "\\xc2\\x9b"
 //   "\xff" "\xc3("        -> "\\xff\\xc3("   (not UTF-8)

@@ -11,6 +11,8 @@
 #include "cli/FileDescriptors.h"
 #include "cli/Orvik.h"
 #include "settings/LocaleSettings.h"
+#include "text/Dates.h"
+#include "text/Moment.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const orvik::cli::Environment env{orvik::RegionalSettingsFromEnvironment(), local.tm_year + 1900};
+  const orvik::cli::Environment env{
+      orvik::RegionalSettingsFromEnvironment(),
+      orvik::Clock::Today(orvik::DayFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday))};
 
   orvik::cli::DescriptorLineReader input(in, "Standardeingabe");
   orvik::cli::DescriptorWriter output(out, "Standardausgabe", isatty(out) != 0);

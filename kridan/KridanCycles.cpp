@@ -195,9 +195,17 @@ bool IsDateOf(const Cycle& c, const KridanDate& d) {
          d.stunden.units >= 0 && d.stunden.units % kHalfHour == 0 && d.stunden.units / kHalfHour < c.perDay;
 }
 
-// Days from place a to place b (a not after b), in 64 bits.
+// Days from place a to place b (a not after b), in 64 bits. A negative
+// difference of the offsets borrows one of the whole cycles first, so that no
+// step leaves 64 bits where the result does not.
 std::int64_t DaysBetween(const Cycle& c, Place a, Place b) {
-  return CheckedAdd(CheckedMul((b.cycleYear - a.cycleYear) / 2, c.days), b.offset - a.offset);
+  std::int64_t cycles = (b.cycleYear - a.cycleYear) / 2;  // [0, 2^31]
+  std::int64_t offsets = b.offset - a.offset;               // (-days, days); >= 0 when cycles is 0
+  if (offsets < 0) {
+    --cycles;
+    offsets += c.days;
+  }
+  return CheckedAdd(CheckedMul(cycles, c.days), offsets);
 }
 
 // A null cycle stands for rules that break the invariants, with no dates.

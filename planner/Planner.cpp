@@ -296,11 +296,11 @@ Journey PlanJourneyTo(Moment arrival, const JourneyFields& fields, const Regiona
 }
 
 Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
-                     int currentYear) {
+                     const Clock& clock) {
   Departure rows;
   rows.calendar = calendar;
   switch (calendar) {
-    case Departure::Calendar::Erde: rows.erde = ReadMomentText(text, rs, currentYear); break;
+    case Departure::Calendar::Erde: rows.erde = ReadMomentText(text, rs, clock); break;
     case Departure::Calendar::Jebeem: rows.jebeem = JebeemDateFieldsOfText(text); break;
     case Departure::Calendar::Kridan: rows.kridan = KridanDepartureFieldsOfText(text); break;
   }

@@ -260,7 +260,7 @@ void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time,
 // or a Kridan date and hour (KridanDepartureFieldsOfText), that calendar
 // chosen; the other rows as a Departure's initial ones.
 Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
-                     int currentYear);
+                     const Clock& clock);
 
 // A departure at moment m, the Earth calendar chosen, with the J'ebeem and
 // Kridan inputs of that moment as the planner page's fields and lists show

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Orvik-Messer (Release) and opens its window.
+# Builds Orvik-Messer (Release, scripts/build.sh: all it installs) and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,5 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
 fi
 
 scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_BENCHMARKS=OFF >/dev/null
-cmake --build build/release --target orvik-messer -j"$(nproc)"
+scripts/build.sh
 exec build/release/app/orvik-messer "$@"

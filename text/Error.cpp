@@ -24,14 +24,33 @@ const char* FixedMessage(ErrorKind kind) {
   return "";
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The bytes of the first `most` characters of `text` (all when it has no more).
+//   ("aÄb", 2) -> "aÄ"
+std::string_view CharacterPrefix(std::string_view text, std::size_t most) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size() && characters < most; ++characters) {
+    std::size_t length = 1;
+    if (!IsContinuationByte(text[end])) {
+      while (length < 4 && end + length < text.size() && IsContinuationByte(text[end + length])) ++length;
+    }
+    end += length;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 // Built by appending (GCC 12 warns falsely on "'" + text + ...).
 std::string QuotedMessage(std::string_view text, std::string_view rest) {
+  const std::string_view quoted = CharacterPrefix(text, kMostQuotedCharacters);
+  const std::string_view ellipsis = quoted.size() < text.size() ? "…" : "";
   std::string m;
-  m.reserve(text.size() + rest.size() + 2);
+  m.reserve(quoted.size() + ellipsis.size() + rest.size() + 2);
   m += '\'';
-  m += text;
+  m += quoted;
+  m += ellipsis;
   m += '\'';
   m += rest;
   return m;

@@ -2,6 +2,7 @@
 // The one error type of the calculators. It carries the final German message.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -43,8 +44,19 @@ class CalcError : public std::exception {
 
 [[noreturn]] void Raise(ErrorKind kind);
 
-// "'<text>'<rest>": the message of an error that quotes what the user typed.
+// The most characters (code points) of a text that a message quotes, far
+// above any date or number typed: a pasted text of megabytes makes a message
+// of a few hundred bytes.
+inline constexpr std::size_t kMostQuotedCharacters = 200;
+
+// "'<text>'<rest>": the message of an error that quotes what the user typed;
+// a text of more than kMostQuotedCharacters characters is quoted by its first
+// ones and "…". A character is a UTF-8 lead byte and the up to three
+// continuation bytes after it (a stray continuation byte counts alone), so no
+// sequence is cut:
 //   QuotedMessage("abc", " ist kein gültiger Zeitpunkt") -> "'abc' ist kein gültiger Zeitpunkt"
+//   QuotedMessage(300 x "9", " ist kein gültiger Integerwert") -> "'" + 200 x "9" + "…' ist kein ..."
+//   QuotedMessage(300 x "Ä", " ...") -> "'" + 200 x "Ä" + "…' ..." (400 bytes of Ä)
 std::string QuotedMessage(std::string_view text, std::string_view rest);
 
 // The text an error box shows for a message: a "." is added unless the last

@@ -93,9 +93,15 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::String(std::string_view text) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  char* p = Room(6 * text.size() + 2);
-  *p++ = '"';
+  // Room for exactly the escaped text: a long line takes no more than it needs.
   const std::size_t plain = PlainLength(text);
+  std::size_t room = plain + 2;
+  for (const char c : text.substr(plain)) {
+    const char escape = kEscapes[static_cast<unsigned char>(c)];
+    room += escape == 0 ? 1 : escape != 'u' ? 2 : 6;
+  }
+  char* p = Room(room);
+  *p++ = '"';
   p = std::copy_n(text.data(), plain, p);
   for (const char c : text.substr(plain)) {
     const auto byte = static_cast<unsigned char>(c);

@@ -84,24 +84,38 @@ std::string IsoMomentText(Moment m) {
   return text;
 }
 
-std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear) {
+bool IsTodayWord(std::string_view text) {
+  static constexpr std::string_view kToday = "heute";
+  const std::string_view t = WithoutBlanks(text);
+  if (t.size() != kToday.size()) return false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if ((t[i] >= 'A' && t[i] <= 'Z' ? t[i] - 'A' + 'a' : t[i]) != kToday[i]) return false;
+  }
+  return true;
+}
+
+std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, const Clock& clock) {
   std::int32_t day = 0;
-  if (!TryReadEarthDay(text, rs, currentYear, day)) throw CalcError::DateConversion(text);
+  if (!TryReadEarthDay(text, rs, clock, day)) throw CalcError::DateConversion(text);
   return day;
 }
 
-bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day) {
+bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, const Clock& clock, std::int32_t& day) {
+  if (clock.today && IsTodayWord(text)) {
+    day = *clock.today;
+    return true;
+  }
   // Not a valid ISO date: the short date format decides.
-  return TryReadIsoDay(WithoutBlanks(text), day) || TryReadDateText(text, rs, currentYear, day);
+  return TryReadIsoDay(WithoutBlanks(text), day) || TryReadDateText(text, rs, clock.currentYear, day);
 }
 
-Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear) {
+Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, const Clock& clock) {
   Moment m;
-  if (std::optional<CalcError> error = TryReadMomentText(text, rs, currentYear, m)) throw std::move(*error);
+  if (std::optional<CalcError> error = TryReadMomentText(text, rs, clock, m)) throw std::move(*error);
   return m;
 }
 
-std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear,
+std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, const Clock& clock,
                                            Moment& m) {
   const std::string_view t = WithoutBlanks(text);
   // The time, if any, follows the last blank or an ISO "T" (a short date
@@ -117,9 +131,10 @@ std::optional<CalcError> TryReadMomentText(std::string_view text, const Regional
     date = WithoutBlanks(t.substr(0, split));
     if (t[split] == 'T' && (date.size() != 10 || date[4] != '-')) return NoMomentError(text);
   }
-  if (date.empty() || date.front() < '0' || date.front() > '9') return NoMomentError(text);
+  const bool digitFirst = !date.empty() && date.front() >= '0' && date.front() <= '9';
+  if (!digitFirst && !(clock.today && IsTodayWord(date))) return NoMomentError(text);
   std::int32_t day = 0;
-  if (!TryReadEarthDay(date, rs, currentYear, day)) return CalcError::DateConversion(date);
+  if (!TryReadEarthDay(date, rs, clock, day)) return CalcError::DateConversion(date);
   const Moment read = MomentOf(day, hour, minute);
   if (!InMomentRange(read)) return MomentRangeError(rs);
   m = read;

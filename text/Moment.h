@@ -49,26 +49,48 @@ std::string MomentText(Moment m, const RegionalSettings& rs);
 //   2271-08-16 11:03 -> "2271-08-16T11:03"
 std::string IsoMomentText(Moment m);
 
+// What the Earth readings know of the computer's clock: the current year, for
+// dates typed without a year or with two digits (ReadDateText), and, where the
+// face has a clock (orvik), today's day, the date the word "heute" stands for.
+struct Clock {
+  // The year alone (the module's settings): "heute" is no date.
+  Clock(int year) : currentYear(year) {}
+  // Today, day 0 = 30.12.1899; its year is the current year.
+  static Clock Today(std::int32_t day) {
+    Clock clock(CivilFromDay(day).year);
+    clock.today = day;
+    return clock;
+  }
+  int currentYear;
+  std::optional<std::int32_t> today;
+};
+
+// Whether the text is the word "heute": any case of its ASCII letters, blanks
+// around allowed. "Heute", " HEUTE " -> true; "heute!", "heut" -> false.
+bool IsTodayWord(std::string_view text);
+
 // An Earth day as typed: ISO 8601 "2271-08-15" (exactly yyyy-mm-dd, blanks
-// around allowed), else in the short date format (ReadDateText, with the
-// current year for dates typed without one). German: "15.08.2271" -> 135733.
+// around allowed), the word "heute" where the clock knows today (IsTodayWord),
+// else in the short date format (ReadDateText, with the current year for dates
+// typed without one). German: "15.08.2271" -> 135733.
 // Raises the date conversion error: '31.02.2271' ist kein gültiges Datum
-std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear);
+std::int32_t ReadEarthDay(std::string_view text, const RegionalSettings& rs, const Clock& clock);
 // As ReadEarthDay; false instead of the conversion error.
-bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day);
+bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, const Clock& clock, std::int32_t& day);
 
 // A moment as typed: a date as ReadEarthDay reads it, optionally followed by a
 // time "HH:MM" (hours 0..23, minutes 0..59, one or two digits each) after one
-// blank or ISO's "T"; 00:00 without a time:
+// blank or ISO's "T" ("heute" only before a blank); 00:00 without a time:
 //   "2271-08-15 11:03", "2271-08-15T11:03", "15.08.2271 11:03" -> 15.08.2271 11:03
 //   "15.08.2271" -> 15.08.2271 00:00
+//   "heute", "heute 11:03" (today 15.08.2271) -> 15.08.2271 00:00, 15.08.2271 11:03
 // Raises Input "'<text>' ist kein gültiger Zeitpunkt" for a text of no other
 // form, the date conversion error for a date part that is no date, and Input
 // naming the range for a moment outside 01.01.0001 00:00..31.12.9999 23:59.
-Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear);
+Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, const Clock& clock);
 // As ReadMomentText, with the error returned instead of raised (a batch tells
 // a bad line without an exception); none when `m` holds the moment read.
-std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, int currentYear,
+std::optional<CalcError> TryReadMomentText(std::string_view text, const RegionalSettings& rs, const Clock& clock,
                                            Moment& m);
 
 // The error for a text that is no moment: "'<text>' ist kein gültiger Zeitpunkt".

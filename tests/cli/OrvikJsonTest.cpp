@@ -78,6 +78,11 @@ QJsonObject BadLine(int zeile, const char* eingabe, const char* fehler) {
   return {{"zeile", zeile}, {"eingabe", Q(eingabe)}, {"fehler", Q(fehler)}};
 }
 
+// A line of 100,000 digits: standard error quotes its first 200 characters,
+// its object holds it whole.
+const std::string kLongLine(100000, '7');
+const std::string kLongLineMessage = "'" + std::string(200, '7') + "…' ist kein gültiges Datum.";
+
 struct Case {
   const char* name;
   Strings args;
@@ -172,14 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
              "Zeile 4: '31.02.2271' ist kein gültiges Datum.\n",
              1,
              "2271-08-15\nbad\n\n 31.02.2271 \r\n2271-08-16T11:03\n"},
+        // An object longer than the output's buffer stands in its place among the others.
+        Case{"BatchLongBadLine",
+             {"alle", "--json"},
+             {Departure("15.08.2271 00:00"), BadLine(2, kLongLine.c_str(), kLongLineMessage.c_str()),
+              Arrival("16.08.2271 11:03")},
+             "Zeile 2: " + kLongLineMessage + "\n",
+             1,
+             "2271-08-15\n" + kLongLine + "\n2271-08-16 11:03\n"},
         // Controls, a tab, quotes, backslashes, a C1 control and bytes that are not UTF-8, shown as on
         // standard error; the "\r" at the line's end is not read.
         Case{"BatchBadLineWithControls",
              {"alle", "--json"},
-             {BadLine(1, "\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ",
-                      "'\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt."),
+             {BadLine(1, "\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ",
+                      "'\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt."),
               BadLine(2, "\\x00\\x01\\xc3(", "'\\x00\\x01\\xc3(' ist kein gültiger Zeitpunkt.")},
-             "Zeile 1: '\\x1b[31m\t\"x\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt.\n"
+             "Zeile 1: '\\x1b[31m\t\"x\\\\\\xff\\x0d\\x7f\\xc2\\x9bÄ' ist kein gültiger Zeitpunkt.\n"
              "Zeile 2: '\\x00\\x01\\xc3(' ist kein gültiger Zeitpunkt.\n",
              1,
              "\x1b[31m\t\"x\\\xff\r\x7f\xc2\x9b\xc3\x84\r\n\0\x01\xc3(\n"s}),

@@ -409,8 +409,11 @@ const ShownCase kShownCases[] = {
     {"Overlong", "\xc0\xaf", "\\xc0\\xaf"},
     {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
     {"BeyondUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-    {"TabLettersAndBackslashStay", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b",
-     "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e\\x1b"},
+    {"TabAndLettersStay", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e", "\t\xc3\x84\xe2\x82\xac\xf0\x9d\x84\x9e"},
+    // A backslash doubles, so a typed "\x1b" differs from an ESC.
+    {"TypedBackslashX1b", "\\x1b", "\\\\x1b"},
+    {"BackslashThenEscape", "\\\x1b", "\\\\\\x1b"},
+    {"BackslashAlone", "a\\b", "a\\\\b"},
 };
 
 class ShownInArgumentTest : public ::testing::TestWithParam<ShownCase> {};
@@ -589,6 +592,10 @@ const std::string kPlan =
     "             --abreise-kridan \"KRIDAN-DATUM\" | --ankunft ZEITPUNKT |\n"
     "             --ankunft-jebeem \"J'EBEEM-DATUM\" | --ankunft-kridan \"KRIDAN-DATUM\"]\n"
     "             [--faktor T] [--strecke T]";
+const std::string kBlatt =
+    "blatt [--json] [--monate N] erde MONAT JAHR\n"
+    "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
+    "        orvik blatt [--json] [--monate N] kridan MONAT JAHR";
 const std::string kErde = "erde TAG NAME1 NAME2 JAHR | TAG NAME1'NAME2 JAHR | \"J'EBEEM-DATUM\"";
 const std::string kKridanErde = "kridan-erde [--json] TAG MONAT JAHR [STUNDE] | \"KRIDAN-DATUM\"";
 const std::string kErdeArguments =
@@ -657,6 +664,29 @@ INSTANTIATE_TEST_SUITE_P(
                          {"plan", "--ankunft", "2271-08-16", "--ankunft-kridan", "19 Tsempir-Dan 11562"},
                          "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan",
                          kPlan},
+        // A value option given twice, the same or another value, is a mistake; a flag may repeat.
+        UsageMessageCase{"PlanWithTheSameDepartureTwice",
+                         {"plan", "--abreise", "2271-08-15", "--abreise", "2271-08-16"},
+                         "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan",
+                         kPlan},
+        UsageMessageCase{"PlanWithTheSameKridanArrivalTwice",
+                         {"plan", "--ankunft-kridan=1 1 11562", "--ankunft-kridan", "1 1 11562"},
+                         "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan",
+                         kPlan},
+        UsageMessageCase{
+            "FaktorTwice", {"reisedauer", "--faktor", "1", "--faktor=2"}, "--faktor nur einmal", kReisedauer},
+        UsageMessageCase{"PlanStreckeTwice",
+                         {"plan", "--strecke", "1", "--json", "--strecke", "1"},
+                         "--strecke nur einmal",
+                         kPlan},
+        UsageMessageCase{"MinutenTwice",
+                         {"strecke", "--minuten", "1", "--minuten", "2"},
+                         "--minuten nur einmal",
+                         "strecke [--faktor T] [--tage T] [--stunden T] [--minuten T]"},
+        UsageMessageCase{"MonateTwice",
+                         {"blatt", "--monate", "2", "--monate", "3", "erde", "8", "2271"},
+                         "--monate nur einmal",
+                         kBlatt},
         UsageMessageCase{"PlanWithADepartureAndAnArrival",
                          {"plan", "--abreise", "2271-08-15", "--ankunft", "2271-08-16"},
                          "eine Abreise oder eine Ankunft, nicht beide",

@@ -56,15 +56,12 @@ inline long double ToLongDouble(Extended x) {
 
 // The message of a conversion error for `text`; "" for other kinds.
 inline std::string ConversionMessage(ErrorKind kind, std::string_view text) {
-  const char* rest = kind == ErrorKind::IntegerConversion   ? "' ist kein gültiger Integerwert"
-                     : kind == ErrorKind::DecimalConversion ? "' ist kein gültiger Gleitkommawert"
-                     : kind == ErrorKind::DateConversion    ? "' ist kein gültiges Datum"
+  const char* rest = kind == ErrorKind::IntegerConversion   ? " ist kein gültiger Integerwert"
+                     : kind == ErrorKind::DecimalConversion ? " ist kein gültiger Gleitkommawert"
+                     : kind == ErrorKind::DateConversion    ? " ist kein gültiges Datum"
                                                             : nullptr;
   if (!rest) return "";
-  std::string m(1, '\'');
-  m.append(text);
-  m.append(rest);
-  return m;
+  return QuotedMessage(text, rest);
 }
 
 // An error an operation may end with: one of the eight kinds with its own

@@ -25,10 +25,7 @@ namespace {
 const Moment kKridanReference = MomentOf(DayFromCivil(2271, 6, 16), 0, 0);
 
 bool Quotes(const CalcError& e, std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += "' ";
-  return e.message().rfind(quoted, 0) == 0;
+  return e.message().rfind(QuotedMessage(text, " "), 0) == 0;
 }
 
 bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunkt liegt nicht zwischen ", 0) == 0; }

@@ -158,6 +158,37 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
   }
 }
 
+// Counts near the 64-bit ends whose whole cycles alone would leave 64 bits:
+// the offsets into the cycles bring them back, and the inverse gives them back.
+TEST(KridanEdges, CountsWhoseWholeCyclesPassThe64BitEnds) {
+  const struct {
+    const char* name;
+    KridanCalendarRules rules;
+    std::int64_t halfHours;
+    KridanDate date;
+  } rows[] = {
+      // 15 months of 2147483647 days of half an hour: 143165577 two-year
+      // cycles of 64424509410 days are 9223372062624579570 days, 28895459186
+      // days past the count back to the last day of month 11 before the
+      // reference.
+      {"backward_15_longest_months",
+       {.referenceDay = 2147483612,
+        .referenceMonth = 12,
+        .referenceYear = 802792902,
+        .dayLength = Currency::FromUnits(5000),
+        .monthsPerYear = 15,
+        .varyingMonthLengths = false,
+        .lengths = Fixed(kTop)},
+       -9223372035876603996,
+       {978171775, 10, 516461749, Hours(0)}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(KridanAfterHalfHours(row.halfHours, row.rules), row.date);
+    EXPECT_EQ(HalfHoursOfKridanDate(row.date, row.rules), row.halfHours);
+  }
+}
+
 // A count past the 64-bit range raises instead of wrapping.
 TEST(KridanEdges, HalfHourCountsOutside64Bits) {
   // Days of 2^50 half-hours: 2^63 half-hours are 8192 days, 8 two-year

@@ -46,6 +46,12 @@ ShownBox ShowError(const CalcError& error) {
   return shown;
 }
 
+// A conversion error's message quoting the whole of a long text (the core
+// quotes at most 200 characters; the box shortens any long message).
+CalcError WholeQuote(const std::string& pasted) {
+  return CalcError(ErrorKind::IntegerConversion, "'" + pasted + "' ist kein gültiger Integerwert");
+}
+
 TEST(MessageBoxTest, ShortMessagesAreShownWhole) {
   for (const CalcError& e : {CalcError::Of(ErrorKind::DivisionByZero), CalcError::IntegerConversion("1,5"),
                              CalcError::IntegerConversion("<b>fett</b>")}) {
@@ -73,7 +79,7 @@ TEST(MessageBoxTest, LongMessagesAreShortenedWithTheWholeTextInTheDetails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CalcError error = CalcError::IntegerConversion(c.pasted);
+    const CalcError error = WholeQuote(c.pasted);
     const QString full = QString::fromStdString(MessageBoxText(error.message()));
     const ShownBox box = ShowError(error);
     EXPECT_EQ(box.details, full);
@@ -92,7 +98,7 @@ TEST(MessageBoxTest, ACharacterOfTwoUnitsIsNeverSplit) {
   // 159 characters, then emoji (two UTF-16 units each) across the cut.
   std::string pasted(158, 'x');
   for (int i = 0; i < 200; ++i) pasted += "\xF0\x9F\x98\x80";
-  const ShownBox box = ShowError(CalcError::IntegerConversion(pasted));
+  const ShownBox box = ShowError(WholeQuote(pasted));
   ASSERT_FALSE(box.text.isEmpty());
   for (qsizetype i = 0; i < box.text.size(); ++i) {
     if (box.text[i].isHighSurrogate()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "TextTestSupport.h"
 #include "tests/support/RaisedError.h"
@@ -190,6 +191,37 @@ TEST(MessageBoxText, ErrorsCarryTheirFixedMessages) {
             "'99999999999' ist kein gültiger Integerwert.");
   EXPECT_EQ(CalcError::DateConversion("17.12.2270").message(), "'17.12.2270' ist kein gültiges Datum");
   EXPECT_EQ(CalcError::DecimalConversion("18,5").message(), "'18,5' ist kein gültiger Gleitkommawert");
+}
+
+// A text of any length is quoted by at most 200 characters and "…"; a
+// character of several bytes is kept whole or left out whole.
+TEST(QuotedMessage, QuotesAtMostTheFirst200Characters) {
+  const std::string a199(199, 'a'), a200(200, 'a');
+  const std::string ae = "\xC3\x84", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += ae;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string quoted;  // between the quotes
+  } rows[] = {
+      {"empty", "", ""},
+      {"date", "31.02.2271", "31.02.2271"},
+      {"exactly_200", a200, a200},
+      {"201_cut", a200 + "b", a200 + "…"},
+      {"100_MB", std::string(100'000'000, '7'), std::string(200, '7') + "…"},
+      {"200_umlauts_of_300", umlauts, umlauts.substr(0, 400) + "…"},
+      {"two_bytes_at_the_cut", a199 + ae + "x", a199 + ae + "…"},
+      {"three_bytes_at_the_cut", a199 + euro + "x", a199 + euro + "…"},
+      {"four_bytes_at_the_cut", a199 + clef + "x", a199 + clef + "…"},
+      {"four_bytes_after_the_cut", a200 + clef, a200 + "…"},
+      {"stray_continuation_bytes_count_one_each", std::string(300, '\x80'), std::string(200, '\x80') + "…"},
+      {"not_utf8_counts_a_byte_each", std::string(300, '\xFF'), std::string(200, '\xFF') + "…"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CalcError::IntegerConversion(row.text).message(), "'" + row.quoted + "' ist kein gültiger Integerwert");
+  }
 }
 
 }  // namespace

@@ -98,5 +98,53 @@ TEST(ReadMomentText, NamesWhatItCannotRead) {
   }
 }
 
+// "heute" is the clock's today, in any case of its letters and with blanks
+// around, as a date and as a moment's date (00:00 or the time after a blank);
+// a clock without today reads it as any other text that is no date.
+TEST(ReadEarthDay, TodayIsTheClocksDay) {
+  const std::int32_t today = DayFromCivil(2271, 8, 15);
+  const Clock clock = Clock::Today(today);
+  EXPECT_EQ(clock.currentYear, 2271);
+  // Its year is the current year of a date typed without one.
+  EXPECT_EQ(ReadEarthDay("16.08.", kGerman, clock), today + 1);
+  const struct {
+    const char* text;
+    std::optional<Moment> moment;  // none: no moment
+  } rows[] = {
+      {"heute", At(2271, 8, 15)},
+      {"Heute", At(2271, 8, 15)},
+      {" HEUTE ", At(2271, 8, 15)},
+      {"hEuTe", At(2271, 8, 15)},
+      {"heute 11:03", At(2271, 8, 15, 11, 3)},
+      {" heute  9:05 ", At(2271, 8, 15, 9, 5)},
+      {"heut", std::nullopt},
+      {"heute!", std::nullopt},
+      {"heute heute", std::nullopt},
+      {"heuteT11:03", std::nullopt},
+      {"heute 24:00", std::nullopt},
+      {"morgen", std::nullopt},
+      {"he\xC3\xBCte", std::nullopt},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    Moment m;
+    EXPECT_EQ(!TryReadMomentText(r.text, kGerman, clock, m), r.moment.has_value());
+    if (r.moment) {
+      EXPECT_EQ(m, *r.moment);
+    }
+    std::int32_t day = 0;
+    const bool dayOnly = r.moment && MinuteOfDay(*r.moment) == 0;
+    EXPECT_EQ(TryReadEarthDay(r.text, kGerman, clock, day), dayOnly);
+    if (dayOnly) {
+      EXPECT_EQ(day, today);
+    }
+  }
+  // Without today, as before: no date, no moment.
+  EXPECT_EQ(ErrorRaisedBy([] { ReadEarthDay("heute", kGerman, 2271); }),
+            RaisedError(ErrorKind::DateConversion, "'heute' ist kein gültiges Datum"));
+  EXPECT_EQ(ErrorRaisedBy([] { ReadMomentText("Heute 11:03", kGerman, 2271); }),
+            RaisedError(ErrorKind::Input, "'Heute 11:03' ist kein gültiger Zeitpunkt"));
+}
+
 }  // namespace
 }  // namespace orvik::test

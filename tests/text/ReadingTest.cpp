@@ -9,6 +9,7 @@
 
 #include "TextTestSupport.h"
 #include "tests/support/RaisedError.h"
+#include "text/Error.h"
 #include "text/Reading.h"
 
 namespace orvik::test {
@@ -91,7 +92,7 @@ TEST_P(IntegerReading, ReadReturnsValueOrRaisesWithWholeText) {
     EXPECT_EQ(ReadIntegerField(row.text), row.value);
   } else {
     EXPECT_EQ(ErrorRaisedBy([&] { ReadIntegerField(row.text); }),
-              RaisedError(ErrorKind::IntegerConversion, "'" + row.text + "' ist kein gültiger Integerwert"));
+              RaisedError(ErrorKind::IntegerConversion, QuotedMessage(row.text, " ist kein gültiger Integerwert")));
   }
 }
 
@@ -269,7 +270,7 @@ TEST_P(FixedPointReading, ReturnsUnitsOrRaises) {
     EXPECT_EQ(ReadFixedPointField(row.text, rs).units, row.units);
   } else {
     EXPECT_EQ(ErrorRaisedBy([&] { ReadFixedPointField(row.text, rs); }),
-              RaisedError(ErrorKind::DecimalConversion, "'" + row.text + "' ist kein gültiger Gleitkommawert"));
+              RaisedError(ErrorKind::DecimalConversion, QuotedMessage(row.text, " ist kein gültiger Gleitkommawert")));
   }
 }
 
@@ -362,7 +363,7 @@ TEST_P(DateReading, ReturnsDayNumberOrRaises) {
     EXPECT_EQ(ReadDateText(row.text, rs, row.currentYear), DayNumber(row.year, row.month, row.day));
   } else {
     EXPECT_EQ(ErrorRaisedBy([&] { ReadDateText(row.text, rs, row.currentYear); }),
-              RaisedError(ErrorKind::DateConversion, "'" + row.text + "' ist kein gültiges Datum"));
+              RaisedError(ErrorKind::DateConversion, QuotedMessage(row.text, " ist kein gültiges Datum")));
   }
 }
 

@@ -41,7 +41,13 @@ val Field(const val& object, const char* key) {
 }
 
 Settings SettingsOf(const val& s) {
-  Settings settings{RegionalSettings::Fallback(), IntegerOf(s, "currentYear")};
+  const int year = IntegerOf(s, "currentYear");
+  Settings settings{RegionalSettings::Fallback(), year, Clock(year)};
+  if (const std::optional<std::string> today = TextOf(s, "today")) {
+    std::int32_t day = 0;
+    if (!TryReadEarthDay(*today, RegionalSettings::Fallback(), Clock(year), day)) ThrowWrongType("today", "kein Datum");
+    settings.clock = Clock::Today(day);
+  }
   if (const std::optional<std::string> name = TextOf(s, "name")) {
     settings.rs = KnownRegionalSettings(*name).value_or(RegionalSettings::Fallback());
   } else {

@@ -28,16 +28,20 @@
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
+#include "text/Moment.h"
 #include "text/Regional.h"
 
 namespace orvik::web {
 
 // The settings the JavaScript side hands over: {name, currentYear} for a
 // locale every face knows (KnownRegionalSettings), else {decimalPoint,
-// groupSeparator, shortDateFormat, currentYear} from the runtime's locale data.
+// groupSeparator, shortDateFormat, currentYear} from the runtime's locale data;
+// the module's also {today: "2271-08-15"}, the local date the word "heute"
+// reads as (clock; without it, clock knows only the year).
 struct Settings {
   RegionalSettings rs;
   int currentYear;
+  Clock clock;
 };
 
 Settings SettingsOf(const emscripten::val& s);

@@ -81,7 +81,7 @@ std::int32_t EarthDayOf(const val& options, const Settings& s, CivilDate initial
   const std::optional<std::string> text = TextOf(options, "datum");
   if (!text) return DayFromCivil(initial);
   std::int32_t day = 0;
-  if (!TryReadEarthDay(*text, s.rs, s.currentYear, day)) throw CalcError::DateConversion(*text);
+  if (!TryReadEarthDay(*text, s.rs, s.clock, day)) throw CalcError::DateConversion(*text);
   return day;
 }
 
@@ -141,7 +141,7 @@ val Alle(val options, val settings) {
     const Settings s = SettingsOf(settings);
     Moment m = Departure{}.erde;
     if (const std::optional<std::string> text = TextOf(options, "zeitpunkt")) {
-      if (std::optional<CalcError> error = TryReadMomentText(*text, s.rs, s.currentYear, m)) throw std::move(*error);
+      if (std::optional<CalcError> error = TryReadMomentText(*text, s.rs, s.clock, m)) throw std::move(*error);
     }
     return MomentJson(m, s.rs);
   });
@@ -184,7 +184,7 @@ val Plan(val options, val settings) {
     for (const GivenKey& k : keys) {
       if (const std::optional<std::string> text = TextOf(options, k.key)) {
         given = k.given;
-        rows = RowsOfText(k.calendar, *text, s.rs, s.currentYear);
+        rows = RowsOfText(k.calendar, *text, s.rs, s.clock);
       }
     }
     JourneyFields fields;  // the page's initial texts

@@ -24,11 +24,14 @@ export interface LocaleOption {
  * NaN, Infinity and -Infinity are a TypeError. */
 export type NumberText = string | number;
 
-/** An Earth day's text, or a Date for its local date ("2271-08-15"). An invalid Date is a TypeError. */
+/** An Earth day's text (the settings' short date, ISO "2271-08-15", or "heute",
+ * the local date today), or a Date for its local date. An invalid Date is a
+ * TypeError. */
 export type DayText = string | Date;
 
-/** An Earth moment's text, or a Date for its local date and time to the
- * minute ("2271-08-15T13:30"). An invalid Date is a TypeError. */
+/** An Earth moment's text ("15.08.2271 13:30" under de-DE, "2271-08-15T13:30",
+ * "heute 13:30"), or a Date for its local date and time to the minute. An
+ * invalid Date is a TypeError. */
 export type MomentText = string | Date;
 
 /** The kinds of error, one for each kind of the calculators' errors. */

@@ -73,8 +73,9 @@ const KNOWN = new Set(["de-DE", "en-US", "C"]);
 const settingsCache = new Map();
 
 // The settings object for a locale name (undefined: the runtime's own
-// locale), with the current year: {name, currentYear} for a known locale,
-// else {decimalPoint, groupSeparator, shortDateFormat, currentYear}. Kept
+// locale), with the current year and today's local date (ISO, what the word
+// "heute" reads as): {name, currentYear, today} for a known locale, else
+// {decimalPoint, groupSeparator, shortDateFormat, currentYear, today}. Kept
 // once per locale, whatever its spelling.
 export function settingsOf(locale) {
   const tag = canonicalTag(locale === undefined ? runtimeLocale() : locale);
@@ -83,7 +84,13 @@ export function settingsOf(locale) {
     settings = KNOWN.has(tag) ? { name: tag } : intlSettings(tag);
     settingsCache.set(tag, settings);
   }
-  return { ...settings, currentYear: new Date().getFullYear() };
+  const now = new Date();
+  const today = [
+    String(now.getFullYear()).padStart(4, "0"),
+    String(now.getMonth() + 1).padStart(2, "0"),
+    String(now.getDate()).padStart(2, "0"),
+  ].join("-");
+  return { ...settings, currentYear: now.getFullYear(), today };
 }
 
 // The runtime's own locale (a browser's: its language).

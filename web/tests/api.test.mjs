@@ -109,15 +109,15 @@ describe("numbers and Dates", () => {
       ["en-US", { faktor: 1.5e-7, strecke: 2.5e22 }, { faktor: "0.00000015", strecke: "25000000000000000000000" }],
       ["C", { faktor: -5, strecke: 120 }, { faktor: "-5", strecke: "120" }],
     ];
+    const run = (options, locale) => {
+      try {
+        return orvik.reisedauer(options, { locale });
+      } catch (e) {
+        return e.message;
+      }
+    };
     for (const [locale, numbers, texts] of cases) {
-      const run = (options) => {
-        try {
-          return orvik.reisedauer(options, { locale });
-        } catch (e) {
-          return e.message;
-        }
-      };
-      assert.deepEqual(run(numbers), run(texts), `${locale} ${JSON.stringify(texts)}`);
+      assert.deepEqual(run(numbers, locale), run(texts, locale), `${locale} ${JSON.stringify(texts)}`);
     }
     // The text the core is given shows in its message.
     const integerMessage = (tag) => {
@@ -130,7 +130,12 @@ describe("numbers and Dates", () => {
     };
     assert.equal(integerMessage(1.5), "'1,5' ist kein gültiger Integerwert.");
     assert.equal(integerMessage(1e21), "'1000000000000000000000' ist kein gültiger Integerwert.");
-    assert.equal(integerMessage(5e-324), `'0,${"0".repeat(323)}5' ist kein gültiger Integerwert.`);
+    // The message quotes only the first 200 characters; the whole text
+    // reaches the core: as a factor it is no zero (which would divide by zero).
+    const smallest = `0,${"0".repeat(323)}5`;
+    assert.equal(integerMessage(5e-324), `'${smallest.slice(0, 200)}…' ist kein gültiger Integerwert.`);
+    assert.equal(run({ faktor: 5e-324 }, "de-DE"), "Ungültige Gleitkommaoperation.");
+    assert.equal(run({ faktor: "0" }, "de-DE"), "Gleitkommadivision durch Null.");
     assert.deepEqual(orvik.strecke({ tage: 3, faktor: 30000 }, { locale: "de-DE" }), orvik.strecke({ tage: "3", faktor: "30000" }, { locale: "de-DE" }));
   });
 
@@ -164,6 +169,37 @@ describe("numbers and Dates", () => {
       ["a number for the calendar", () => orvik.blatt({ kalender: 1, monat: 1, jahr: 2271 })],
     ];
     for (const [what, call] of cases) assert.throws(call, TypeError, what);
+  });
+});
+
+describe("the word heute", () => {
+  test("is the local date wherever a date or a moment is read, in any case", () => {
+    const de = { locale: "de-DE" };
+    const isoToday = () => {
+      const now = new Date();
+      const pad = (n, width) => String(n).padStart(width, "0");
+      return `${pad(now.getFullYear(), 4)}-${pad(now.getMonth() + 1, 2)}-${pad(now.getDate(), 2)}`;
+    };
+    // Read again if midnight passed between the calls and the date they are
+    // compared with.
+    for (;;) {
+      const today = isoToday();
+      const got = [
+        orvik.jebeem({ datum: "heute" }, de),
+        orvik.kridan({ datum: " Heute " }, de),
+        orvik.alle({ zeitpunkt: "HEUTE 11:03" }, de).zeitpunkt,
+        orvik.plan({ abreise: "heute" }, de),
+      ];
+      if (isoToday() !== today) continue;
+      assert.deepEqual(got, [
+        orvik.jebeem({ datum: today }, de),
+        orvik.kridan({ datum: today }, de),
+        `${today}T11:03`,
+        orvik.plan({ abreise: `${today}T00:00` }, de),
+      ]);
+      break;
+    }
+    assert.throws(() => orvik.jebeem({ datum: "heute!" }, de), { message: "'heute!' ist kein gültiges Datum." });
   });
 });
 

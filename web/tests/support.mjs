@@ -130,10 +130,10 @@ export function runOrvik(args, lang, input = "") {
 }
 
 // A message as orvik writes it on standard error: the C0 controls but TAB,
-// DEL and the C1 controls as \xHH of their UTF-8 bytes.
+// DEL and the C1 controls as \xHH of their UTF-8 bytes, a backslash as \\.
 export function shownText(text) {
-  return text.replace(/[\u0000-\u0008\u000a-\u001f\u007f-\u009f]/gu, (c) =>
-    [...Buffer.from(c, "utf8")].map((b) => `\\x${b.toString(16).padStart(2, "0")}`).join(""),
+  return text.replace(/[\u0000-\u0008\u000a-\u001f\u007f-\u009f\\]/gu, (c) =>
+    c === "\\" ? "\\\\" : [...Buffer.from(c, "utf8")].map((b) => `\\x${b.toString(16).padStart(2, "0")}`).join(""),
   );
 }
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The error dialog on each page, Enter, and the choice of the settings."""
 
+import itertools
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -18,7 +19,8 @@ def initial_planner_cells():
 
 class ErrorDialog(unittest.TestCase):
     """One error per page: the modal dialog takes the focus, shows the message,
-    and OK closes it and gives the focus back."""
+    and OK or Escape closes it and gives the focus back, at once: the control
+    that gets it has it already as the browser's "close" event goes out."""
 
     @classmethod
     def setUpClass(cls):
@@ -40,8 +42,8 @@ class ErrorDialog(unittest.TestCase):
              "inp_rp_faktor"),
         ]
         page = self.page
-        for panel, controls, button, message, focus in cases:
-            with self.subTest(panel=panel):
+        for (panel, controls, button, message, focus), key in itertools.product(cases, [None, Keys.ESCAPE]):
+            with self.subTest(panel=panel, close="OK" if key is None else "Escape"):
                 page.open()
                 page.show(panel)
                 for id_, text in controls.items():
@@ -51,13 +53,14 @@ class ErrorDialog(unittest.TestCase):
                         text = "\n".join(lines)
                     page.set(id_, text)
                 page.click(button)
+                page.wait(lambda: page.dialog()["open"], "the dialog opens")
                 dialog = page.dialog()
-                self.assertTrue(dialog["open"], "the dialog opens")
                 self.assertTrue(dialog["modal"], "the dialog is modal")
                 self.assertTrue(dialog["focusInside"], f"the dialog takes the focus (it is on #{dialog['active']})")
                 self.assertEqual(dialog["text"], message)
-                page.close_dialog()
-                self.assertEqual(page.active(), focus)
+                self.assertEqual(page.close_dialog(key), focus, "the focus as the dialog has closed")
+                self.assertFalse(page.dialog()["open"])
+                page.wait_focus(focus, "the focus after the dialog")
 
 
 class Enter(unittest.TestCase):

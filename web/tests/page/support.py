@@ -229,6 +229,19 @@ class Page:
         except TimeoutException as e:
             raise AssertionError(f"{message} (waited {seconds} s)") from e
 
+    def wait_equal(self, read, expected, message):
+        """Waits until read() gives `expected`; fails with the last it gave."""
+        last = []
+
+        def same():
+            last[:] = [read()]
+            return last[0] == expected
+
+        try:
+            self.wait(same, message)
+        except AssertionError as e:
+            raise AssertionError(f"{e}: {last[0] if last else None!r}, expected {expected!r}") from None
+
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 

@@ -84,7 +84,7 @@ class Enter(unittest.TestCase):
                     page.js(clear)
                     self.assertEqual(page.cells("tbl_rp_ergebnis"), [""] * 6)
                     page.element(id_).send_keys(key)
-                    self.assertEqual(page.cells("tbl_rp_ergebnis"), expected)
+                    page.wait_equal(lambda: page.cells("tbl_rp_ergebnis"), expected, "the planner's result")
                     self.assertFalse(page.dialog()["open"])
         # A choice keeps its state.
         self.assertTrue(page.element("rdb_rp_abreise").is_selected())
@@ -97,7 +97,7 @@ class Enter(unittest.TestCase):
         page.show("Tab_kridan")
         page.set("kal_kr_kalender", kridan["bedienung"]["eingaben"]["kal_kr_kalender"])
         page.element("cmd_kr_umrechnen").send_keys(Keys.RETURN)
-        self.assertEqual(page.text("inp_kr_zieltag"), kridan["kridan"])
+        page.wait_equal(lambda: page.text("inp_kr_zieltag"), kridan["kridan"], "the Kridan date")
         page.show("tab_Reisegeschwindigkeit")
         page.set("mem_re_anzeige", "vorher")
         for id_ in ["inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"]:
@@ -125,10 +125,12 @@ class Settings(unittest.TestCase):
     def tearDown(self):
         self.page.js("localStorage.clear()")
 
-    def memo(self):
-        self.page.show("tab_Reisegeschwindigkeit")
-        self.page.click("cmd_re_berechne")
-        return self.page.text("mem_re_anzeige")
+    def expect_memo(self, expected, message):
+        """A click on "berechne Reisedauer": the memo shows `expected`."""
+        page = self.page
+        page.show("tab_Reisegeschwindigkeit")
+        page.click("cmd_re_berechne")
+        page.wait_equal(lambda: page.text("mem_re_anzeige"), expected, message)
 
     def choose_in_list(self, pattern):
         """Picks the item of #einstellungen whose value matches `pattern`; the page reloads."""
@@ -151,7 +153,7 @@ class Settings(unittest.TestCase):
         for query, expected, what in cases:
             with self.subTest(what):
                 self.page.open(query)
-                self.assertEqual(self.memo(), self.german if expected == "de" else self.dot)
+                self.expect_memo(self.german if expected == "de" else self.dot, "the memo")
 
     def test_parameter_list_and_browser_language(self):
         page = self.page
@@ -170,7 +172,7 @@ class Settings(unittest.TestCase):
         page.open("locale=de-DE")
         self.choose_in_list("^en[-_]US")
         self.assertNotIn("locale=", page.driver.current_url)
-        self.assertEqual(self.memo(), self.dot, "the remembered en-US")
+        self.expect_memo(self.dot, "the remembered en-US")
         self.expect(
             [
                 (None, "dot", "the remembered en-US on the next visit"),

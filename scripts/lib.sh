@@ -95,3 +95,27 @@ orvik_de() {
 cpu_seconds() {
   awk -v u="$1" -v s="$2" -v f="${3:-%g}" 'BEGIN { printf f "\n", u + s }'
 }
+
+# closing_lines LOG: the test runners' own closing lines in LOG, in their
+# order: CTest's "100% tests passed, 0 tests failed out of 12" and its list
+# of failed tests, node's "# pass 40" / "# fail 0", unittest's "Ran 12 tests
+# in 15.1s" and "OK" / "FAILED (failures=1)", GoogleTest's "[  PASSED  ] 8
+# tests." / "[  FAILED  ] ...", and this project's scripts' "FEHLER: ...".
+closing_lines() {
+  grep -aE '^[0-9]+% tests passed|^The following tests (FAILED|did not run):|^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|Exception|Not Run|SEGFAULT|Subprocess aborted|Skipped)|^# (tests|pass|fail|cancelled|skipped|todo) [0-9]+$|^Ran [0-9]+ tests? in |^(OK|FAILED)( \(.*\))?$|^\[  (PASSED|FAILED)  \]|^[0-9]+ runs compared|^FEHLER: ' "$1" || true
+}
+
+# build_web_tests: builds what the module's and the page's tests need (the
+# module and the site in build/web, orvik and the program that writes the
+# shared example tables in build/release, Chromium and its driver and tsc
+# installed) and exports the variables that tell the tests where each is.
+build_web_tests() {
+  install_packages chromium chromium-driver python3-selenium node-typescript
+  scripts/web.sh --no-serve
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_WERROR=ON >/dev/null
+  cmake --build build/release -j"$(nproc)" --target orvik orvik_example_tables
+  export ORVIK_MODULE="$PWD/build/web/npm/orvik.mjs"
+  export ORVIK_PROGRAM="$PWD/build/release/cli/orvik"
+  export ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables"
+  export ORVIK_SITE="$PWD/build/web/site"
+}

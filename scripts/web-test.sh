@@ -13,14 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 
-install_packages chromium chromium-driver python3-selenium node-typescript
-scripts/web.sh --no-serve
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DORVIK_WERROR=ON >/dev/null
-cmake --build build/release -j"$(nproc)" --target orvik orvik_example_tables
-export ORVIK_MODULE="$PWD/build/web/npm/orvik.mjs"
-export ORVIK_PROGRAM="$PWD/build/release/cli/orvik"
-export ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables"
-export ORVIK_SITE="$PWD/build/web/site"
+build_web_tests
 # Each runs, whatever the others' results; the script fails when any failed.
 status=0
 node --test web/tests/*.test.mjs || status=1

@@ -17,12 +17,13 @@ sheet=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kalenderblatt$' 
 # The window in front takes the keyboard; without a window manager that is
 # the X input focus.
 focused=
-for _ in $(seq 50); do
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
   focused=$(xdotool getwindowfocus 2>/dev/null || true)
   [ "$focused" = "$sheet" ] && break
   sleep 0.1
 done
-[ "$focused" = "$sheet" ] || fail "der Fokus liegt auf $focused, nicht auf dem Kalenderblatt $sheet"
+[ "$focused" = "$sheet" ] || fail "der Fokus liegt nach 30 s auf $focused, nicht auf dem Kalenderblatt $sheet"
 kill -TERM "$pid"
 rc=0
 wait "$pid" || rc=$?

@@ -70,15 +70,36 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$(/usr/bin/orvik --version)" = "orvik $version" ] || fail "orvik --version: $(/usr/bin/orvik --version)"
 [ "$(command -v orvik-messer)" = /usr/bin/orvik-messer ] || fail "orvik-messer liegt nicht im Suchpfad"
 
-# On the offscreen platform: the program starts, keeps running with its window
-# and ends with 0 when the session asks it to (SIGTERM).
+# running PID: whether the process is there and not yet ended (a zombie has
+# ended); catches_term PID: whether it has its SIGTERM handler in place (bit
+# 15 of SigCgt in /proc/PID/status), as the program does right before it
+# opens its window.
+running() {
+  local state
+  state=$(awk '/^State:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+catches_term() {
+  local mask
+  mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (((0x$mask >> 14) & 1))
+}
+
+# On the offscreen platform: the program starts, opens its window and ends
+# with 0 when the session asks it to (SIGTERM), however soon that comes.
 QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 /usr/bin/orvik-messer >"$work/offscreen.log" 2>&1 &
 pid=$!
-sleep 3
-if kill -0 "$pid" 2>/dev/null; then
+deadline=$((SECONDS + 60))
+while running "$pid" && ! catches_term "$pid" && [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 0.05
+done
+if running "$pid" && catches_term "$pid"; then
   kill -TERM "$pid"
   rc=0; wait "$pid" || rc=$?
   [ "$rc" -eq 0 ] || fail "offscreen: Exit-Code $rc nach SIGTERM"
+elif running "$pid"; then
+  kill -KILL "$pid"; wait "$pid" || true
+  fail "offscreen: nach 60 s fängt das Programm SIGTERM noch nicht ab: $(cat "$work/offscreen.log")"
 else
   rc=0; wait "$pid" || rc=$?
   fail "offscreen: das Programm endete von selbst mit $rc: $(cat "$work/offscreen.log")"

@@ -33,15 +33,35 @@ function errorDialog() {
   const dialog = document.getElementById("fehlermeldung");
   if (!dialogWired) {
     dialogWired = true;
-    document.getElementById("fehlermeldung_ok").addEventListener("click", () => dialog.close());
+    // "OK" and Escape close the box and move the focus at once, in the same
+    // task: the browser's "close" event comes later, and until then the
+    // focus would rest on the control that had it before the box.
+    document.getElementById("fehlermeldung_ok").addEventListener("click", () => dismissError(dialog));
+    dialog.addEventListener("cancel", (event) => {
+      if (!event.cancelable) return; // the browser closes it itself; "close" follows
+      event.preventDefault();
+      dismissError(dialog);
+    });
+    // Closed any other way: the focus and the next error follow here.
     dialog.addEventListener("close", () => {
-      const target = focusAfterError;
-      focusAfterError = null;
-      if (target && target.isConnected) target.focus();
-      if (pendingErrors.length > 0) presentError(...pendingErrors.shift());
+      if (!dialog.open) afterError();
     });
   }
   return dialog;
+}
+
+function dismissError(dialog) {
+  dialog.close();
+  afterError();
+}
+
+// The focus to where the closed box's error sends it, then the next waiting
+// error; a second call finds nothing left to do.
+function afterError() {
+  const target = focusAfterError;
+  focusAfterError = null;
+  if (target && target.isConnected) target.focus();
+  if (pendingErrors.length > 0) presentError(...pendingErrors.shift());
 }
 
 function presentError(message, focusTarget) {

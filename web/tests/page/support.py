@@ -19,6 +19,7 @@ from pathlib import Path
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException, WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
@@ -214,6 +215,21 @@ return {open: !!(d && d.open), modal: !!(d && d.open && d.matches(':modal')),
 """
 
 
+# Notes the focus as the error dialog's "close" event goes out: a listener on
+# the window in the capture phase runs before those of the page.
+_JS_WATCH_CLOSE = """
+window.__orvikClosed = null;
+if (!window.__orvikWatchingClose) {
+  window.__orvikWatchingClose = true;
+  window.addEventListener('close', (event) => {
+    if (event.target.id !== 'fehlermeldung') return;
+    const a = document.activeElement;
+    window.__orvikClosed = {focus: a && a !== document.body ? a.id : null};
+  }, true);
+}
+"""
+
+
 class Page:
     """The page in the shared Chromium, driven by the controls' ids."""
 
@@ -229,6 +245,19 @@ class Page:
             ).until(lambda d: condition(), message)
         except TimeoutException as e:
             raise AssertionError(f"{message} (waited {seconds} s)") from e
+
+    def wait_equal(self, read, expected, message):
+        """Waits until read() gives `expected`; fails with the last it gave."""
+        last = []
+
+        def same():
+            last[:] = [read()]
+            return last[0] == expected
+
+        try:
+            self.wait(same, message)
+        except AssertionError as e:
+            raise AssertionError(f"{e}: {last[0] if last else None!r}, expected {expected!r}") from None
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -283,10 +312,28 @@ class Page:
     def dialog(self):
         return self.js(_JS_DIALOG)
 
-    def close_dialog(self):
-        """OK in the error dialog; waits until it has closed."""
-        self.click("fehlermeldung_ok")
-        self.wait(lambda: not self.dialog()["open"], "the error dialog stays open after OK")
+    def close_dialog(self, key=None):
+        """OK in the error dialog, or `key` (Keys.ESCAPE) pressed in it; waits
+        until the browser's "close" event has gone out, the last thing closing
+        does. Returns the id of the control that had the focus as it went out,
+        before the page's own listeners ran (None: no control)."""
+        self.js(_JS_WATCH_CLOSE)
+        if key is None:
+            self.click("fehlermeldung_ok")
+        else:
+            ActionChains(self.driver).send_keys(key).perform()
+        closed = self.wait(
+            lambda: self.js("return window.__orvikClosed ?? null"),
+            f"the error dialog does not close after {'OK' if key is None else 'the key'}",
+        )
+        return closed["focus"]
+
+    def wait_focus(self, id_, message):
+        """Waits until the control #id_ has the focus."""
+        try:
+            self.wait(lambda: self.active() == id_, message)
+        except AssertionError as e:
+            raise AssertionError(f"{e}: the focus is on #{self.active()}, not on #{id_}") from None
 
     def active(self):
         return self.js("return document.activeElement ? document.activeElement.id : null")

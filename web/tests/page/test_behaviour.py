@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The error dialog on each page, Enter, and the choice of the settings."""
 
+import itertools
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -18,7 +19,8 @@ def initial_planner_cells():
 
 class ErrorDialog(unittest.TestCase):
     """One error per page: the modal dialog takes the focus, shows the message,
-    and OK closes it and gives the focus back."""
+    and OK or Escape closes it and gives the focus back, at once: the control
+    that gets it has it already as the browser's "close" event goes out."""
 
     @classmethod
     def setUpClass(cls):
@@ -40,20 +42,21 @@ class ErrorDialog(unittest.TestCase):
              "inp_rp_faktor"),
         ]
         page = self.page
-        for panel, controls, button, message, focus in cases:
-            with self.subTest(panel=panel):
+        for (panel, controls, button, message, focus), key in itertools.product(cases, [None, Keys.ESCAPE]):
+            with self.subTest(panel=panel, close="OK" if key is None else "Escape"):
                 page.open()
                 page.show(panel)
                 for id_, text in controls.items():
                     page.set(id_, text)
                 page.click(button)
+                page.wait(lambda: page.dialog()["open"], "the dialog opens")
                 dialog = page.dialog()
-                self.assertTrue(dialog["open"], "the dialog opens")
                 self.assertTrue(dialog["modal"], "the dialog is modal")
                 self.assertTrue(dialog["focusInside"], f"the dialog takes the focus (it is on #{dialog['active']})")
                 self.assertEqual(dialog["text"], message)
-                page.close_dialog()
-                self.assertEqual(page.active(), focus)
+                self.assertEqual(page.close_dialog(key), focus, "the focus as the dialog has closed")
+                self.assertFalse(page.dialog()["open"])
+                page.wait_focus(focus, "the focus after the dialog")
 
     def test_a_lone_surrogate_is_refused_before_the_core(self):
         page = self.page
@@ -129,7 +132,7 @@ class Enter(unittest.TestCase):
                     page.js(clear)
                     self.assertEqual(page.cells("tbl_rp_ergebnis"), [""] * 6)
                     page.element(id_).send_keys(key)
-                    self.assertEqual(page.cells("tbl_rp_ergebnis"), expected)
+                    page.wait_equal(lambda: page.cells("tbl_rp_ergebnis"), expected, "the planner's result")
                     self.assertFalse(page.dialog()["open"])
         # A choice keeps its state.
         self.assertTrue(page.element("rdb_rp_abreise").is_selected())
@@ -142,7 +145,7 @@ class Enter(unittest.TestCase):
         page.show("Tab_kridan")
         page.set("kal_kr_kalender", kridan["bedienung"]["eingaben"]["kal_kr_kalender"])
         page.element("cmd_kr_umrechnen").send_keys(Keys.RETURN)
-        self.assertEqual(page.text("inp_kr_zieltag"), kridan["kridan"])
+        page.wait_equal(lambda: page.text("inp_kr_zieltag"), kridan["kridan"], "the Kridan date")
         page.show("tab_Reisegeschwindigkeit")
         page.set("mem_re_anzeige", "vorher")
         for id_ in ["inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten"]:
@@ -170,10 +173,12 @@ class Settings(unittest.TestCase):
     def tearDown(self):
         self.page.js("localStorage.clear()")
 
-    def memo(self):
-        self.page.show("tab_Reisegeschwindigkeit")
-        self.page.click("cmd_re_berechne")
-        return self.page.text("mem_re_anzeige")
+    def expect_memo(self, expected, message):
+        """A click on "berechne Reisedauer": the memo shows `expected`."""
+        page = self.page
+        page.show("tab_Reisegeschwindigkeit")
+        page.click("cmd_re_berechne")
+        page.wait_equal(lambda: page.text("mem_re_anzeige"), expected, message)
 
     def choose_in_list(self, pattern):
         """Picks the item of #einstellungen whose value matches `pattern`; the page reloads."""
@@ -196,7 +201,7 @@ class Settings(unittest.TestCase):
         for query, expected, what in cases:
             with self.subTest(what):
                 self.page.open(query)
-                self.assertEqual(self.memo(), self.german if expected == "de" else self.dot)
+                self.expect_memo(self.german if expected == "de" else self.dot, "the memo")
 
     def test_parameter_list_and_browser_language(self):
         page = self.page
@@ -215,7 +220,7 @@ class Settings(unittest.TestCase):
         page.open("locale=de-DE")
         self.choose_in_list("^en[-_]US")
         self.assertNotIn("locale=", page.driver.current_url)
-        self.assertEqual(self.memo(), self.dot, "the remembered en-US")
+        self.expect_memo(self.dot, "the remembered en-US")
         self.expect(
             [
                 (None, "dot", "the remembered en-US on the next visit"),

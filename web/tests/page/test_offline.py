@@ -32,7 +32,7 @@ class Offline(unittest.TestCase):
         page.show("Tab_kridan")
         page.set("kal_kr_kalender", row["bedienung"]["eingaben"]["kal_kr_kalender"])
         page.click("cmd_kr_umrechnen")
-        self.assertEqual(page.text("inp_kr_zieltag"), row["kridan"])
+        page.wait_equal(lambda: page.text("inp_kr_zieltag"), row["kridan"], "the Kridan date")
         self.assertFalse(page.dialog()["open"])
 
 

@@ -248,7 +248,7 @@ class Settings(unittest.TestCase):
                 try:
                     page.open(query)
                     self.assertEqual(page.text("einstellungen_hinweis"), expected)
-                    self.assertEqual(self.memo(), self.german)
+                    self.expect_memo(self.german, "the memo")
                     page.show("tab_reiseplaner")
                     page.click("cmd_rp_ankunft")
                     self.assertEqual(page.cells("tbl_rp_ergebnis"), initial_planner_cells())

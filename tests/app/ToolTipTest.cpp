@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/MainWindow.h"
@@ -32,15 +32,24 @@ class ToolTipTest : public ::testing::Test {
 
   QPushButton* Button(const char* name) const { return FindControl<QPushButton>(&window_, name); }
 
-  // Moves the pointer onto the button's middle and waits for its tip; the
-  // milliseconds that took, or -1 when it never came.
-  static qint64 MoveOntoAndWaitForTip(QPushButton* button) {
-    QElapsedTimer clock;
-    clock.start();
+  static bool TipShown(QPushButton* button) {
+    return QToolTip::isVisible() && QToolTip::text() == button->toolTip();
+  }
+
+  // Moves the pointer onto the button's middle; whether its tip shows before
+  // a timer of 400 ms started then fires. Timers fire in the order they fall
+  // due, however late the process runs: the tip's own timer (500 ms for a
+  // first tip, a few ms for one that follows a shown tip) decides, not the
+  // machine's load.
+  static bool TipShownWithin400Ms(QPushButton* button) {
     QTest::mouseMove(button, button->rect().center());
-    const auto shown = [button] { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); };
-    if (!QTest::qWaitFor(shown, 5000)) return -1;
-    return clock.elapsed();
+    bool fired = false, shown = false;
+    QTimer::singleShot(400, Qt::PreciseTimer, button, [&] {
+      shown = TipShown(button);
+      fired = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 60000));
+    return shown;
   }
 
   MainWindow window_{RegionalSettings::German()};
@@ -55,14 +64,12 @@ TEST_F(ToolTipTest, TheNextTipFollowsAtOnceWhileOneIsShown) {
   QTest::mouseMove(&window_, QPoint(5, 300));
   QTest::qWait(50);
 
-  const qint64 wokeUp = MoveOntoAndWaitForTip(first);
-  ASSERT_GE(wokeUp, 0) << "no tip on " << first->objectName().toStdString();
-  EXPECT_GE(wokeUp, 400) << "the first tip waits its 500 ms";
+  EXPECT_FALSE(TipShownWithin400Ms(first)) << "the first tip waits its 500 ms";
+  ASSERT_TRUE(QTest::qWaitFor([first] { return TipShown(first); }, 60000))
+      << "no tip on " << first->objectName().toStdString();
 
   for (QPushButton* next : {second, third}) {
-    const qint64 followed = MoveOntoAndWaitForTip(next);
-    ASSERT_GE(followed, 0) << "no tip on " << next->objectName().toStdString();
-    EXPECT_LT(followed, 250) << next->objectName().toStdString() << ": the tip waited like a first one";
+    EXPECT_TRUE(TipShownWithin400Ms(next)) << next->objectName().toStdString() << ": the tip waited like a first one";
   }
 }
 

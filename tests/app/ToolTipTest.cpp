@@ -32,9 +32,7 @@ class ToolTipTest : public ::testing::Test {
 
   QPushButton* Button(const char* name) const { return FindControl<QPushButton>(&window_, name); }
 
-  static bool TipShown(QPushButton* button) {
-    return QToolTip::isVisible() && QToolTip::text() == button->toolTip();
-  }
+  static bool TipShown(QPushButton* button) { return QToolTip::isVisible() && QToolTip::text() == button->toolTip(); }
 
   // Moves the pointer onto the button's middle; whether its tip shows before
   // a timer of 400 ms started then fires. Timers fire in the order they fall

@@ -102,7 +102,8 @@ TEST_F(PasteTest, AFieldTakesALongLineUpToItsLength) {
   Paste(planner.dtp_rp_datum, kRun);
   EXPECT_EQ(planner.dtp_rp_datum->text(), kRun.left(32767));
   planner.cmd_rp_ankunft->click();
-  EXPECT_EQ(errors_.texts, QStringList{"'" + kRun.left(32767) + "' ist kein gültiges Datum."});
+  // The message quotes the text's first 200 characters.
+  EXPECT_EQ(errors_.texts, QStringList{"'" + kRun.left(200) + QStringLiteral("…' ist kein gültiges Datum.")});
 
   window_.OpenSheetWindow(ErdeSheet(8, 2271));
   const SheetControls sheet{window_.sheetWindow()};

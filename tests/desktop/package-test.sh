@@ -43,6 +43,7 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fon
   [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "Depends nennt $dep nicht"
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *fonts-dejavu-core* ]] || fail "Recommends nennt fonts-dejavu-core nicht"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends nennt qt6-translations-l10n nicht"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "Inhalt:"; dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {printf "  %8d %s\n", $3, $6}'

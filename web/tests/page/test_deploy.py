@@ -17,13 +17,14 @@ from pathlib import Path
 import support
 
 # The scope's caches of this page and whether its registration is settled
-# (no worker installing or waiting).
+# (an activated worker, none installing or waiting).
 _JS_STATE = """
 const done = arguments[arguments.length - 1];
 (async () => {
   const registration = await navigator.serviceWorker.getRegistration();
   return {caches: (await caches.keys()).sort(),
-          settled: !!registration && !registration.installing && !registration.waiting,
+          settled: !!registration && !registration.installing && !registration.waiting &&
+                   !!registration.active && registration.active.state === "activated",
           controlled: !!navigator.serviceWorker.controller};
 })().then(done, (error) => done({error: String(error)}));
 """
@@ -62,9 +63,11 @@ class Deploy(unittest.TestCase):
     def open_controlled(self, folder):
         page = self.page
         page.open(origin=f"{self.server.origin}/{folder}")
-        page.wait(lambda: self.state().get("settled"), f"/{folder}/'s worker is installed")
+        page.wait(lambda: self.state().get("settled"), f"/{folder}/'s worker is installed and activated")
         if not self.state()["controlled"]:
-            page.reload()  # a worker that does not claim the open page controls it from the next load on
+            # A load that raced the activation stays without a worker: the
+            # next load, after it, has one.
+            page.reload()
         page.wait(lambda: self.state()["controlled"], f"/{folder}/'s worker controls the page")
 
     def cache(self, folder, version):

@@ -270,12 +270,10 @@ std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, 
   // A year far from the reference lies beyond every Earth moment: a count
   // outside 64 bits, in half-hours or in minutes, stands for the farthest
   // moment on its side.
+  const std::optional<std::int64_t> halfHours = calendar.TryHalfHoursOf(date);
   Moment moment{};
-  try {
-    moment = Moment{
-        CheckedAdd(CheckedMul(calendar.HalfHoursOf(date), kMinutesPerHalfHour), KridanReferenceMoment().minutes)};
-  } catch (const CalcError& e) {
-    if (e.kind() != ErrorKind::IntegerOverflow) throw;
+  if (!halfHours || __builtin_mul_overflow(*halfHours, kMinutesPerHalfHour, &moment.minutes) ||
+      __builtin_add_overflow(moment.minutes, KridanReferenceMoment().minutes, &moment.minutes)) {
     moment = Moment{jahr < calendar.Rules().referenceYear ? std::numeric_limits<std::int64_t>::min()
                                                           : std::numeric_limits<std::int64_t>::max()};
   }

@@ -3,6 +3,7 @@
 #include "jebeem/JebeemCalendar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/Arithmetic.h"
 #include "text/Display.h"
@@ -43,25 +44,42 @@ std::vector<std::string> JebeemDayItems() {
 }
 
 std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position) {
+  std::int32_t index = 0;
+  RaiseIf(TryJebeemNameIndex(text, position, index));
+  return index;
+}
+
+std::optional<CalcError> TryJebeemNameIndex(std::string_view text, JebeemNamePosition position, std::int32_t& index) {
   const std::string wanted = LowerCaseAscii(text);
   for (std::size_t i = 0; i < kJebeemNames.size(); ++i) {
-    if (LowerCaseAscii(kJebeemNames[i]) == wanted) return static_cast<std::int32_t>(i);
+    if (LowerCaseAscii(kJebeemNames[i]) == wanted) {
+      index = static_cast<std::int32_t>(i);
+      return std::nullopt;
+    }
   }
   std::string choices;
   for (const std::string_view name : kJebeemNames) {
     choices += (choices.empty() ? "" : ", ") + JebeemNameItem(name, position);
   }
-  throw CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein j'ebeemscher Name: " + choices));
+  return CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein j'ebeemscher Name: " + choices));
 }
 
 std::int32_t JebeemDayOfText(std::string_view text) {
-  const std::int32_t tag = ReadIntegerField(text);
-  if (tag < 1 || tag > kJebeemDaysPerPeriod) {
-    throw CalcError(ErrorKind::Input, "Den Tag " + IntegerText(tag) +
-                                          " gibt es im j'ebeemschen Kalender nicht, nur 1 bis " +
-                                          IntegerText(kJebeemDaysPerPeriod));
-  }
+  std::int32_t tag = 0;
+  RaiseIf(TryJebeemDayOfText(text, tag));
   return tag;
+}
+
+std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& tag) {
+  std::int32_t read = 0;
+  if (!TryReadIntegerField(text, read)) return CalcError::IntegerConversion(text);
+  if (read < 1 || read > kJebeemDaysPerPeriod) {
+    return CalcError(ErrorKind::Input, "Den Tag " + IntegerText(read) +
+                                           " gibt es im j'ebeemschen Kalender nicht, nur 1 bis " +
+                                           IntegerText(kJebeemDaysPerPeriod));
+  }
+  tag = read;
+  return std::nullopt;
 }
 
 std::array<std::string_view, 2> JebeemNamePairTexts(std::string_view pair) {
@@ -101,17 +119,40 @@ std::int32_t EarthDayOfJebeemTexts(const JebeemDateFields& fields, const Regiona
 
 std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
                                    std::string_view year, const RegionalSettings& rs) {
-  const std::int32_t tag = JebeemDayOfText(day);
-  const std::int32_t monat1 = JebeemNameIndex(firstName, JebeemNamePosition::First);
-  const std::int32_t monat2 = JebeemNameIndex(secondName, JebeemNamePosition::Second);
-  const std::int32_t jahr = ReadIntegerField(year);
-  const std::int32_t earthDay =
-      JebeemToEarthDay(JebeemDate{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr}, kJebeemEpochDay);
-  if (earthDay < kFirstDay || earthDay > kLastDay) {
-    throw CalcError(ErrorKind::Input, "Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) +
-                                          " und " + DateText(kLastDay, rs));
+  std::int32_t earthDay = 0;
+  if (std::optional<JebeemDateError> error =
+          TryEarthDayOfJebeemTexts(day, firstName, secondName, year, rs, earthDay)) {
+    throw std::move(error->error);
   }
   return earthDay;
+}
+
+std::optional<JebeemDateError> TryEarthDayOfJebeemTexts(std::string_view day, std::string_view firstName,
+                                                        std::string_view secondName, std::string_view year,
+                                                        const RegionalSettings& rs, std::int32_t& earthDay) {
+  JebeemDate date{};
+  if (std::optional<CalcError> error = TryJebeemDayOfText(day, date.tag)) {
+    return JebeemDateError{JebeemDatePart::Day, std::move(*error)};
+  }
+  if (std::optional<CalcError> error = TryJebeemNameIndex(firstName, JebeemNamePosition::First, date.monat1)) {
+    return JebeemDateError{JebeemDatePart::FirstName, std::move(*error)};
+  }
+  if (std::optional<CalcError> error = TryJebeemNameIndex(secondName, JebeemNamePosition::Second, date.monat2)) {
+    return JebeemDateError{JebeemDatePart::SecondName, std::move(*error)};
+  }
+  if (!TryReadIntegerField(year, date.jahr)) {
+    return JebeemDateError{JebeemDatePart::Year, CalcError::IntegerConversion(year)};
+  }
+  const std::optional<std::int32_t> sum = TryJebeemToEarthDay(date, kJebeemEpochDay);
+  if (!sum) return JebeemDateError{JebeemDatePart::Year, CalcError::Of(ErrorKind::IntegerOverflow)};
+  if (*sum < kFirstDay || *sum > kLastDay) {
+    return JebeemDateError{
+        JebeemDatePart::Year,
+        CalcError(ErrorKind::Input, "Das j'ebeemsche Datum liegt nicht zwischen " + DateText(kFirstDay, rs) +
+                                        " und " + DateText(kLastDay, rs))};
+  }
+  earthDay = *sum;
+  return std::nullopt;
 }
 
 JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names) {
@@ -134,11 +175,24 @@ JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, con
 }
 
 std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch) {
-  std::int32_t sum = CheckedSub(date.tag, 1);
-  sum = CheckedAdd(sum, CheckedMul(date.monat2, kJebeemDaysPerPeriod));
-  sum = CheckedAdd(sum, CheckedMul(date.monat1, kJebeemDaysPerFirstName));
-  sum = CheckedAdd(sum, CheckedMul(CheckedSub(date.jahr, kJebeemEpochYear), kJebeemDaysPerYear));
-  return CheckedAdd(sum, epoch);
+  const std::optional<std::int32_t> day = TryJebeemToEarthDay(date, epoch);
+  if (!day) RaiseIntegerOverflow();
+  return *day;
+}
+
+std::optional<std::int32_t> TryJebeemToEarthDay(const JebeemDate& date, std::int32_t epoch) {
+  std::int32_t sum = 0;
+  std::int32_t term = 0;
+  std::int32_t years = 0;
+  if (__builtin_sub_overflow(date.tag, 1, &sum) || __builtin_mul_overflow(date.monat2, kJebeemDaysPerPeriod, &term) ||
+      __builtin_add_overflow(sum, term, &sum) ||
+      __builtin_mul_overflow(date.monat1, kJebeemDaysPerFirstName, &term) ||
+      __builtin_add_overflow(sum, term, &sum) || __builtin_sub_overflow(date.jahr, kJebeemEpochYear, &years) ||
+      __builtin_mul_overflow(years, kJebeemDaysPerYear, &term) || __builtin_add_overflow(sum, term, &sum) ||
+      __builtin_add_overflow(sum, epoch, &sum)) {
+    return std::nullopt;
+  }
+  return sum;
 }
 
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {

@@ -11,6 +11,7 @@
 
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
+#include "text/Error.h"
 #include "text/Regional.h"
 #include "text/SpinField.h"
 
@@ -78,11 +79,15 @@ std::vector<std::string> JebeemDayItems();
 //   "foo", First -> 'foo' ist kein j'ebeemscher Name: Nargo, Deihu, ..., Noctro
 //   "foo", Second -> 'foo' ist kein j'ebeemscher Name: nargo, deihu, ..., noctro
 std::int32_t JebeemNameIndex(std::string_view text, JebeemNamePosition position);
+// As JebeemNameIndex, with the error returned; none when `index` holds the index.
+std::optional<CalcError> TryJebeemNameIndex(std::string_view text, JebeemNamePosition position, std::int32_t& index);
 
 // The day of a date typed as an integer ("6", "06" -> 6). Raises the integer
 // conversion error, and Input for a day outside 1..15:
 //   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
 std::int32_t JebeemDayOfText(std::string_view text);
+// As JebeemDayOfText, with the error returned; none when `tag` holds the day.
+std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& tag);
 
 // A J'ebeem date's four texts as typed or picked, in the order EarthDayOfJebeemTexts reads them.
 struct JebeemDateFields {
@@ -126,6 +131,22 @@ std::int32_t EarthDayOfJebeemTexts(std::string_view day, std::string_view firstN
                                    std::string_view year, const RegionalSettings& rs);
 std::int32_t EarthDayOfJebeemTexts(const JebeemDateFields& fields, const RegionalSettings& rs);
 
+// The text of a J'ebeem date that an error of EarthDayOfJebeemTexts is due
+// to: the day's, a name's, or the year's (for the year's conversion error, the
+// overflow and a day outside the Earth calendar).
+enum class JebeemDatePart { Day, FirstName, SecondName, Year };
+struct JebeemDateError {
+  JebeemDatePart part;
+  CalcError error;
+};
+// As EarthDayOfJebeemTexts, with the error returned and the text it is due
+// to; none when `earthDay` holds the day:
+//   "16", "Deihu", "lagga", "524" -> Day: Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
+//   "2", "Deihu", "lagga", "x" -> Year: 'x' ist kein gültiger Integerwert
+std::optional<JebeemDateError> TryEarthDayOfJebeemTexts(std::string_view day, std::string_view firstName,
+                                                        std::string_view secondName, std::string_view year,
+                                                        const RegionalSettings& rs, std::int32_t& earthDay);
+
 // The J'ebeem date of the signed day offset n = Earth day - epoch (floor division):
 //   0 -> 1. Nargo'nargo 524   -1 -> 15. Noctro'noctro 523   500 -> 6. Vriha'vriha 524
 constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
@@ -160,6 +181,8 @@ JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, con
 //   {1, 0, 0, 0}, 135492 -> -42508 (19.12.0118)
 // Raises IntegerOverflow when a term or partial sum leaves the 32-bit range.
 std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
+// As JebeemToEarthDay, none where it raises IntegerOverflow.
+std::optional<std::int32_t> TryJebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 
 // "<tag>. <first name>'<second name> <jahr> nach der stummen Zeit", each name as its list shows it:
 //   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"

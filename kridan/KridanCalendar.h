@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "text/Error.h"
@@ -198,6 +199,8 @@ class KridanPreparedRules {
   KridanDate AfterHalfHours(std::int64_t halfHours) const;  // KridanAfterHalfHours
   bool IsDate(const KridanDate& date) const;                // IsKridanDateOf
   std::int64_t HalfHoursOf(const KridanDate& date) const;   // HalfHoursOfKridanDate
+  // HalfHoursOf, none where it raises IntegerOverflow (RangeError stays raised).
+  std::optional<std::int64_t> TryHalfHoursOf(const KridanDate& date) const;
   // EarthDateToKridan with the rules' tables known up front (lengths that
   // answer MonthLength, tablesKnown): constant time when the rules hold.
   KridanDate EarthDateToKridan(TDateTime target, TDateTime reference) const;

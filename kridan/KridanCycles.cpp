@@ -117,16 +117,22 @@ KridanDate DateAt(const Cycle& c, std::int64_t cycleYear, std::int64_t cycles, s
 }
 
 // The forward walk counts the day past the end of every month it leaves; from
-// a month of 2147483647 days that overflows. Checks the months from `from`
-// up to (without) monat of jahr.
-void CheckMonthsPassed(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
-  if (!c.longestMonth) return;
+// a month of 2147483647 days that overflows. Whether the months from `from`
+// up to (without) monat of jahr let it pass.
+bool MonthsPass(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
+  if (!c.longestMonth) return true;
   const std::int64_t count = (jahr - from.jahr) * c.monthsPerYear + (monat - from.monat);  // [0, 2^37)
   // Two years' months hold every month of both tables.
-  if (count >= 2 * c.monthsPerYear) Raise(ErrorKind::IntegerOverflow);
+  if (count >= 2 * c.monthsPerYear) return false;
   for (std::int64_t i = 0; i < count; ++i, from = NextMonth(c, from.monat, from.jahr)) {
-    if (LengthOf(c, from.monat, from.jahr) == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+    if (LengthOf(c, from.monat, from.jahr) == kInt32Max) return false;
   }
+  return true;
+}
+
+// IntegerOverflow where the months do not let the walk pass (MonthsPass).
+void CheckMonthsPassed(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
+  if (!MonthsPass(c, from, monat, jahr)) Raise(ErrorKind::IntegerOverflow);
 }
 
 // `dayChanges` days on from the reference day.
@@ -195,21 +201,26 @@ bool IsDateOf(const Cycle& c, const KridanDate& d) {
          d.stunden.units >= 0 && d.stunden.units % kHalfHour == 0 && d.stunden.units / kHalfHour < c.perDay;
 }
 
-// Days from place a to place b (a not after b), in 64 bits. A negative
-// difference of the offsets borrows one of the whole cycles first, so that no
-// step leaves 64 bits where the result does not.
-std::int64_t DaysBetween(const Cycle& c, Place a, Place b) {
+// Days from place a to place b (a not after b), in 64 bits; none outside
+// them. A negative difference of the offsets borrows one of the whole cycles
+// first, so that no step leaves 64 bits where the result does not.
+std::optional<std::int64_t> DaysBetween(const Cycle& c, Place a, Place b) {
   std::int64_t cycles = (b.cycleYear - a.cycleYear) / 2;  // [0, 2^31]
-  std::int64_t offsets = b.offset - a.offset;               // (-days, days); >= 0 when cycles is 0
+  std::int64_t offsets = b.offset - a.offset;             // (-days, days); >= 0 when cycles is 0
   if (offsets < 0) {
     --cycles;
     offsets += c.days;
   }
-  return CheckedAdd(CheckedMul(cycles, c.days), offsets);
+  std::int64_t days = 0;
+  if (__builtin_mul_overflow(cycles, c.days, &days) || __builtin_add_overflow(days, offsets, &days)) {
+    return std::nullopt;
+  }
+  return days;
 }
 
-// A null cycle stands for rules that break the invariants, with no dates.
-std::int64_t HalfHoursOfDate(const Cycle* cycle, const KridanDate& d) {
+// The count of HalfHoursOfKridanDate, none where it overflows. A null cycle
+// stands for rules that break the invariants, with no dates.
+std::optional<std::int64_t> TryHalfHoursOfDate(const Cycle* cycle, const KridanDate& d) {
   if (cycle == nullptr || !IsDateOf(*cycle, d)) Raise(ErrorKind::RangeError);
   const Cycle& c = *cycle;
   // Kridan days from the reference day: as the walk goes, forward through the
@@ -220,24 +231,41 @@ std::int64_t HalfHoursOfDate(const Cycle* cycle, const KridanDate& d) {
   if (month == referenceMonth) {
     days = d.tag - c.referenceDay;
   } else if (month > referenceMonth) {
-    if (c.referenceLength == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+    if (c.referenceLength == kInt32Max) return std::nullopt;
     const Month next = NextMonth(c, c.referenceMonth, c.referenceYear);
-    CheckMonthsPassed(c, next, d.monat, d.jahr);
-    const std::int64_t between =
+    if (!MonthsPass(c, next, d.monat, d.jahr)) return std::nullopt;
+    const std::optional<std::int64_t> between =
         DaysBetween(c, PlaceOf(c, 1, next.monat, next.jahr), PlaceOf(c, d.tag, d.monat, d.jahr));
-    days = CheckedAdd(std::int64_t{c.referenceLength} - c.referenceDay + 1, between);
+    if (!between || __builtin_add_overflow(std::int64_t{c.referenceLength} - c.referenceDay + 1, *between, &days)) {
+      return std::nullopt;
+    }
   } else {
     const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);
-    const std::int64_t between =
+    const std::optional<std::int64_t> between =
         DaysBetween(c, PlaceOf(c, d.tag, d.monat, d.jahr),
                     PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr));
-    days = CheckedSub(-std::int64_t{c.referenceDay}, between);
+    if (!between || __builtin_sub_overflow(-std::int64_t{c.referenceDay}, *between, &days)) return std::nullopt;
   }
   const std::int64_t hour = d.stunden.units / kHalfHour;  // [0, perDay)
-  if (days >= 0) return CheckedAdd(CheckedMul(days, c.perDay), hour);
+  std::int64_t count = 0;
+  if (days >= 0) {
+    if (__builtin_mul_overflow(days, c.perDay, &count) || __builtin_add_overflow(count, hour, &count)) {
+      return std::nullopt;
+    }
+    return count;
+  }
   // Below 0 as (days + 1) perDay - (perDay - hour), so that no step leaves
   // 64 bits where the count itself does not.
-  return CheckedSub(CheckedMul(days + 1, c.perDay), c.perDay - hour);
+  if (__builtin_mul_overflow(days + 1, c.perDay, &count) || __builtin_sub_overflow(count, c.perDay - hour, &count)) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+std::int64_t HalfHoursOfDate(const Cycle* cycle, const KridanDate& d) {
+  const std::optional<std::int64_t> count = TryHalfHoursOfDate(cycle, d);
+  if (!count) Raise(ErrorKind::IntegerOverflow);
+  return *count;
 }
 
 KridanDate AfterHalfHoursWith(const Cycle* cycle, std::int64_t halfHours, const KridanCalendarRules& rules) {
@@ -281,6 +309,10 @@ bool KridanPreparedRules::IsDate(const KridanDate& date) const { return cycle_ &
 
 std::int64_t KridanPreparedRules::HalfHoursOf(const KridanDate& date) const {
   return HalfHoursOfDate(cycle_.get(), date);
+}
+
+std::optional<std::int64_t> KridanPreparedRules::TryHalfHoursOf(const KridanDate& date) const {
+  return TryHalfHoursOfDate(cycle_.get(), date);
 }
 
 KridanDate KridanPreparedRules::EarthDateToKridan(TDateTime target, TDateTime reference) const {

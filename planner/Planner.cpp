@@ -71,48 +71,72 @@ std::optional<Currency> WrittenKridanHour(std::string_view text) {
   return Currency::FromUnits(hours * Currency::kScale + (half ? kHalfHourUnits : 0));
 }
 
-[[noreturn]] void NoKridanHour(std::string_view text, const RegionalSettings& rs) {
-  QuotedProblem(text, " ist keine kridansche Stunde: 0 bis 18 in Schritten von 0" + rs.decimalSeparator +
-                          "5 oder wie \"13 Uhr\" und \"13 Uhr 30 Min.\"");
+CalcError NoKridanHour(std::string_view text, const RegionalSettings& rs) {
+  return CalcError(ErrorKind::Input,
+                   QuotedMessage(text, " ist keine kridansche Stunde: 0 bis 18 in Schritten von 0" +
+                                           rs.decimalSeparator + "5 oder wie \"13 Uhr\" und \"13 Uhr 30 Min.\""));
 }
 
-Currency KridanHourOf(std::string_view text, const RegionalSettings& rs) {
-  if (text.empty()) return Currency{};
+// The hour of a Kridan date as typed (KridanDepartureMoment); none where
+// `stunden` holds it.
+std::optional<CalcError> TryKridanHour(std::string_view text, const RegionalSettings& rs, Currency& stunden) {
+  if (text.empty()) {
+    stunden = Currency{};
+    return std::nullopt;
+  }
   std::optional<Currency> hour = WrittenKridanHour(text);
-  if (!hour) {
-    try {
-      hour = ReadFixedPointField(text, rs);
-    } catch (const CalcError&) {
-      NoKridanHour(text, rs);
-    }
+  Currency decimal;
+  if (!hour && TryReadFixedPointField(text, rs, decimal)) hour = decimal;
+  if (!hour || hour->units < 0 || hour->units > 18 * Currency::kScale || hour->units % kHalfHourUnits != 0) {
+    return NoKridanHour(text, rs);
   }
-  if (hour->units < 0 || hour->units > 18 * Currency::kScale || hour->units % kHalfHourUnits != 0) {
-    NoKridanHour(text, rs);
-  }
-  return *hour;
+  stunden = *hour;
+  return std::nullopt;
 }
 
-// Strict decimal reading of a journey's field.
-Double ReadJourneyNumber(std::string_view text, const RegionalSettings& rs) {
+// The error of a month KridanMonthOfText does not read.
+CalcError NoKridanMonth(std::string_view text) {
+  return CalcError(ErrorKind::Input, QuotedMessage(text, " ist kein kridanscher Monat: 1 bis 17 oder sein Name"));
+}
+
+// The month KridanMonthOfText reads, none for any other text.
+std::optional<std::int32_t> KridanMonthNumber(std::string_view text) {
+  std::int32_t number = 0;
+  if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
+  const std::string wanted = LowerCaseAscii(text);
+  for (std::int32_t monat = 1; monat <= 17; ++monat) {
+    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
+    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(TrimmedMonthName(monat))) return monat;
+  }
+  return std::nullopt;
+}
+
+// A journey's field by the strict decimal reading; an error is the field's.
+Double ReadJourneyNumber(std::string_view text, PlannerField field, const RegionalSettings& rs) {
   Double value = 0;
-  if (!TryReadDecimalField(text, value, rs)) throw CalcError::DecimalConversion(text);
+  if (std::optional<CalcError> error = TryReadDecimalNumber(text, rs, value)) {
+    throw PlannerInputError(*error, field);
+  }
   return value;
 }
 
-// What `read` returns; an error it raises is raised as the error of `field`.
-template <class Read>
-auto InField(PlannerField field, Read&& read) {
-  try {
-    return read();
-  } catch (const PlannerInputError&) {
-    throw;
-  } catch (const CalcError& e) {
-    throw PlannerInputError(e, field);
-  }
+PlannerInputError FieldError(PlannerField field, std::string message) {
+  return PlannerInputError(CalcError(ErrorKind::Input, std::move(message)), field);
 }
 
 [[noreturn]] void FieldProblem(PlannerField field, std::string message) {
-  throw PlannerInputError(CalcError(ErrorKind::Input, std::move(message)), field);
+  throw FieldError(field, std::move(message));
+}
+
+// The field a J'ebeem date's error is due to.
+PlannerField JebeemField(JebeemDatePart part) {
+  switch (part) {
+    case JebeemDatePart::Day: return PlannerField::JebeemTag;
+    case JebeemDatePart::FirstName: return PlannerField::JebeemName1;
+    case JebeemDatePart::SecondName: return PlannerField::JebeemName2;
+    case JebeemDatePart::Year: break;
+  }
+  return PlannerField::JebeemJahr;
 }
 
 // The travel time of a journey's texts, with the counts its lines show.
@@ -122,8 +146,8 @@ struct TravelOfJourney {
 };
 
 TravelOfJourney TravelOf(const JourneyFields& fields, const RegionalSettings& rs) {
-  const Double factor = InField(PlannerField::Faktor, [&] { return ReadJourneyNumber(fields.factor, rs); });
-  const Double distance = InField(PlannerField::Strecke, [&] { return ReadJourneyNumber(fields.distance, rs); });
+  const Double factor = ReadJourneyNumber(fields.factor, PlannerField::Faktor, rs);
+  const Double distance = ReadJourneyNumber(fields.distance, PlannerField::Strecke, rs);
   if (!(factor > 0)) FieldProblem(PlannerField::Faktor, "Der ÜL-Faktor muss größer als 0 sein");
   if (!(distance >= 0)) FieldProblem(PlannerField::Strecke, "Die Strecke darf nicht negativ sein");
 
@@ -206,44 +230,58 @@ std::vector<std::string> KridanMonthItems() {
 }
 
 std::int32_t KridanMonthOfText(std::string_view text) {
-  std::int32_t number = 0;
-  if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
-  const std::string wanted = LowerCaseAscii(text);
-  for (std::int32_t monat = 1; monat <= 17; ++monat) {
-    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
-    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(TrimmedMonthName(monat))) return monat;
-  }
-  QuotedProblem(text, " ist kein kridanscher Monat: 1 bis 17 oder sein Name");
+  const std::optional<std::int32_t> monat = KridanMonthNumber(text);
+  if (!monat) throw NoKridanMonth(text);
+  return *monat;
 }
 
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs) {
-  const std::int32_t tag = InField(PlannerField::KridanTag, [&] { return ReadIntegerField(day); });
-  const std::int32_t monat = InField(PlannerField::KridanMonat, [&] { return KridanMonthOfText(month); });
-  const std::int32_t jahr = InField(PlannerField::KridanJahr, [&] { return ReadIntegerField(year); });
-  const Currency stunden = InField(PlannerField::KridanStunde, [&] { return KridanHourOf(hour, rs); });
+  Moment m;
+  RaiseIf(TryKridanDepartureMoment(day, month, year, hour, rs, m));
+  return m;
+}
+
+std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, std::string_view month,
+                                                          std::string_view year, std::string_view hour,
+                                                          const RegionalSettings& rs, Moment& m) {
+  std::int32_t tag = 0;
+  if (!TryReadIntegerField(day, tag)) {
+    return PlannerInputError(CalcError::IntegerConversion(day), PlannerField::KridanTag);
+  }
+  const std::optional<std::int32_t> monat = KridanMonthNumber(month);
+  if (!monat) return PlannerInputError(NoKridanMonth(month), PlannerField::KridanMonat);
+  std::int32_t jahr = 0;
+  if (!TryReadIntegerField(year, jahr)) {
+    return PlannerInputError(CalcError::IntegerConversion(year), PlannerField::KridanJahr);
+  }
+  Currency stunden;
+  if (std::optional<CalcError> error = TryKridanHour(hour, rs, stunden)) {
+    return PlannerInputError(*error, PlannerField::KridanStunde);
+  }
   const KridanPreparedRules& calendar = KridanPagePreparedRules();
-  const KridanDate date{tag, monat, jahr, stunden};
+  const KridanDate date{tag, *monat, jahr, stunden};
   if (!calendar.IsDate(date)) {
-    FieldProblem(PlannerField::KridanTag, "Den Tag " + IntegerText(tag) + " gibt es im Monat " +
-                                              TrimmedMonthName(monat) + " des kridanschen Jahres " +
-                                              IntegerText(jahr) + " nicht, nur 1 bis " +
-                                              IntegerText(calendar.Rules().MonthLength(monat, jahr)));
+    return FieldError(PlannerField::KridanTag, "Den Tag " + IntegerText(tag) + " gibt es im Monat " +
+                                                   TrimmedMonthName(*monat) + " des kridanschen Jahres " +
+                                                   IntegerText(jahr) + " nicht, nur 1 bis " +
+                                                   IntegerText(calendar.Rules().MonthLength(*monat, jahr)));
   }
   // A year far from the reference lies beyond every Earth moment: a count
   // outside 64 bits, in half-hours or in minutes, stands for the farthest
   // moment on its side.
+  const std::optional<std::int64_t> halfHours = calendar.TryHalfHoursOf(date);
   Moment moment{};
-  try {
-    moment = Moment{
-        CheckedAdd(CheckedMul(calendar.HalfHoursOf(date), kMinutesPerHalfHour), KridanReferenceMoment().minutes)};
-  } catch (const CalcError& e) {
-    if (e.kind() != ErrorKind::IntegerOverflow) throw;
+  if (!halfHours || __builtin_mul_overflow(*halfHours, kMinutesPerHalfHour, &moment.minutes) ||
+      __builtin_add_overflow(moment.minutes, KridanReferenceMoment().minutes, &moment.minutes)) {
     moment = Moment{jahr < calendar.Rules().referenceYear ? std::numeric_limits<std::int64_t>::min()
                                                           : std::numeric_limits<std::int64_t>::max()};
   }
-  InField(PlannerField::KridanJahr, [&] { CheckMomentRange(moment, rs); });
-  return moment;
+  if (std::optional<CalcError> error = MomentRangeProblem(moment, rs)) {
+    return PlannerInputError(*error, PlannerField::KridanJahr);
+  }
+  m = moment;
+  return std::nullopt;
 }
 
 KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text) {
@@ -270,13 +308,21 @@ KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text) {
 
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs) {
-  // EarthDayOfJebeemTexts reads day and names first: an error it raises after
-  // them is the year's.
-  InField(PlannerField::JebeemTag, [&] { JebeemDayOfText(day); });
-  InField(PlannerField::JebeemName1, [&] { JebeemNameIndex(firstName, JebeemNamePosition::First); });
-  InField(PlannerField::JebeemName2, [&] { JebeemNameIndex(secondName, JebeemNamePosition::Second); });
-  return InField(PlannerField::JebeemJahr,
-                 [&] { return MomentOf(EarthDayOfJebeemTexts(day, firstName, secondName, year, rs), 0, 0); });
+  Moment m;
+  RaiseIf(TryJebeemDepartureMoment(day, firstName, secondName, year, rs, m));
+  return m;
+}
+
+std::optional<PlannerInputError> TryJebeemDepartureMoment(std::string_view day, std::string_view firstName,
+                                                          std::string_view secondName, std::string_view year,
+                                                          const RegionalSettings& rs, Moment& m) {
+  std::int32_t earthDay = 0;
+  if (std::optional<JebeemDateError> error =
+          TryEarthDayOfJebeemTexts(day, firstName, secondName, year, rs, earthDay)) {
+    return PlannerInputError(error->error, JebeemField(error->part));
+  }
+  m = MomentOf(earthDay, 0, 0);
+  return std::nullopt;
 }
 
 Journey PlanJourney(Moment departure, const JourneyFields& fields, const RegionalSettings& rs) {
@@ -339,13 +385,9 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs) {
 Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs) {
   Departure result = rows;
   result.calendar = to;
-  Moment m;
-  try {
-    m = DepartureMoment(rows, rs);
-  } catch (const CalcError&) {
-    return result;
-  }
-  const Departure shown = DepartureAt(m, rs);
+  const std::optional<Moment> m = MomentOfRows(rows, rs);
+  if (!m) return result;
+  const Departure shown = DepartureAt(*m, rs);
   switch (to) {
     case Departure::Calendar::Erde:
       result.erde = shown.erde;
@@ -358,28 +400,35 @@ Departure WithCalendar(const Departure& rows, Departure::Calendar to, const Regi
 }
 
 Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
+  Moment m;
+  RaiseIf(TryDepartureMoment(d, rs, m));
+  return m;
+}
+
+std::optional<PlannerInputError> TryDepartureMoment(const Departure& d, const RegionalSettings& rs, Moment& m) {
   switch (d.calendar) {
     case Departure::Calendar::Jebeem: {
       const JebeemDepartureFields& j = d.jebeem;
-      return JebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs);
+      return TryJebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs, m);
     }
     case Departure::Calendar::Kridan: {
       const KridanDepartureFields& k = d.kridan;
-      return KridanDepartureMoment(k.day, k.month, k.year, k.hour, rs);
+      return TryKridanDepartureMoment(k.day, k.month, k.year, k.hour, rs, m);
     }
     case Departure::Calendar::Erde: break;
   }
-  if (d.erdeError) throw *d.erdeError;
-  InField(PlannerField::ErdeDatum, [&] { CheckMomentRange(d.erde, rs); });
-  return d.erde;
+  if (d.erdeError) return d.erdeError;
+  if (std::optional<CalcError> error = MomentRangeProblem(d.erde, rs)) {
+    return PlannerInputError(*error, PlannerField::ErdeDatum);
+  }
+  m = d.erde;
+  return std::nullopt;
 }
 
 std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings& rs) {
-  try {
-    return DepartureMoment(rows, rs);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
+  Moment m;
+  if (TryDepartureMoment(rows, rs, m)) return std::nullopt;
+  return m;
 }
 
 Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs) {

@@ -140,6 +140,10 @@ class PlannerInputError : public CalcError {
 // month, the year for a moment outside the range).
 Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
                              std::string_view hour, const RegionalSettings& rs);
+// As KridanDepartureMoment, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, std::string_view month,
+                                                          std::string_view year, std::string_view hour,
+                                                          const RegionalSettings& rs, Moment& m);
 
 // 00:00 of the Earth day of a J'ebeem date read by EarthDayOfJebeemTexts: day
 // 1..15, the names as the J'ebeem page's lists show them (any case), any
@@ -152,6 +156,10 @@ Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::
 // and for an overflow).
 Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
                              std::string_view year, const RegionalSettings& rs);
+// As JebeemDepartureMoment, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryJebeemDepartureMoment(std::string_view day, std::string_view firstName,
+                                                          std::string_view secondName, std::string_view year,
+                                                          const RegionalSettings& rs, Moment& m);
 
 // A journey's factor and distance (light years) as typed; the defaults are
 // the planner's initial texts.
@@ -274,6 +282,9 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs);
 // raised as PlannerInputError naming it; for a J'ebeem or Kridan date outside
 // 01.01.0001..31.12.9999 that is the year.
 Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
+// As DepartureMoment, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryDepartureMoment(const Departure& departure, const RegionalSettings& rs,
+                                                    Moment& m);
 
 // The moment of the chosen calendar's inputs, none where they do not read
 // (the planner's "Kalenderblatt…" then opens the initial sheet).

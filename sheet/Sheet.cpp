@@ -43,14 +43,13 @@ std::int64_t KridanDayMinutes() {
 // The minute at which hour 0 of day 1 of a Kridan month begins (as
 // KridanDepartureMoment counts it); none where the count leaves 64 bits.
 std::optional<std::int64_t> KridanMonthStart(const SheetId& s) {
-  try {
-    const std::int64_t halfHours = Kridan().HalfHoursOf(KridanDate{1, s.month, s.year, Currency{}});
-    return CheckedAdd(CheckedMul(halfHours, kMinutesPerHalfHour),
-                      std::int64_t{DayFromCivil(kKridanReferenceDay)} * kMinutesPerDay);
-  } catch (const CalcError& e) {
-    if (e.kind() != ErrorKind::IntegerOverflow) throw;
+  const std::optional<std::int64_t> halfHours = Kridan().TryHalfHoursOf(KridanDate{1, s.month, s.year, Currency{}});
+  std::int64_t minute = 0;
+  if (!halfHours || __builtin_mul_overflow(*halfHours, kMinutesPerHalfHour, &minute) ||
+      __builtin_add_overflow(minute, std::int64_t{DayFromCivil(kKridanReferenceDay)} * kMinutesPerDay, &minute)) {
     return std::nullopt;
   }
+  return minute;
 }
 
 // The first Earth day of a J'ebeem period, in 64 bits (no year overflows it).
@@ -339,31 +338,39 @@ std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const Region
   return today;
 }
 
-SheetId SheetOfRow(const SheetRowChoice& row) {
+namespace {
+
+// The sheet a row's lists choose in `year`.
+SheetId SheetOfRowIn(const SheetRowChoice& row, std::int32_t year) {
   switch (row.calendar) {
-    case SheetCalendar::Jebeem: return JebeemSheet(row.monthIndex, row.secondNameIndex, ReadIntegerField(row.year));
-    case SheetCalendar::Kridan: return KridanSheet(row.monthIndex + 1, ReadIntegerField(row.year));
+    case SheetCalendar::Jebeem: return JebeemSheet(row.monthIndex, row.secondNameIndex, year);
+    case SheetCalendar::Kridan: return KridanSheet(row.monthIndex + 1, year);
     case SheetCalendar::Erde: break;
   }
-  return ErdeSheet(row.monthIndex + 1, ReadIntegerField(row.year));
+  return ErdeSheet(row.monthIndex + 1, year);
 }
+
+}  // namespace
+
+SheetId SheetOfRow(const SheetRowChoice& row) { return SheetOfRowIn(row, ReadIntegerField(row.year)); }
 
 SheetView ViewOfRow(const SheetRowChoice& row, Moment now, const RegionalSettings& rs) {
   SheetView view;
-  try {
-    view.choice = SheetOfRow(row);
-    view.sheet = MakeSheet(*view.choice, rs);
-  } catch (const CalcError& e) {
-    view.title = e.message();
+  std::int32_t year = 0;
+  if (!TryReadIntegerField(row.year, year)) {
+    view.title = CalcError::IntegerConversion(row.year).message();
+    return view;
   }
-  if (view.choice) {
-    view.hasBefore = HasSheetBefore(*view.choice);
-    view.hasAfter = HasSheetAfter(*view.choice);
+  const SheetId& choice = view.choice.emplace(SheetOfRowIn(row, year));
+  view.hasBefore = HasSheetBefore(choice);
+  view.hasAfter = HasSheetAfter(choice);
+  if (!SheetInRange(choice)) {
+    view.title = SheetRangeError(rs).message();
+    return view;
   }
-  if (view.sheet) {
-    view.title = view.sheet->title;
-    view.today = TodayRow(*view.sheet, now, rs);
-  }
+  const Sheet& sheet = view.sheet.emplace(MakeSheet(choice, rs));
+  view.title = sheet.title;
+  view.today = TodayRow(sheet, now, rs);
   return view;
 }
 

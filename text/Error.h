@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvik {
 
@@ -43,6 +45,13 @@ class CalcError : public std::exception {
 };
 
 [[noreturn]] void Raise(ErrorKind kind);
+
+// Raises the error a Try form returned, if any: the reading's raising form
+//   Moment m; RaiseIf(TryReadMomentText(text, rs, clock, m)); return m;
+template <class Error>
+void RaiseIf(std::optional<Error> error) {
+  if (error) throw std::move(*error);
+}
 
 // The most characters (code points) of a text that a message quotes, far
 // above any date or number typed: a pasted text of megabytes makes a message

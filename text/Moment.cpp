@@ -111,7 +111,7 @@ bool TryReadEarthDay(std::string_view text, const RegionalSettings& rs, const Cl
 
 Moment ReadMomentText(std::string_view text, const RegionalSettings& rs, const Clock& clock) {
   Moment m;
-  if (std::optional<CalcError> error = TryReadMomentText(text, rs, clock, m)) throw std::move(*error);
+  RaiseIf(TryReadMomentText(text, rs, clock, m));
   return m;
 }
 
@@ -141,8 +141,11 @@ std::optional<CalcError> TryReadMomentText(std::string_view text, const Regional
   return std::nullopt;
 }
 
-void CheckMomentRange(Moment m, const RegionalSettings& rs) {
-  if (!InMomentRange(m)) throw MomentRangeError(rs);
+void CheckMomentRange(Moment m, const RegionalSettings& rs) { RaiseIf(MomentRangeProblem(m, rs)); }
+
+std::optional<CalcError> MomentRangeProblem(Moment m, const RegionalSettings& rs) {
+  if (!InMomentRange(m)) return MomentRangeError(rs);
+  return std::nullopt;
 }
 
 }  // namespace orvik

@@ -99,5 +99,7 @@ CalcError NoMomentError(std::string_view text);
 // Raises Input "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und
 // 31.12.9999 23:59" (the ends in the settings' notation) unless m lies in range.
 void CheckMomentRange(Moment m, const RegionalSettings& rs);
+// The error CheckMomentRange raises, none where m lies in range.
+std::optional<CalcError> MomentRangeProblem(Moment m, const RegionalSettings& rs);
 
 }  // namespace orvik

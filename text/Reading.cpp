@@ -208,14 +208,29 @@ bool TryReadDecimalField(std::string_view text, Double& value, const RegionalSet
   return true;
 }
 
-Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs) {
+std::optional<CalcError> TryReadDecimalNumber(std::string_view text, const RegionalSettings& rs, Double& value) {
   Extended v;
-  if (ReadDecimal(text, rs, 4, v)) {
-    constexpr Extended kTwoTo63 = std::uint64_t{1} << 63;
-    const Extended r = NearbyInt(v);  // ties to even
-    if (r >= -kTwoTo63 && r < kTwoTo63) return Currency::FromUnits(r.ToInt64());
-  }
-  throw CalcError::DecimalConversion(text);
+  if (!ReadDecimal(text, rs, 0, v)) return CalcError::DecimalConversion(text);
+  const Double d = v.ToDouble();
+  if (std::isinf(d) && IsFinite(v)) return CalcError::Of(ErrorKind::Overflow);  // as fpu::ToDouble
+  value = d;
+  return std::nullopt;
+}
+
+Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs) {
+  Currency value;
+  if (!TryReadFixedPointField(text, rs, value)) throw CalcError::DecimalConversion(text);
+  return value;
+}
+
+bool TryReadFixedPointField(std::string_view text, const RegionalSettings& rs, Currency& value) {
+  Extended v;
+  if (!ReadDecimal(text, rs, 4, v)) return false;
+  constexpr Extended kTwoTo63 = std::uint64_t{1} << 63;
+  const Extended r = NearbyInt(v);  // ties to even
+  if (r < -kTwoTo63 || r >= kTwoTo63) return false;
+  value = Currency::FromUnits(r.ToInt64());
+  return true;
 }
 
 TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear) {

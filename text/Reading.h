@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "text/Error.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
@@ -35,12 +37,19 @@ std::int32_t ReadSpinEditText(std::string_view text, std::int32_t minimum);
 // and leaves value untouched. A value within the 80-bit range but beyond the
 // Double range raises Overflow when it is stored ("1e400").
 bool TryReadDecimalField(std::string_view text, Double& value, const RegionalSettings& rs);
+// As TryReadDecimalField, with each error returned: the decimal conversion
+// error where it returns false, Overflow where it raises; none when `value`
+// holds the number:
+//   "1,5" -> none, 1.5   "x" -> 'x' ist kein gültiger Gleitkommawert   "1e400" -> Overflow
+std::optional<CalcError> TryReadDecimalNumber(std::string_view text, const RegionalSettings& rs, Double& value);
 
 // A decimal number as Currency (value x 10000, rounded to nearest, ties even):
 //   "18,5" -> 185000 units   "0,00005" -> 0   "0,00015" -> 2 units
 // Raises the decimal conversion error on failure:
 //   "18,5" under "." -> '18,5' ist kein gültiger Gleitkommawert
 Currency ReadFixedPointField(std::string_view text, const RegionalSettings& rs);
+// As ReadFixedPointField, but a failure returns false (value untouched).
+bool TryReadFixedPointField(std::string_view text, const RegionalSettings& rs, Currency& value);
 
 // A date in the order of the short date format, with the date separator:
 //   "17.12.2270" (German) -> 135492

@@ -112,28 +112,36 @@ val Result(const char* key, val value) {
   return result;
 }
 
-val ErrorResult(const CalcError& e, const std::vector<std::string>& lines) {
+namespace {
+
+// {error: {message, kind, lines[, field]}}
+val ErrorResult(const CalcError& e, const LineBuffer* memo, const char* field) {
   val error = val::object();
   error.set("message", MessageBoxText(e.message()));
   error.set("kind", std::string(KindName(e.kind())));
-  error.set("lines", Lines(lines));
+  error.set("lines", Lines(memo ? memo->lines : std::vector<std::string>{}));
+  if (field) error.set("field", std::string(field));
   return Result("error", std::move(error));
 }
 
+}  // namespace
+
 val RunWritingLines(const LineBuffer& memo, const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const CalcError& e) {
-    return ErrorResult(e, memo.lines);
-  }
-  return Result("value", Lines(memo.lines));
+  return Run(
+      [&] {
+        operation();
+        return Result("value", Lines(memo.lines));
+      },
+      &memo);
 }
 
-val Run(const std::function<val()>& operation) {
+val Run(const std::function<val()>& operation, const LineBuffer* memo, FieldNames fieldNames) {
   try {
     return operation();
+  } catch (const PlannerInputError& e) {
+    return ErrorResult(e, memo, fieldNames ? fieldNames(e.field()) : nullptr);
   } catch (const CalcError& e) {
-    return ErrorResult(e, {});
+    return ErrorResult(e, memo, nullptr);
   } catch (const std::exception& e) {
     return Result("failure", val(std::string(e.what())));
   } catch (...) {

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "planner/Planner.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
@@ -102,17 +103,20 @@ std::vector<int> IntegersOf(const emscripten::val& array, const char* what);
 // {key: value}
 emscripten::val Result(const char* key, emscripten::val value);
 
-// {error: {message, kind, lines}}
-emscripten::val ErrorResult(const CalcError& e, const std::vector<std::string>& lines);
+// A page's objectName of a planner field, which error.field names.
+using FieldNames = const char* (*)(PlannerField field);
+
+// Runs one binding's work: its result; a CalcError as {error: {message, kind,
+// lines}} with the lines `memo` holds then (none without a memo) and, where
+// `fieldNames` is given, for a PlannerInputError also field, the objectName
+// of its field; any other exception (std::bad_alloc too) as {failure}.
+emscripten::val Run(const std::function<emscripten::val()>& operation, const LineBuffer* memo = nullptr,
+                    FieldNames fieldNames = nullptr);
 
 // Runs an operation that writes into `memo` (a LineBuffer holding what the
 // memo showed before): {value: the memo's lines}, or for a CalcError {error}
 // with the lines the memo keeps (written before the error, or untouched when
 // it came before the memo was emptied).
 emscripten::val RunWritingLines(const LineBuffer& memo, const std::function<void()>& operation);
-
-// Runs one binding's work: its result, a CalcError as {error}, any other
-// exception (std::bad_alloc too) as {failure}.
-emscripten::val Run(const std::function<emscripten::val()>& operation);
 
 }  // namespace orvik::web

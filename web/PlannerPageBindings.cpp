@@ -50,12 +50,6 @@ using emscripten::val;
 constexpr const char* kDate = "dtp_rp_datum";
 constexpr const char* kTime = "dtp_rp_zeit";
 
-// The Earth row's time field, when it holds no time: the field the box names.
-class TimeFieldError : public CalcError {
- public:
-  explicit TimeFieldError(const CalcError& e) : CalcError(e) {}
-};
-
 const char* ObjectName(PlannerField field) {
   switch (field) {
     case PlannerField::ErdeDatum: return kDate;
@@ -82,21 +76,22 @@ GivenMoment GivenOf(const std::string& name) {
 
 // The Earth row's moment from the date field's text, read as the core reads
 // an Earth day ("15.08.2271" German, "8/15/2271" en-US, or "2271-08-15"), and
-// the time field's "HH:MM"; an error of the date is the date field's
-// ('31.02.2271' ist kein gültiges Datum), of the time the time field's.
-Moment EarthRowMoment(const std::string& date, const std::string& time, const Settings& s) {
+// the time field's "HH:MM"; where they show none, the error of the date is
+// the date field's ('31.02.2271' ist kein gültiges Datum), of the time the
+// time field's (erdeError).
+void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::string& time, const Settings& s) {
   std::int32_t day = 0;
-  try {
-    day = ReadEarthDay(date, s.rs, s.currentYear);
-  } catch (const CalcError& e) {
-    throw PlannerInputError(e, PlannerField::ErdeDatum);
+  if (!TryReadEarthDay(date, s.rs, s.currentYear, day)) {
+    rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
+    return;
   }
   // The time after a date that reads: any error is the time's.
   Moment m;
   if (time.empty() || TryReadMomentText(IsoDayText(CivilFromDay(day)) + "T" + time, s.rs, s.currentYear, m)) {
-    throw TimeFieldError(NoMomentError(time));
+    rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
+    return;
   }
-  return m;
+  rows.erde = m;
 }
 
 // The rows as the page shows them; the Earth row read only where it is the
@@ -104,7 +99,7 @@ Moment EarthRowMoment(const std::string& date, const std::string& time, const Se
 Departure RowsOf(const val& page, const Settings& s) {
   Departure d;
   d.calendar = CalendarOf(Given(page, "kalender"));
-  if (d.calendar == Departure::Calendar::Erde) d.erde = EarthRowMoment(Given(page, kDate), Given(page, kTime), s);
+  if (d.calendar == Departure::Calendar::Erde) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
   d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
               .firstName = Given(page, "cmb_rp_jb_monat1"),
               .secondName = Given(page, "cmb_rp_jb_monat2"),
@@ -182,15 +177,9 @@ val PlannerPageCalendar(val page, val to, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val fields = val::object();
-    Departure before;
-    try {
-      before = RowsOf(page, s);
-      DepartureMoment(before, s.rs);
-    } catch (const CalcError&) {
-      // A row that does not read carries nothing over: the new row stays as
-      // it is.
-      return Result("value", fields);
-    }
+    const Departure before = RowsOf(page, s);
+    // A row that does not read carries nothing over: the new row stays as it is.
+    if (!MomentOfRows(before, s.rs)) return Result("value", fields);
     const Departure::Calendar calendar = CalendarOf(TextValue(to, "to"));
     SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
     return Result("value", fields);
@@ -198,34 +187,24 @@ val PlannerPageCalendar(val page, val to, val settings) {
 }
 
 val PlannerPageCompute(val page, val settings) {
-  const auto withField = [](const CalcError& e, const char* field) {
-    val result = ErrorResult(e, {});
-    result["error"].set("field", std::string(field));
-    return result;
-  };
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    Journey journey;
-    try {
-      journey = ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
-                               {Given(page, "inp_rp_faktor"), Given(page, "inp_rp_strecke")}, s.rs);
-    } catch (const PlannerInputError& e) {
-      return withField(e, ObjectName(e.field()));
-    } catch (const TimeFieldError& e) {
-      return withField(e, kTime);
-    }
-    val table = val::array();
-    const CalendarTexts& from = journey.departureTexts;
-    const CalendarTexts& to = journey.arrivalTexts;
-    table.call<void>("push", Lines({from.erde, to.erde}));
-    table.call<void>("push", Lines({from.jebeem, to.jebeem}));
-    table.call<void>("push", Lines({from.kridan, to.kridan}));
-    val result = val::object();
-    result.set("reisezeit", Lines(journey.travelTime));
-    result.set("ergebnis", table);
-    result.set("text", JourneyText(journey));
-    return Result("value", result);
-  });
+  return Run(
+      [&] {
+        const Settings s = SettingsOf(settings);
+        const Journey journey = ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                                               {Given(page, "inp_rp_faktor"), Given(page, "inp_rp_strecke")}, s.rs);
+        val table = val::array();
+        const CalendarTexts& from = journey.departureTexts;
+        const CalendarTexts& to = journey.arrivalTexts;
+        table.call<void>("push", Lines({from.erde, to.erde}));
+        table.call<void>("push", Lines({from.jebeem, to.jebeem}));
+        table.call<void>("push", Lines({from.kridan, to.kridan}));
+        val result = val::object();
+        result.set("reisezeit", Lines(journey.travelTime));
+        result.set("ergebnis", table);
+        result.set("text", JourneyText(journey));
+        return Result("value", result);
+      },
+      nullptr, ObjectName);
 }
 
 val PlannerPageSheet(val page, val settings) {
@@ -233,12 +212,8 @@ val PlannerPageSheet(val page, val settings) {
     const Settings s = SettingsOf(settings);
     val result = val::object();
     result.set("kalender", Given(page, "kalender"));
-    std::optional<Moment> moment;
-    try {
-      moment = MomentOfRows(RowsOf(page, s), s.rs);
-    } catch (const CalcError&) {
-      // An Earth row whose fields hold no date or time does not read either.
-    }
+    // An Earth row whose fields hold no date or time does not read either.
+    const std::optional<Moment> moment = MomentOfRows(RowsOf(page, s), s.rs);
     result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
     return Result("value", result);
   });

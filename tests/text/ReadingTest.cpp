@@ -213,6 +213,32 @@ TEST_P(DecimalReading, StoresValueOrLeavesVariable) {
   }
 }
 
+// The returning form gives the raising form's outcome, its failure as the
+// conversion error quoting the text.
+TEST_P(DecimalReading, ReturnsTheErrorOfEachFailure) {
+  const DecimalRow& row = GetParam();
+  const double sentinel = -777.25;
+  double value = sentinel;
+  const std::optional<CalcError> error = TryReadDecimalNumber(row.text, Settings(row.rs), value);
+  switch (row.outcome) {
+    case Outcome::Value:
+      EXPECT_FALSE(error.has_value());
+      EXPECT_EQ(value, row.value);
+      return;
+    case Outcome::Fails:
+      ASSERT_TRUE(error.has_value());
+      EXPECT_EQ(
+          RaisedError(error->kind(), error->message()),
+          RaisedError(ErrorKind::DecimalConversion, QuotedMessage(row.text, " ist kein gültiger Gleitkommawert")));
+      break;
+    case Outcome::Overflow:
+      ASSERT_TRUE(error.has_value());
+      EXPECT_EQ(RaisedError(error->kind(), error->message()), RaisedError(ErrorKind::Overflow, "Gleitkommaüberlauf"));
+      break;
+  }
+  EXPECT_EQ(value, sentinel);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, DecimalReading, testing::ValuesIn(kDecimalRows), RowName{});
 
 TEST(DecimalReadingUnderflow, SubnormalResultIsKeptNotFlushed) {
@@ -269,8 +295,9 @@ TEST_P(FixedPointReading, ReturnsUnitsOrRaises) {
   if (row.ok) {
     EXPECT_EQ(ReadFixedPointField(row.text, rs).units, row.units);
   } else {
-    EXPECT_EQ(ErrorRaisedBy([&] { ReadFixedPointField(row.text, rs); }),
-              RaisedError(ErrorKind::DecimalConversion, QuotedMessage(row.text, " ist kein gültiger Gleitkommawert")));
+    EXPECT_EQ(
+        ErrorRaisedBy([&] { ReadFixedPointField(row.text, rs); }),
+        RaisedError(ErrorKind::DecimalConversion, QuotedMessage(row.text, " ist kein gültiger Gleitkommawert")));
   }
 }
 

@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 enum class ErrorKind {
   IntegerConversion,  // ReadIntegerField: text is no 32-bit integer
@@ -66,4 +69,5 @@ std::string QuotedMessage(std::string_view text, std::string_view rest);
 //   "Wert 'abc'"          -> "Wert 'abc'"   (ends in "'", code below ".")
 std::string MessageBoxText(std::string_view message);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -9,6 +9,7 @@
 #include "text/Reading.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -145,4 +146,5 @@ void CheckMomentRange(Moment m, const RegionalSettings& rs) {
   if (!InMomentRange(m)) throw MomentRangeError(rs);
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

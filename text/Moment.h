@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "text/Arithmetic.h"
+#include "text/ArithmeticForm.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Regional.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 inline constexpr std::int64_t kMinutesPerDay = 1440;
 
@@ -100,4 +102,5 @@ CalcError NoMomentError(std::string_view text);
 // 31.12.9999 23:59" (the ends in the settings' notation) unless m lies in range.
 void CheckMomentRange(Moment m, const RegionalSettings& rs);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

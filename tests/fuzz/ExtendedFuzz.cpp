@@ -11,7 +11,8 @@
 //   double, NearbyInt, Trunc, ToInt64, ILogB and the classification;
 //   fpu::Add/Sub/Mul/Div/ToDouble (value or error);
 //   ScaleByPowerOfTen, NumberText, TryReadDecimalField, ReadFixedPointField,
-//   TimeOfDay and ComposeDateTime, once on the x87 unit and once in software.
+//   TimeOfDay and ComposeDateTime, once on the x87 unit and once in software
+//   (ExtendedForms.cpp against orvik_text_x87 and against orvik_text).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

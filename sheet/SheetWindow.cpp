@@ -106,16 +106,6 @@ std::array<qreal, kColumns> TextWidths(const Sheet& sheet, const QFontMetricsF& 
 // The marked row's background: a pale yellow, its text black.
 const QColor kTodayBackground(0xff, 0xe8, 0x9c);
 
-SaveFileChooser& Chooser() {
-  static SaveFileChooser chooser;
-  return chooser;
-}
-
-PrintDialogRunner& PrintDialog() {
-  static PrintDialogRunner runner;
-  return runner;
-}
-
 QString ChooseWithDialog(QWidget* owner, const QString& suggested) {
   return QFileDialog::getSaveFileName(owner, QStringLiteral("Als PDF speichern"), suggested,
                                       QStringLiteral("PDF-Dateien (*.pdf)"));
@@ -157,12 +147,6 @@ void WriteSheetPdf(const QString& path, const Sheet& sheet, const QFont& titleFo
 Moment LocalNow() {
   const QDateTime now = QDateTime::currentDateTime();
   return MomentOf(DayNumber(now.date()), now.time().hour(), now.time().minute());
-}
-
-SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser) { return std::exchange(Chooser(), std::move(chooser)); }
-
-PrintDialogRunner SetPrintDialogRunner(PrintDialogRunner runner) {
-  return std::exchange(PrintDialog(), std::move(runner));
 }
 
 void PaintSheetPage(const Sheet& sheet, const QFont& titleFont, const QFont& tableFont, QPagedPaintDevice& device,
@@ -226,7 +210,11 @@ void PaintSheetPage(const Sheet& sheet, const QFont& titleFont, const QFont& tab
 }
 
 SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(settings), clock_(std::move(clock)) {
+    : QWidget(parent, Qt::Window),
+      settings_(settings),
+      clock_(std::move(clock)),
+      chooseFile_(ChooseWithDialog),
+      runPrintDialog_(RunSystemPrintDialog) {
   setObjectName(QStringLiteral("frm_kalenderblatt"));
   setWindowTitle(QStringLiteral("Kalenderblatt"));
   AddCalendarRows();
@@ -444,6 +432,10 @@ void SheetWindow::SetRow(const SheetId& sheet) {
   filling_ = wasFilling;
 }
 
+void SheetWindow::SetSaveFileChooser(SaveFileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+void SheetWindow::SetPrintDialogRunner(PrintDialogRunner runner) { runPrintDialog_ = std::move(runner); }
+
 void SheetWindow::ShowSheet(const SheetId& sheet) {
   const bool wasFilling = std::exchange(filling_, true);
   SetRow(sheet);
@@ -528,8 +520,7 @@ void SheetWindow::PrintSheet() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(SheetPageLayout());
     printer.setDocName(Text(shown_->title));
-    const PrintDialogRunner& run = PrintDialog() ? PrintDialog() : PrintDialogRunner(RunSystemPrintDialog);
-    if (!run(this, printer)) return;
+    if (!runPrintDialog_(this, printer)) return;
     // Printed into a file, the PDF is written as "Als PDF speichern…" writes it.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
       WriteSheetPdf(printer.outputFileName(), *shown_, title_->font(), table_->font(), printer.pageLayout());
@@ -547,7 +538,7 @@ void SheetWindow::SavePdf() {
     if (!shown_) return;
     const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                   .filePath(QStringLiteral("Kalenderblatt %1.pdf").arg(Text(shown_->title)));
-    QString path = (Chooser() ? Chooser() : SaveFileChooser(ChooseWithDialog))(this, suggested);
+    QString path = chooseFile_(this, suggested);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     WriteSheetPdf(path, *shown_, title_->font(), table_->font(), SheetPageLayout());

@@ -31,16 +31,12 @@ using Clock = std::function<Moment()>;
 Moment LocalNow();
 
 // Asks for the file a PDF is written to: owner window, suggested path; "" when
-// the user cancels. Tests replace it (as the error presenter) to give a path.
+// the user cancels. By default the file dialog; tests give a path instead.
 using SaveFileChooser = std::function<QString(QWidget* owner, const QString& suggested)>;
-// Replaces the chooser; returns the old one. An empty one restores the file dialog.
-SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser);
 
-// Lets the user set up the printer: true to print. Tests replace it to print
-// into a PDF file without the system's print dialog.
+// Lets the user set up the printer: true to print. By default the system's
+// print dialog; tests print into a PDF file without it.
 using PrintDialogRunner = std::function<bool(QWidget* owner, QPrinter& printer)>;
-// Replaces the dialog; returns the old one. An empty one restores the print dialog.
-PrintDialogRunner SetPrintDialogRunner(PrintDialogRunner runner);
 
 // Paints `sheet` on one page of `device` (its page layout set): the title in
 // `titleFont`, then the table, a header row and a row per day, in `tableFont`
@@ -61,6 +57,11 @@ class SheetWindow : public QWidget {
 
   // The sheet shown; none while the choice is no whole sheet in range.
   const std::optional<Sheet>& ShownSheet() const { return shown_; }
+
+  // Replace what "Als PDF speichern…" and "Drucken…" ask the user with (by
+  // default the file dialog and the print dialog).
+  void SetSaveFileChooser(SaveFileChooser chooser);
+  void SetPrintDialogRunner(PrintDialogRunner runner);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +93,8 @@ class SheetWindow : public QWidget {
 
   RegionalSettings settings_;
   Clock clock_;
+  SaveFileChooser chooseFile_;
+  PrintDialogRunner runPrintDialog_;
   std::optional<Sheet> shown_;
   std::optional<SheetId> chosen_;  // the last choice that made a sheet in range
   bool filling_ = false;           // the fields are being set: no change shows

@@ -8,6 +8,7 @@
 #include "text/Error.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 void RaiseIntegerOverflow() { Raise(ErrorKind::IntegerOverflow); }
 
@@ -48,4 +49,5 @@ Double ToDouble(Extended x) {
 
 }  // namespace fpu
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -14,9 +14,11 @@
 
 #include <cstdint>
 
+#include "text/ArithmeticForm.h"
 #include "text/Types.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 [[noreturn]] void RaiseIntegerOverflow();
 
@@ -85,4 +87,5 @@ Double ToDouble(Extended x);
 
 }  // namespace fpu
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -7,7 +7,10 @@
 #include <bit>
 #include <type_traits>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 template <class To, class From>
 requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
@@ -19,4 +22,5 @@ requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
 #endif
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

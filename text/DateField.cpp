@@ -7,6 +7,7 @@
 #include "text/Display.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -86,4 +87,5 @@ std::optional<int> ReadTimeFieldText(std::string_view text) {
   return hour * 60 + minute;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

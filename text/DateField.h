@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "text/ArithmeticForm.h"
 #include "text/Regional.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // The date field's display format: the settings' short date format with a
 // four-digit year, in the letters d, M and yyyy of a date-time edit, the
@@ -40,4 +42,5 @@ DateFieldReading ReadDateFieldText(std::string_view text, std::string_view forma
 //   "07:10", "7:10", " 7:1 " -> 430, 430, 421   "24:00", ":00", "7", "" -> none
 std::optional<int> ReadTimeFieldText(std::string_view text);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -3,6 +3,7 @@
 #include "text/DateFormat.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -75,4 +76,5 @@ ShortDateFormat ParseShortDateFormat(std::string_view format) {
   return parsed;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

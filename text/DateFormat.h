@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // The order of day, month and year in a date: "M/d/yyyy" is MDY.
 enum class DateOrder { MDY, DMY, YMD };
@@ -43,4 +46,5 @@ struct ShortDateFormat {
 // A quote left open runs to the end of the format.
 ShortDateFormat ParseShortDateFormat(std::string_view format);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #include "text/Arithmetic.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 TDateTime ComposeDateTime(std::int32_t day, Extended timeOfDay) {
   const Extended d = day;
@@ -16,4 +17,5 @@ Extended TimeOfDay(int hours, int minutes, int seconds, int milliseconds) {
   return ms / 86400000;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "text/ArithmeticForm.h"
 #include "text/Types.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 inline constexpr std::int32_t kFirstDay = -693593;  // 01.01.0001
 inline constexpr std::int32_t kLastDay = 2958465;   // 31.12.9999
@@ -66,4 +68,5 @@ TDateTime ComposeDateTime(std::int32_t day, Extended timeOfDay);
 // The time of day of hours:minutes:seconds.milliseconds as a fraction of a day.
 Extended TimeOfDay(int hours, int minutes, int seconds, int milliseconds);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

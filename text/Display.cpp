@@ -15,6 +15,7 @@
 #include "text/Scaling.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -229,4 +230,5 @@ std::vector<std::string_view> BlankSeparatedWords(std::string_view t) {
   return words;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ArithmeticForm.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // At most 18 significant digits, rounded half up, with thousands separators,
 // right-aligned in width characters (a longer text stays whole). German:
@@ -56,4 +58,5 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
 //   "  19. Tsempir-Dan   11562 " -> "19.", "Tsempir-Dan", "11562"   "" -> none
 std::vector<std::string_view> BlankSeparatedWords(std::string_view t);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

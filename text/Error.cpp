@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -81,4 +82,5 @@ std::string MessageBoxText(std::string_view message) {
   return text;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

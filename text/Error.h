@@ -9,7 +9,10 @@
 #include <string_view>
 #include <utility>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 enum class ErrorKind {
   IntegerConversion,  // ReadIntegerField: text is no 32-bit integer
@@ -75,4 +78,5 @@ std::string QuotedMessage(std::string_view text, std::string_view rest);
 //   "Wert 'abc'"          -> "Wert 'abc'"   (ends in "'", code below ".")
 std::string MessageBoxText(std::string_view message);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -9,6 +9,7 @@
 #include <ostream>
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -331,4 +332,5 @@ std::ostream& operator<<(std::ostream& os, Extended x) {
   return os << text;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

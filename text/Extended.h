@@ -12,13 +12,11 @@
 // Arithmetic is the x87 unit's at 64-bit precision, rounded to nearest with
 // ties to even: results are bit for bit those of long double on x86, NaN
 // payloads included. All of it is done in software, on every CPU (it is
-// faster than loading and storing the x87 registers). Where long double is
-// the x87 format, UseX87Arithmetic(true) has the unit do addition,
-// subtraction, multiplication and division instead: tests and benchmarks
-// compare the two forms with it.
+// faster than loading and storing the x87 registers); the build with
+// ORVIK_X87_ARITHMETIC has the unit do the four operations instead (see
+// text/ArithmeticForm.h).
 #pragma once
 
-#include <atomic>
 #include <bit>
 #include <compare>
 #include <concepts>
@@ -26,6 +24,7 @@
 #include <iosfwd>
 #include <limits>
 
+#include "text/ArithmeticForm.h"
 #include "text/BitCast.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
@@ -34,8 +33,12 @@
 #else
 #define ORVIK_X87 0
 #endif
+#if ORVIK_X87_ARITHMETIC && !ORVIK_X87
+#error "ORVIK_X87_ARITHMETIC needs long double in the x87 format"
+#endif
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 class Extended {
  public:
@@ -237,10 +240,6 @@ constexpr Extended ParseHex(const char* s) {
   return Extended::FromBits(static_cast<std::uint16_t>(biased), significand);
 }
 
-#if ORVIK_X87
-inline std::atomic<bool> x87Arithmetic{false};
-#endif
-
 Extended Add(Extended a, Extended b);
 Extended Subtract(Extended a, Extended b);
 Extended Multiply(Extended a, Extended b);
@@ -268,52 +267,38 @@ inline Extended FromX87(long double v) {
 }
 #endif
 
-// Whether the four operations run on the x87 unit (by default not; never
-// where there is none). For tests and benchmarks that compare the two forms:
-// the results are the same either way.
-inline bool UsesX87Arithmetic() {
-#if ORVIK_X87
-  return extended_detail::x87Arithmetic.load(std::memory_order_relaxed);
-#else
-  return false;
-#endif
-}
-// Returns whether the switch took effect (it cannot turn the unit on where
-// there is none).
-inline bool UseX87Arithmetic(bool on) {
-#if ORVIK_X87
-  extended_detail::x87Arithmetic.store(on, std::memory_order_relaxed);
-  return true;
-#else
-  return !on;
-#endif
-}
-
+// The four operations: in software, or on the x87 unit in the build with
+// ORVIK_X87_ARITHMETIC.
 inline Extended operator+(Extended a, Extended b) {
-#if ORVIK_X87
-  if (UsesX87Arithmetic()) return FromX87(ToX87(a) + ToX87(b));
-#endif
+#if ORVIK_X87_ARITHMETIC
+  return FromX87(ToX87(a) + ToX87(b));
+#else
   return extended_detail::Add(a, b);
+#endif
 }
 inline Extended operator-(Extended a, Extended b) {
-#if ORVIK_X87
-  if (UsesX87Arithmetic()) return FromX87(ToX87(a) - ToX87(b));
-#endif
+#if ORVIK_X87_ARITHMETIC
+  return FromX87(ToX87(a) - ToX87(b));
+#else
   return extended_detail::Subtract(a, b);
+#endif
 }
 inline Extended operator*(Extended a, Extended b) {
-#if ORVIK_X87
-  if (UsesX87Arithmetic()) return FromX87(ToX87(a) * ToX87(b));
-#endif
+#if ORVIK_X87_ARITHMETIC
+  return FromX87(ToX87(a) * ToX87(b));
+#else
   return extended_detail::Multiply(a, b);
+#endif
 }
 inline Extended operator/(Extended a, Extended b) {
-#if ORVIK_X87
-  if (UsesX87Arithmetic()) return FromX87(ToX87(a) / ToX87(b));
-#endif
+#if ORVIK_X87_ARITHMETIC
+  return FromX87(ToX87(a) / ToX87(b));
+#else
   return extended_detail::Divide(a, b);
+#endif
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik
 
 template <>

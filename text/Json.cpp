@@ -11,6 +11,7 @@
 #include <cstring>
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -179,4 +180,5 @@ JsonWriter& JsonWriter::End() {
   return *this;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

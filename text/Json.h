@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // Writes a JSON object member by member onto the end of a string, in the
 // order they come, with no blank between its parts:
@@ -56,4 +59,5 @@ class JsonWriter {
   bool first_ = true;  // no member yet in the innermost open object
 };
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

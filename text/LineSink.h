@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 class LineSink {
  public:
@@ -22,4 +25,5 @@ class LineBuffer final : public LineSink {
   std::vector<std::string> lines;
 };
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -9,6 +9,7 @@
 #include "text/Reading.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -148,4 +149,5 @@ std::optional<CalcError> MomentRangeProblem(Moment m, const RegionalSettings& rs
   return std::nullopt;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "text/Arithmetic.h"
+#include "text/ArithmeticForm.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/Regional.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 inline constexpr std::int64_t kMinutesPerDay = 1440;
 
@@ -102,4 +104,5 @@ void CheckMomentRange(Moment m, const RegionalSettings& rs);
 // The error CheckMomentRange raises, none where m lies in range.
 std::optional<CalcError> MomentRangeProblem(Moment m, const RegionalSettings& rs);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -11,6 +11,7 @@
 #include "text/Scaling.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -243,4 +244,5 @@ bool TryReadDateText(std::string_view text, const RegionalSettings& rs, int curr
   return ReadDate(text, rs, currentYear, day);
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

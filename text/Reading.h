@@ -7,11 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "text/ArithmeticForm.h"
 #include "text/Error.h"
 #include "text/Regional.h"
 #include "text/Types.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // A 32-bit integer, decimal or hexadecimal ("$1F", "x1f", "0x1F").
 //   "12" -> 12   " +12" -> 12   "-2147483648" -> -2147483648   "$FFFFFFFF" -> -1
@@ -61,4 +63,5 @@ TDateTime ReadDateText(std::string_view text, const RegionalSettings& rs, int cu
 // raising: for batches, where a bad line must cost no more than a good one.
 bool TryReadDateText(std::string_view text, const RegionalSettings& rs, int currentYear, std::int32_t& day);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -7,6 +7,7 @@
 #include "text/DateFormat.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -46,4 +47,5 @@ std::optional<RegionalSettings> KnownRegionalSettings(std::string_view name) {
   return std::nullopt;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 struct RegionalSettings {
   // Each separator is one character (UTF-8 encoded).
@@ -43,4 +46,5 @@ void TakeShortDateFormat(RegionalSettings& rs, std::string_view shortDateFormat)
 // "." "," "/" "M/d/yyyy"; "C" Fallback(). Nothing for any other name.
 std::optional<RegionalSettings> KnownRegionalSettings(std::string_view name);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

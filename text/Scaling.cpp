@@ -3,6 +3,7 @@
 #include "text/Scaling.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -47,4 +48,5 @@ Extended ScaleByPowerOfTen(Extended x, int k) {
   return x;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -3,9 +3,11 @@
 // readings and the number display.
 #pragma once
 
+#include "text/ArithmeticForm.h"
 #include "text/Types.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // x x 10^k (k > 0) or x / 10^-k (k < 0), in this order by 10^(|k| mod 32),
 // 10^(32 ((|k| div 32) mod 16)) and 10^(512 (|k| div 512)), each rounded to
@@ -14,4 +16,5 @@ namespace orvik {
 // The result may be infinite or subnormal; callers decide what that means.
 Extended ScaleByPowerOfTen(Extended x, int k);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -8,6 +8,7 @@
 #include "text/Reading.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -65,4 +66,5 @@ bool IsSpinFieldTyping(std::string_view typed, std::string_view decimalSeparator
   return true;
 }
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "text/ArithmeticForm.h"
+
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // The limits [minimum, maximum], minimum < maximum.
 struct SpinFieldRange {
@@ -47,4 +50,5 @@ std::string SpinFieldTextOnLeaving(std::string_view text, SpinFieldRange range);
 //   "7", "+", "," (separator ",") -> true   "a", ".", " ", "\r" -> false   "" -> true
 bool IsSpinFieldTyping(std::string_view typed, std::string_view decimalSeparator);
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "text/ArithmeticForm.h"
 #include "text/Extended.h"
 
 namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 // Every floating-point intermediate result is an Extended (text/Extended.h):
 // the x87 80-bit format, on every CPU.
@@ -34,4 +36,5 @@ struct Currency {
   friend constexpr auto operator<=>(Currency, Currency) = default;
 };
 
+}  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

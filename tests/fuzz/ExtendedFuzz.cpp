@@ -11,22 +11,19 @@
 //   double, NearbyInt, Trunc, ToInt64, ILogB and the classification;
 //   fpu::Add/Sub/Mul/Div/ToDouble (value or error);
 //   ScaleByPowerOfTen, NumberText, TryReadDecimalField, ReadFixedPointField,
-//   TimeOfDay and ComposeDateTime, once on the x87 unit and once in software.
+//   TimeOfDay and ComposeDateTime, once on the x87 unit and once in software
+//   (ExtendedForms.cpp against orvik_text_x87 and against orvik_text).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <variant>
 
+#include "tests/fuzz/ExtendedForms.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "text/Arithmetic.h"
-#include "text/Dates.h"
-#include "text/Display.h"
-#include "text/Reading.h"
-#include "text/Scaling.h"
+#include "text/Extended.h"
+#include "text/Regional.h"
 
 using namespace orvik;
 using orvik::fuzz::Fail;
@@ -201,37 +198,6 @@ void ExpectBits(Extended software, long double hardware, const std::string& what
 
 std::uint64_t DoubleBits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
-// What a call gave: a value (as text) or a CalcError kind.
-using Outcome = std::variant<std::string, ErrorKind>;
-
-template <class F>
-Outcome Run(F&& f) {
-  try {
-    return f();
-  } catch (const CalcError& e) {
-    return e.kind();
-  }
-}
-
-// f once on the x87 unit, once in software: the same outcome.
-template <class F>
-void BothForms(const std::string& what, F&& f, Extended a, Extended b) {
-  UseX87Arithmetic(true);
-  const Outcome hardware = Run(f);
-  UseX87Arithmetic(false);
-  const Outcome software = Run(f);
-  if (hardware != software) {
-    const auto show = [](const Outcome& o) {
-      return o.index() == 0 ? std::get<0>(o) : "error " + std::to_string(static_cast<int>(std::get<1>(o)));
-    };
-    Fail(what + ": x87 " + show(hardware) + ", software " + show(software) + " for a = " + Hex(a) +
-         ", b = " + Hex(b));
-  }
-}
-
-std::string Text(Extended x) { return std::to_string(x.SignExponent()) + ':' + std::to_string(x.Significand()); }
-std::string Text(double d) { return std::to_string(DoubleBits(d)); }
-
 void CompareOperations(Extended a, Extended b) {
   const long double x = ToX87(a), y = ToX87(b);
   ExpectBits(extended_detail::Add(a, b), x + y, "a + b", a, b);
@@ -285,44 +251,31 @@ std::string DecimalText(Input& in, const RegionalSettings& rs) {
   return t;
 }
 
+// The text library's calculations once on the x87 unit, once in software:
+// the same outcomes.
 void CompareInBothForms(Input& in, Extended a, Extended b) {
-  const int k = static_cast<int>(in.Take(2) % 10500) - 5250;
-  BothForms(
-      "ScaleByPowerOfTen", [&] { return Outcome(Text(ScaleByPowerOfTen(a, k))); }, a, b);
-  BothForms(
-      "fpu::Add", [&] { return Outcome(Text(fpu::Add(a, b))); }, a, b);
-  BothForms(
-      "fpu::Sub", [&] { return Outcome(Text(fpu::Sub(a, b))); }, a, b);
-  BothForms(
-      "fpu::Mul", [&] { return Outcome(Text(fpu::Mul(a, b))); }, a, b);
-  BothForms(
-      "fpu::Div", [&] { return Outcome(Text(fpu::Div(a, b))); }, a, b);
-  BothForms(
-      "fpu::ToDouble", [&] { return Outcome(Text(fpu::ToDouble(a))); }, a, b);
-  const RegionalSettings& rs = fuzz::kSettings[in.Take(1) & 1];
-  const int width = static_cast<int>(in.Take(1) % 32);
-  const int decimals = static_cast<int>(in.Take(1) % 20);
-  BothForms(
-      "NumberText", [&] { return Outcome(NumberText(a, width, decimals, rs)); }, a, b);
-  BothForms(
-      "NumberText", [&] { return Outcome(NumberText(b, 30, 5, rs)); }, a, b);
-  const std::string text = DecimalText(in, rs);
-  BothForms(
-      "TryReadDecimalField " + text,
-      [&] {
-        Double v = 0;
-        const bool ok = TryReadDecimalField(text, v, rs);
-        return Outcome(ok ? Text(v) : "failed");
-      },
-      a, b);
-  BothForms(
-      "ReadFixedPointField " + text, [&] { return Outcome(std::to_string(ReadFixedPointField(text, rs).units)); }, a,
-      b);
-  const int h = static_cast<int>(in.Take(1) % 24), m = static_cast<int>(in.Take(1) % 60);
-  const int s = static_cast<int>(in.Take(1) % 60), ms = static_cast<int>(in.Take(2) % 1000);
-  const auto day = static_cast<std::int32_t>(in.Take(4));
-  BothForms(
-      "TimeOfDay", [&] { return Outcome(Text(ComposeDateTime(day, TimeOfDay(h, m, s, ms)))); }, a, b);
+  fuzz::FormsInput forms;
+  forms.aSignExponent = a.SignExponent();
+  forms.aSignificand = a.Significand();
+  forms.bSignExponent = b.SignExponent();
+  forms.bSignificand = b.Significand();
+  forms.powerOfTen = static_cast<int>(in.Take(2) % 10500) - 5250;
+  forms.fallbackSettings = in.Take(1) & 1;
+  forms.width = static_cast<int>(in.Take(1) % 32);
+  forms.decimals = static_cast<int>(in.Take(1) % 20);
+  forms.decimalText = DecimalText(in, fuzz::kSettings[forms.fallbackSettings]);
+  forms.hours = static_cast<int>(in.Take(1) % 24);
+  forms.minutes = static_cast<int>(in.Take(1) % 60);
+  forms.seconds = static_cast<int>(in.Take(1) % 60);
+  forms.milliseconds = static_cast<int>(in.Take(2) % 1000);
+  forms.day = static_cast<std::int32_t>(in.Take(4));
+  const fuzz::FormsOutcomes hardware = fuzz::X87Outcomes(forms);
+  const fuzz::FormsOutcomes software = fuzz::SoftwareOutcomes(forms);
+  for (std::size_t i = 0; i < software.size(); ++i) {
+    const auto& [what, outcome] = software[i];
+    if (hardware[i].second != outcome)
+      Fail(what + ": x87 " + hardware[i].second + ", software " + outcome + " for a = " + Hex(a) + ", b = " + Hex(b));
+  }
 }
 
 }  // namespace

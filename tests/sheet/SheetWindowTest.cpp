@@ -489,7 +489,7 @@ TEST_F(SheetWindowTest, AlsPdfSpeichernWritesTheSheetOnOneA4Page) {
   ASSERT_TRUE(folder.isValid());
   QString offered;
   QString answer;
-  const SaveFileChooser previous = SetSaveFileChooser([&](QWidget* owner, const QString& suggested) {
+  window_.SetSaveFileChooser([&](QWidget* owner, const QString& suggested) {
     EXPECT_EQ(owner, &window_);
     offered = suggested;
     return answer;
@@ -539,7 +539,6 @@ TEST_F(SheetWindowTest, AlsPdfSpeichernWritesTheSheetOnOneA4Page) {
   EXPECT_FALSE(QFileInfo(pipe).isFile());
   EXPECT_TRUE(QDir(subfolder).isEmpty());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), files + 1) << "nothing but the pipe";
-  SetSaveFileChooser(previous);
 }
 
 // While it lives, no file of this process grows beyond `bytes`: a write past
@@ -579,8 +578,8 @@ TEST_F(SheetWindowTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("blatt.pdf"));
-  const SaveFileChooser previousChooser = SetSaveFileChooser([&](QWidget*, const QString&) { return path; });
-  const PrintDialogRunner previousRunner = SetPrintDialogRunner([&](QWidget*, QPrinter& printer) {
+  window_.SetSaveFileChooser([&](QWidget*, const QString&) { return path; });
+  window_.SetPrintDialogRunner([&](QWidget*, QPrinter& printer) {
     printer.setOutputFileName(path);
     return true;
   });
@@ -609,8 +608,6 @@ TEST_F(SheetWindowTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("blatt.pdf")});
     errors_.texts.clear();
   }
-  SetPrintDialogRunner(previousRunner);
-  SetSaveFileChooser(previousChooser);
 }
 
 TEST_F(SheetWindowTest, DruckenPrintsTheSameA4Page) {
@@ -619,7 +616,7 @@ TEST_F(SheetWindowTest, DruckenPrintsTheSameA4Page) {
   const QString path = folder.filePath(QStringLiteral("druck.pdf"));
   bool accept = false;
   int asked = 0;
-  const PrintDialogRunner previous = SetPrintDialogRunner([&](QWidget* owner, QPrinter& printer) {
+  window_.SetPrintDialogRunner([&](QWidget* owner, QPrinter& printer) {
     EXPECT_EQ(owner, &window_);
     ++asked;
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
@@ -635,7 +632,6 @@ TEST_F(SheetWindowTest, DruckenPrintsTheSameA4Page) {
   QTest::mouseClick(ui_.cmd_kb_drucken, Qt::LeftButton);
   ExpectSheetOnOnePage(path, MakeSheet(KridanSheet(11, 11562), kGerman));
   EXPECT_TRUE(errors_.texts.isEmpty());
-  SetPrintDialogRunner(previous);
 }
 
 // ---- look and access --------------------------------------------------------------

@@ -49,7 +49,9 @@ bool SameBits(Extended a, Extended b) {
 
 enum class Op { Add, Sub, Mul, Div };
 
-Extended Apply(Op op, Extended a, Extended b) {
+// On Extended, or on the x87 unit's long double.
+template <class T>
+T Apply(Op op, T a, T b) {
   switch (op) {
     case Op::Add: return a + b;
     case Op::Sub: return a - b;
@@ -121,9 +123,7 @@ TEST_P(Operations, GiveTheX87Result) {
   const Extended result = Apply(row.op, row.a, row.b);
   EXPECT_TRUE(SameBits(result, row.expected)) << result << " instead of " << row.expected;
 #if ORVIK_X87
-  UseX87Arithmetic(true);
-  const Extended x87 = Apply(row.op, row.a, row.b);
-  UseX87Arithmetic(false);
+  const Extended x87 = FromX87(Apply(row.op, ToX87(row.a), ToX87(row.b)));
   EXPECT_TRUE(SameBits(x87, row.expected)) << "x87: " << x87;
 #endif
 }

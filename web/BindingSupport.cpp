@@ -42,10 +42,11 @@ val Field(const val& object, const char* key) {
 
 Settings SettingsOf(const val& s) {
   const int year = IntegerOf(s, "currentYear");
-  Settings settings{RegionalSettings::Fallback(), year, Clock(year)};
+  Settings settings{RegionalSettings::Fallback(), Clock(year)};
   if (const std::optional<std::string> today = TextOf(s, "today")) {
     std::int32_t day = 0;
-    if (!TryReadEarthDay(*today, RegionalSettings::Fallback(), Clock(year), day)) ThrowWrongType("today", "kein Datum");
+    if (!TryReadEarthDay(*today, RegionalSettings::Fallback(), Clock(year), day))
+      ThrowWrongType("today", "kein Datum");
     settings.clock = Clock::Today(day);
   }
   if (const std::optional<std::string> name = TextOf(s, "name")) {

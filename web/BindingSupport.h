@@ -34,14 +34,14 @@
 
 namespace orvik::web {
 
-// The settings the JavaScript side hands over: {name, currentYear} for a
-// locale every face knows (KnownRegionalSettings), else {decimalPoint,
-// groupSeparator, shortDateFormat, currentYear} from the runtime's locale data;
-// the module's also {today: "2271-08-15"}, the local date the word "heute"
-// reads as (clock; without it, clock knows only the year).
+// The settings the JavaScript side hands over: {name, currentYear, today} for
+// a locale every face knows (KnownRegionalSettings), else {decimalPoint,
+// groupSeparator, shortDateFormat, currentYear, today} from the runtime's
+// locale data. today ("2271-08-15", the local date) is optional: with it the
+// clock knows the day the word "heute" reads as, without it only the year.
+// The module's readings take the clock; the page's only its year.
 struct Settings {
   RegionalSettings rs;
-  int currentYear;
   Clock clock;
 };
 

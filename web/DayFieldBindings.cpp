@@ -34,7 +34,7 @@ val PageDayText(std::string text, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     std::int32_t day = 0;
-    if (!TryReadEarthDay(text, s.rs, s.currentYear, day)) return Result("value", val(std::string()));
+    if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return Result("value", val(std::string()));
     return Result("value", val(DateText(static_cast<TDateTime>(day), s.rs)));
   });
 }
@@ -43,7 +43,7 @@ val PageIsoDay(std::string text, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     std::int32_t day = 0;
-    if (!TryReadEarthDay(text, s.rs, s.currentYear, day)) return Result("value", val::null());
+    if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return Result("value", val::null());
     return Result("value", val(IsoDayText(CivilFromDay(day))));
   });
 }
@@ -53,7 +53,7 @@ val PageTime(std::string text, val settings) {
     const Settings s = SettingsOf(settings);
     Moment m;
     // The time of a day in ISO's notation, which no settings change.
-    if (TryReadMomentText("2000-01-01T" + text, s.rs, s.currentYear, m)) return Result("value", val::null());
+    if (TryReadMomentText("2000-01-01T" + text, s.rs, s.clock.currentYear, m)) return Result("value", val::null());
     return Result("value", val(IsoMomentText(m).substr(11)));
   });
 }

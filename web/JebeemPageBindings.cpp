@@ -56,7 +56,7 @@ val JebeemPageNachJebeem(val page, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     // The date field's text as a date; "" (no date chosen) is none.
-    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.currentYear);
+    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
     const JebeemForward result = ConvertEarthToJebeem(day, DefaultJebeemNames());
     val value = val::object();
     value.set("jebeem", result.jebeemText);

@@ -71,7 +71,7 @@ val KridanPageStart(val /*settings*/) {
 val KridanPageUmrechnen(val page, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.currentYear);
+    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
     // The time of day may be left out: 0:00.
     const val uhrzeit = Field(page, "uhrzeit");
     const std::vector<int> time = uhrzeit.isUndefined() ? std::vector<int>() : IntegersOf(uhrzeit, "uhrzeit");

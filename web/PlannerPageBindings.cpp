@@ -81,13 +81,13 @@ GivenMoment GivenOf(const std::string& name) {
 // time field's (erdeError).
 void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::string& time, const Settings& s) {
   std::int32_t day = 0;
-  if (!TryReadEarthDay(date, s.rs, s.currentYear, day)) {
+  if (!TryReadEarthDay(date, s.rs, s.clock.currentYear, day)) {
     rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
     return;
   }
   // The time after a date that reads: any error is the time's.
   Moment m;
-  if (time.empty() || TryReadMomentText(IsoDayText(CivilFromDay(day)) + "T" + time, s.rs, s.currentYear, m)) {
+  if (time.empty() || TryReadMomentText(IsoDayText(CivilFromDay(day)) + "T" + time, s.rs, s.clock.currentYear, m)) {
     rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
     return;
   }

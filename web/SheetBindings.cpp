@@ -108,7 +108,7 @@ SheetId IdOf(const val& id) {
 // marks no row.
 Moment NowOf(const std::string& now, const Settings& s) {
   Moment m;
-  if (TryReadMomentText(now, s.rs, s.currentYear, m)) return Moment{std::numeric_limits<std::int64_t>::min()};
+  if (TryReadMomentText(now, s.rs, s.clock.currentYear, m)) return Moment{std::numeric_limits<std::int64_t>::min()};
   return m;
 }
 
@@ -173,8 +173,9 @@ val SheetStep(val choice, val forward, val settings) {
 val SheetToday(val calendar, val now, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
-                                              ReadMomentText(TextValue(now, "now"), s.rs, s.currentYear), s.rs)));
+    return Result("value",
+                  RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
+                                     ReadMomentText(TextValue(now, "now"), s.rs, s.clock.currentYear), s.rs)));
   });
 }
 
@@ -182,7 +183,7 @@ val SheetHoldingMoment(val calendar, val moment, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     if (moment.isNull() || moment.isUndefined()) return Result("value", RowOf(kInitialSheet));
-    const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.currentYear);
+    const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.clock.currentYear);
     return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), m, s.rs)));
   });
 }

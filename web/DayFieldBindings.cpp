@@ -18,8 +18,10 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
 #include "web/BindingSupport.h"
@@ -48,13 +50,12 @@ val PageIsoDay(std::string text, val settings) {
   });
 }
 
-val PageTime(std::string text, val settings) {
+val PageTime(std::string text, val /*settings*/) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    Moment m;
-    // The time of a day in ISO's notation, which no settings change.
-    if (TryReadMomentText("2000-01-01T" + text, s.rs, s.clock.currentYear, m)) return Result("value", val::null());
-    return Result("value", val(IsoMomentText(m).substr(11)));
+    // The time field's rule, the window's too; "HH:MM" as no settings change it.
+    const std::optional<int> minute = ReadTimeFieldText(text);
+    if (!minute) return Result("value", val::null());
+    return Result("value", val(IsoMomentText(MomentOf(0, *minute / 60, *minute % 60)).substr(11)));
   });
 }
 

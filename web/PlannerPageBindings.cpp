@@ -37,6 +37,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "planner/Planner.h"
+#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
 #include "web/BindingSupport.h"
@@ -85,13 +86,14 @@ void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::str
     rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
     return;
   }
-  // The time after a date that reads: any error is the time's.
-  Moment m;
-  if (time.empty() || TryReadMomentText(IsoDayText(CivilFromDay(day)) + "T" + time, s.rs, s.clock.currentYear, m)) {
+  // The time after a date that reads, by the time field's rule: any error
+  // is the time's.
+  const std::optional<int> minute = ReadTimeFieldText(time);
+  if (!minute) {
     rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
     return;
   }
-  rows.erde = m;
+  rows.erde = MomentOf(day, *minute / 60, *minute % 60);
 }
 
 // The rows as the page shows them; the Earth row read only where it is the

@@ -146,6 +146,13 @@ JsonWriter& JsonWriter::Integer(std::string_view key, std::int64_t value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Boolean(std::string_view key, bool value) {
+  Key(key);
+  const std::string_view text = value ? "true" : "false";
+  used_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), Room(text.size())) - out_.data());
+  return *this;
+}
+
 JsonWriter& JsonWriter::Number(std::string_view key, double value) {
   Key(key);
   char* p = Room(kNumberRoom);

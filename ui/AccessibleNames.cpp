@@ -9,8 +9,10 @@
 
 namespace orvik::ui {
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) {
-  if (controls.size() == 0) return;
+void SetTabOrder(std::initializer_list<QWidget*> controls) { SetTabOrder(std::vector<QWidget*>(controls)); }
+
+void SetTabOrder(const std::vector<QWidget*>& controls) {
+  if (controls.empty()) return;
   // The chain starts right after the page itself. Qt keeps a focus chain as a
   // circle and leaves a pair alone that already follows each other around it;
   // the page is where its circle opens when the page joins the window, so
@@ -36,6 +38,10 @@ void SetAccessibleCaption(QWidget* control, const QString& caption) {
 }
 
 void SetAccessibleCaption(QWidget* control, std::initializer_list<QLabel*> labels) {
+  SetAccessibleCaption(control, std::vector<QLabel*>(labels));
+}
+
+void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels) {
   QStringList captions;
   for (QLabel* label : labels) {
     captions.append(label->text().simplified());

@@ -1,5 +1,6 @@
 # Writes the site (cmake -P): copies FILES (separated by "|") and the browser core CORE (its .wasm
-# beside it) into SITE_DIR, then writes precache.js, which the service worker
+# beside it) into SITE_DIR, writes forms.mjs there with the command FORMS
+# (the program that writes the pages' forms, after its emulator), then writes precache.js, which the service worker
 # imports: the site's files (the worker keeps them for use without network),
 # each with its SHA-256 as Subresource Integrity writes it (a file the server
 # gives with other contents fails the worker's install), and a version, the
@@ -46,6 +47,25 @@ foreach(file IN LISTS FILES ITEMS "${CORE}" "${core_dir}/${core_name}.wasm")
     list(APPEND names "${name}")
   endif()
 endforeach()
+
+# Writes `text` to `path` only when it differs from what the file holds, so
+# that an unchanged site keeps its files' times and its worker.
+function(write_if_changed path text)
+  set(old "")
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE "${path}" "${text}")
+  endif()
+endfunction()
+
+execute_process(COMMAND ${FORMS} OUTPUT_VARIABLE forms RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "writing forms.mjs failed: ${failed}")
+endif()
+write_if_changed("${SITE_DIR}/forms.mjs" "${forms}")
+list(APPEND names "forms.mjs")
 list(SORT names)
 
 set(contents "")
@@ -68,12 +88,4 @@ self.orvikPrecache = {
   },
 };
 ")
-# Rewritten only when it changes, so an unchanged site keeps its worker.
-set(out "${SITE_DIR}/precache.js")
-set(old "")
-if(EXISTS "${out}")
-  file(READ "${out}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${out}" "${text}")
-endif()
+write_if_changed("${SITE_DIR}/precache.js" "${text}")

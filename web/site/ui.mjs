@@ -439,6 +439,52 @@ export function setCell(element, r, c, text) {
   tr.cells[c + offset].textContent = text;
 }
 
+// ---- a page built from its form (forms.mjs, the window's own)
+
+const FORM_BUILDERS = {
+  caption: (parent, c) => label(parent, c.name, c.text),
+  field: (parent, c) => edit(parent, c.name, c.text),
+  button: (parent, c) => button(parent, c.name, c.text),
+  memo: (parent, c) => memo(parent, c.name, c.lines),
+  list: (parent, c) => select(parent, c.name, c.lines),
+  checkBox: (parent, c) => checkbox(parent, c.name, c.text, c.checked),
+};
+
+// Builds the controls of `form` into `panel` in the form's order, which is
+// the window's tab order (the style sheet places them), and returns them by
+// name. `make` ({name: (parent, control) => element}) makes the controls of
+// the kinds without a builder here (a date, a year, ...) or replaces one;
+// the element it returns is the control, appended to `parent` (a wrapper
+// around it may stand in its place). Then each control is named: a caption
+// labels the first control it names (<label for>), a control named by
+// several captions gets aria-labelledby, one without a caption its
+// accessibleName as aria-label; a tool tip becomes its title, a hint (a
+// tool tip the window keeps unshown) data-hint; readOnly and hidden as given.
+export function buildForm(panel, form, make = {}) {
+  const controls = {};
+  for (const name of form.order) {
+    const control = { name, ...form.controls[name] };
+    const build = make[name] ?? FORM_BUILDERS[control.kind];
+    if (!build) throw new Error(`${form.name}: nothing builds ${name} (${control.kind})`);
+    controls[name] = build(panel, control);
+  }
+  for (const name of form.order) {
+    const c = form.controls[name];
+    const element = controls[name];
+    const captions = (c.namedBy ?? []).map((caption) => controls[caption]);
+    for (const caption of captions) {
+      if (!caption.htmlFor) caption.htmlFor = element.id;
+    }
+    if (captions.length > 1) element.setAttribute("aria-labelledby", captions.map((e) => e.id).join(" "));
+    else if (captions.length === 0 && c.accessibleName) element.setAttribute("aria-label", c.accessibleName);
+    if (c.toolTip) element.title = c.toolTip;
+    if (c.hint) element.dataset.hint = c.hint;
+    if (c.readOnly) element.readOnly = true;
+    if (c.hidden) setHidden(element.closest(`#${form.name} > *`) ?? element, true);
+  }
+  return controls;
+}
+
 // ---- keyboard
 
 const FOCUSABLE = "a[href], button, input, select, textarea, [tabindex]";

@@ -17,8 +17,8 @@
 
 #include "app/MainWindow.h"
 #include "app/QtTranslation.h"
-#include "cli/ShownText.h"
 #include "settings/LocaleSettings.h"
+#include "text/ShownText.h"
 #include "ui/Look.h"
 
 namespace {
@@ -89,7 +89,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc && line.mistake.empty(); ++i) {
     const std::string_view arg = argv[i];
     if (arg.size() < 2 || arg[0] != '-') {
-      line.mistake = "unerwartetes Argument '" + orvik::cli::ShownText(arg) + "'";
+      line.mistake = "unerwartetes Argument '" + orvik::ShownText(arg) + "'";
       continue;
     }
     const auto own = std::find_if(std::begin(kOwnOptions), std::end(kOwnOptions),
@@ -105,7 +105,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     if (withValue != std::end(kQtOptionsWithValue) && key.size() < name.size() && withValue->glued) continue;
     if (withValue != std::end(kQtOptionsWithValue) && key.size() == name.size()) {
       if (i + 1 == argc) {
-        line.mistake = orvik::cli::ShownText(arg) + " braucht einen Wert";
+        line.mistake = orvik::ShownText(arg) + " braucht einen Wert";
         continue;
       }
       if (key == "platform") line.platform = argv[i + 1];
@@ -114,7 +114,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       continue;
     }
     if (std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags)) continue;
-    line.mistake = "unbekannte Option '" + orvik::cli::ShownText(arg) + "'";
+    line.mistake = "unbekannte Option '" + orvik::ShownText(arg) + "'";
   }
   return line;
 }

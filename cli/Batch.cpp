@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "cli/Commands.h"
-#include "cli/ShownText.h"
 #include "text/Display.h"
 #include "text/Json.h"
+#include "text/ShownText.h"
 
 namespace orvik::cli {
 

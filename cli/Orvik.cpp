@@ -11,8 +11,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/ShownText.h"
 #include "text/Error.h"
+#include "text/ShownText.h"
 
 namespace orvik::cli {
 

@@ -3,6 +3,7 @@
 # builds both (scripts/web.sh --no-serve), the amd64 orvik and the program
 # that writes the shared example tables in build/release; runs web/tests with
 # node's test runner (the module's surface, every row of the example tables,
+# the page bindings in the site's own core, build/web/site/orvik-page-core.*,
 # and the differential run against orvik; ORVIK_DIFF_SEED, ORVIK_DIFF_COUNT
 # choose its inputs), the types of orvik.d.ts with tsc (Debian's
 # node-typescript: web/tests/types, calls that must type-check and calls

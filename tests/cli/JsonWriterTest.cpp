@@ -16,9 +16,9 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "cli/ShownText.h"
 #include "tests/cli/ParsedJson.h"
 #include "text/Json.h"
+#include "text/ShownText.h"
 
 namespace orvik::cli {
 namespace {

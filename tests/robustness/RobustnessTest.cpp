@@ -43,7 +43,6 @@
 #include "kridan/KridanPage.h"
 #include "planner/Planner.h"
 #include "planner/PlannerPage.h"
-#include "settings/LocaleSettings.h"
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/PageControls.h"
 #include "tests/support/QtPrinters.h"

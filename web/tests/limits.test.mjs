@@ -9,7 +9,7 @@ import { spawnSync } from "node:child_process";
 import { before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { loadModule, loadPageCore, modulePath } from "./support.mjs";
+import { loadModule, loadModuleCore, loadPageCore, modulePath } from "./support.mjs";
 
 let orvik;
 let OrvikError;
@@ -115,36 +115,45 @@ describe("ill-formed texts", () => {
 });
 
 describe("the bindings", () => {
-  let core;
+  // The package's core (the subcommands) and the site's (the page's buttons).
+  let cores;
   let settings;
   before(async () => {
-    const page = await loadPageCore();
-    core = page.core;
+    const [module, page] = await Promise.all([loadModuleCore(), loadPageCore()]);
+    cores = { module: module.core, page: page.core };
     settings = page.settingsOf("de-DE");
   });
 
   test("a value of the wrong type is a failure that leaves no handle behind", () => {
     const choice = { kalender: "erde", cmb_kb_erde_monat: 0, inp_kb_erde_jahr: "2271" };
     const cases = [
-      // [binding, arguments but the settings, the failure]
-      ["kridan", [{ datum: 5 }], "'datum' ist kein Text."],
-      ["kridan", [null], "'datum' ist ohne Objekt gegeben."],
-      ["plan", [{ faktor: {} }], "'faktor' ist kein Text."],
-      ["travelPageReisedauer", [{ faktor: "1", strecke: "1", tage: "1", stunden: "1", minuten: "1", memo: [1] }], "'Zeile' ist kein Text."],
-      ["jebeemPageJahrSchritt", [{ jahr: "524", schritte: 1.5 }], "'schritte' ist keine ganze Zahl im Bereich von 32 Bit."],
-      ["jebeemPageNachErde", [{ tag: "1", name1: "0", name2: 0, jahr: "524" }], "'name1' ist keine Zahl."],
-      ["kridanPageUmrechnen", [{ referenz: "2271-08-15T00:00", kalender: "15.08.2271", uhrzeit: ["1"] }], "'uhrzeit' ist keine Zahl."],
-      ["sheetShow", [choice, 7], "'now' ist kein Text."],
-      ["sheetShow", [{ ...choice, cmb_kb_erde_monat: 2 ** 31 }, "2271-08-15T00:00"], "'cmb_kb_erde_monat' ist keine ganze Zahl im Bereich von 32 Bit."],
-      ["sheetToday", [undefined, "2271-08-15T00:00"], "'calendar' ist kein Text."],
-      ["plannerPageGiven", [false], "'gegeben' ist kein Text."],
+      // [core, binding, arguments but the settings, the failure]
+      ["module", "kridan", [{ datum: 5 }], "'datum' ist kein Text."],
+      ["module", "kridan", [null], "'datum' ist ohne Objekt gegeben."],
+      ["module", "plan", [{ faktor: {} }], "'faktor' ist kein Text."],
+      ["page", "travelPageReisedauer", [{ faktor: "1", strecke: "1", tage: "1", stunden: "1", minuten: "1", memo: [1] }], "'Zeile' ist kein Text."],
+      ["page", "jebeemPageJahrSchritt", [{ jahr: "524", schritte: 1.5 }], "'schritte' ist keine ganze Zahl im Bereich von 32 Bit."],
+      ["page", "jebeemPageNachErde", [{ tag: "1", name1: "0", name2: 0, jahr: "524" }], "'name1' ist keine Zahl."],
+      ["page", "kridanPageUmrechnen", [{ referenz: "2271-08-15T00:00", kalender: "15.08.2271", uhrzeit: ["1"] }], "'uhrzeit' ist keine Zahl."],
+      ["page", "sheetShow", [choice, 7], "'now' ist kein Text."],
+      ["page", "sheetShow", [{ ...choice, cmb_kb_erde_monat: 2 ** 31 }, "2271-08-15T00:00"], "'cmb_kb_erde_monat' ist keine ganze Zahl im Bereich von 32 Bit."],
+      ["page", "sheetToday", [undefined, "2271-08-15T00:00"], "'calendar' ist kein Text."],
+      ["page", "plannerPageGiven", [false], "'gegeben' ist kein Text."],
     ];
-    const handles = core.count_emval_handles();
-    for (const [name, args, failure] of cases) {
-      assert.deepEqual(core[name](...args, settings), { failure }, name);
+    const handles = { module: cores.module.count_emval_handles(), page: cores.page.count_emval_handles() };
+    for (const [core, name, args, failure] of cases) {
+      assert.deepEqual(cores[core][name](...args, settings), { failure }, name);
     }
+    const core = cores.module;
     assert.deepEqual(core.kridan({}, { name: "de-DE" }), { failure: "'currentYear' ist keine Zahl." });
-    assert.equal(core.count_emval_handles(), handles);
+    for (const [name, count] of Object.entries(handles)) assert.equal(cores[name].count_emval_handles(), count, name);
     assert.deepEqual(core.kridan({ datum: "15.08.2271" }, settings), { value: "17. Tsempir-Dan 11562   15 Uhr 30 Min." });
+  });
+
+  test("each core holds only its own bindings", () => {
+    for (const [holder, other, name] of [["module", "page", "kridan"], ["page", "module", "kridanPageUmrechnen"]]) {
+      assert.equal(typeof cores[holder][name], "function", `${holder}: ${name}`);
+      assert.equal(cores[other][name], undefined, `${other}: ${name}`);
+    }
   });
 });

@@ -3,15 +3,18 @@
 // names them, orvik's arguments as a call of the module, orvik run on them,
 // and orvik's form of an error message.
 import { spawn, spawnSync } from "node:child_process";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
-// ORVIK_MODULE: the package's orvik.mjs; ORVIK_PROGRAM: the amd64 orvik;
-// ORVIK_EXAMPLE_TABLES: the program that writes the shared example tables.
+// ORVIK_MODULE: the package's orvik.mjs; ORVIK_SITE: the site's folder;
+// ORVIK_PROGRAM: the amd64 orvik; ORVIK_EXAMPLE_TABLES: the program that
+// writes the shared example tables.
 export const modulePath = process.env.ORVIK_MODULE ?? path.join(root, "build/web/npm/orvik.mjs");
+const sitePath = process.env.ORVIK_SITE ?? path.join(root, "build/web/site");
 export const orvikProgram = process.env.ORVIK_PROGRAM ?? path.join(root, "build/release/cli/orvik");
 export const exampleTablesProgram =
   process.env.ORVIK_EXAMPLE_TABLES ?? path.join(root, "build/release/tests/web/orvik_example_tables");
@@ -21,14 +24,23 @@ export async function loadModule() {
   return { orvik: await createOrvik(), OrvikError };
 }
 
-// The core the package's orvik.mjs wraps, with the page bindings beside the
-// subcommands' (travelPage..., not part of the package's API), and the
-// settings object of a locale as the page hands it over.
-export async function loadPageCore() {
-  const require = createRequire(modulePath);
-  const createCore = require("./orvik-core.cjs");
+// The cores themselves, without orvik.mjs's checks, with the settings
+// object of a locale as the page hands it over: the package's
+// (orvik-core.cjs beside orvik.mjs, the subcommands' bindings) and the
+// site's (orvik-page-core.mjs, the page bindings travelPage..., which are no
+// part of the package's API). Node fetches no file: URL, so the page core is
+// handed its wasm read from beside it.
+export async function loadModuleCore() {
+  const createCore = createRequire(modulePath)("./orvik-core.cjs");
   const { settingsOf } = await import(new URL("regional.mjs", pathToFileURL(modulePath)).href);
   return { core: await createCore(), settingsOf };
+}
+
+export async function loadPageCore() {
+  const { default: createPageCore } = await import(pathToFileURL(path.join(sitePath, "orvik-page-core.mjs")).href);
+  const { settingsOf } = await import(pathToFileURL(path.join(sitePath, "regional.mjs")).href);
+  const wasmBinary = await readFile(path.join(sitePath, "orvik-page-core.wasm"));
+  return { core: await createPageCore({ wasmBinary }), settingsOf };
 }
 
 // The shared example tables, one object a row.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Control characters and bytes that are not UTF-8 shown as \xHH, a backslash as \\.
-#include "cli/ShownText.h"
+#include "text/ShownText.h"
 
 #include <cstddef>
 
-namespace orvik::cli {
+namespace orvik {
+inline namespace ORVIK_ARITHMETIC {
 
 namespace {
 
@@ -78,4 +79,5 @@ std::string ShownText(std::string_view text) {
   return shown;
 }
 
-}  // namespace orvik::cli
+}  // namespace ORVIK_ARITHMETIC
+}  // namespace orvik

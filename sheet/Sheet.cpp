@@ -9,7 +9,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "planner/PlannerJson.h"
+#include "planner/MomentJson.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -40,22 +40,16 @@ std::int64_t KridanDayMinutes() {
   return Kridan().Rules().dayLength.units / (Currency::kScale / 2) * kMinutesPerHalfHour;
 }
 
-// The minute at which hour 0 of day 1 of a Kridan month begins (as
-// KridanDepartureMoment counts it); none where the count leaves 64 bits.
-std::optional<std::int64_t> KridanMonthStart(const SheetId& s) {
-  const std::optional<std::int64_t> halfHours = Kridan().TryHalfHoursOf(KridanDate{1, s.month, s.year, Currency{}});
-  std::int64_t minute = 0;
-  if (!halfHours || __builtin_mul_overflow(*halfHours, kMinutesPerHalfHour, &minute) ||
-      __builtin_add_overflow(minute, std::int64_t{DayFromCivil(kKridanReferenceDay)} * kMinutesPerDay, &minute)) {
-    return std::nullopt;
-  }
-  return minute;
+// The moment at which hour 0 of day 1 of a Kridan month begins; none where
+// its count leaves 64 bits.
+std::optional<Moment> KridanMonthStart(const SheetId& s) {
+  return MomentOfKridanDate(KridanDate{1, s.month, s.year, Currency{}});
 }
 
-// The first Earth day of a J'ebeem period, in 64 bits (no year overflows it).
-std::int64_t JebeemPeriodStart(const SheetId& s) {
-  return std::int64_t{kJebeemEpochDay} + (std::int64_t{s.year} - kJebeemEpochYear) * kJebeemDaysPerYear +
-         std::int64_t{s.month} * kJebeemDaysPerFirstName + std::int64_t{s.secondName} * kJebeemDaysPerPeriod;
+// The first Earth day of a J'ebeem period; none where it leaves 32 bits, far
+// outside the range.
+std::optional<std::int32_t> JebeemPeriodStart(const SheetId& s) {
+  return TryJebeemToEarthDay(JebeemDate{1, s.month, s.secondName, s.year}, kJebeemEpochDay);
 }
 
 // The position of a sheet among the sheets of its calendar.
@@ -97,8 +91,8 @@ SheetId Step(const SheetId& sheet, std::int32_t steps) {
 // The first row's moment of a sheet in range.
 Moment FirstMoment(const SheetId& s) {
   switch (s.calendar) {
-    case SheetCalendar::Jebeem: return MomentOf(static_cast<std::int32_t>(JebeemPeriodStart(s)), 0, 0);
-    case SheetCalendar::Kridan: return Moment{*KridanMonthStart(s)};
+    case SheetCalendar::Jebeem: return MomentOf(*JebeemPeriodStart(s), 0, 0);
+    case SheetCalendar::Kridan: return *KridanMonthStart(s);
     case SheetCalendar::Erde: break;
   }
   return MomentOf(DayFromCivil(s.year, s.month, 1), 0, 0);
@@ -178,15 +172,15 @@ bool SheetInRange(const SheetId& s) {
   CheckFields(s);
   switch (s.calendar) {
     case SheetCalendar::Jebeem: {
-      const std::int64_t first = JebeemPeriodStart(s);
-      return first >= kFirstDay && first + kJebeemDaysPerPeriod - 1 <= kLastDay;
+      const std::optional<std::int32_t> first = JebeemPeriodStart(s);
+      return first && *first >= kFirstDay && *first <= kLastDay - (kJebeemDaysPerPeriod - 1);
     }
     case SheetCalendar::Kridan: {
-      const std::optional<std::int64_t> first = KridanMonthStart(s);
-      if (!first || *first < kFirstMoment.minutes) return false;
+      const std::optional<Moment> first = KridanMonthStart(s);
+      if (!first || *first < kFirstMoment) return false;
       // The last day ends 18,5 hours after its hour 0; its last minute must lie in range.
       const std::int64_t days = SheetLength(s);
-      return *first <= kLastMoment.minutes - (days * KridanDayMinutes() - 1);
+      return first->minutes <= kLastMoment.minutes - (days * KridanDayMinutes() - 1);
     }
     case SheetCalendar::Erde: break;
   }

@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "planner/Planner.h"
+#include "planner/CalendarReadings.h"
+#include "planner/MomentCalendars.h"
 #include "text/Error.h"
 #include "text/Moment.h"
 #include "text/Regional.h"

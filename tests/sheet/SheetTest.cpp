@@ -12,7 +12,8 @@
 
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "planner/Planner.h"
+#include "planner/CalendarReadings.h"
+#include "planner/MomentCalendars.h"
 #include "sheet/Sheet.h"
 #include "tests/support/RaisedError.h"
 #include "text/Dates.h"

@@ -74,9 +74,8 @@ int GivenCount(const Arguments& a, const std::string& given) {
 // The planner's rows from the options of `given`: --GIVEN, --GIVEN-jebeem or
 // --GIVEN-kridan, whichever there is; the initial departure's rows without.
 Departure RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
-  using Calendar = Departure::Calendar;
   const std::pair<const char*, Calendar> options[] = {
-      {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
+      {"", Calendar::Earth}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
   for (const auto& [suffix, calendar] : options) {
     if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
       return RowsOfText(calendar, it->second, env.settings, env.clock);

@@ -9,14 +9,14 @@
 
 namespace orvik {
 
-Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
+Departure RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs,
                      const Clock& clock) {
   Departure rows;
   rows.calendar = calendar;
   switch (calendar) {
-    case Departure::Calendar::Erde: rows.erde = ReadMomentText(text, rs, clock); break;
-    case Departure::Calendar::Jebeem: rows.jebeem = JebeemDateFieldsOfText(text); break;
-    case Departure::Calendar::Kridan: rows.kridan = KridanDepartureFieldsOfText(text); break;
+    case Calendar::Earth: rows.erde = ReadMomentText(text, rs, clock); break;
+    case Calendar::Jebeem: rows.jebeem = JebeemDateFieldsOfText(text); break;
+    case Calendar::Kridan: rows.kridan = KridanDepartureFieldsOfText(text); break;
   }
   return rows;
 }
@@ -48,19 +48,19 @@ Departure DepartureAt(Moment m, const RegionalSettings& rs) {
   return d;
 }
 
-Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs) {
+Departure WithCalendar(const Departure& rows, Calendar to, const RegionalSettings& rs) {
   Departure result = rows;
   result.calendar = to;
   const std::optional<Moment> m = MomentOfRows(rows, rs);
   if (!m) return result;
   const Departure shown = DepartureAt(*m, rs);
   switch (to) {
-    case Departure::Calendar::Erde:
+    case Calendar::Earth:
       result.erde = shown.erde;
       result.erdeError.reset();
       break;
-    case Departure::Calendar::Jebeem: result.jebeem = shown.jebeem; break;
-    case Departure::Calendar::Kridan: result.kridan = shown.kridan; break;
+    case Calendar::Jebeem: result.jebeem = shown.jebeem; break;
+    case Calendar::Kridan: result.kridan = shown.kridan; break;
   }
   return result;
 }
@@ -73,15 +73,15 @@ Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
 
 std::optional<PlannerInputError> TryDepartureMoment(const Departure& d, const RegionalSettings& rs, Moment& m) {
   switch (d.calendar) {
-    case Departure::Calendar::Jebeem: {
+    case Calendar::Jebeem: {
       const JebeemDepartureFields& j = d.jebeem;
       return TryJebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs, m);
     }
-    case Departure::Calendar::Kridan: {
+    case Calendar::Kridan: {
       const KridanDepartureFields& k = d.kridan;
       return TryKridanDepartureMoment(k.day, k.month, k.year, k.hour, rs, m);
     }
-    case Departure::Calendar::Erde: break;
+    case Calendar::Earth: break;
   }
   if (d.erdeError) return d.erdeError;
   if (std::optional<CalcError> error = MomentRangeProblem(d.erde, rs)) {

@@ -12,6 +12,7 @@
 #include "planner/Journey.h"
 #include "planner/MomentCalendars.h"
 #include "planner/PlannerInputError.h"
+#include "text/Calendar.h"
 #include "text/Dates.h"
 #include "text/Moment.h"
 #include "text/Regional.h"
@@ -22,8 +23,7 @@ namespace orvik {
 // chosen, and each calendar's inputs. With "Ankunft" chosen the same rows hold
 // the arrival (ComputeDeparture).
 struct Departure {
-  enum class Calendar { Erde, Jebeem, Kridan };
-  Calendar calendar = Calendar::Erde;
+  Calendar calendar = Calendar::Earth;
   Moment erde = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
   // Where the Earth row's fields show no moment (ReadEarthRow): the error
   // DepartureMoment raises for the Earth calendar in place of reading `erde`.
@@ -46,7 +46,7 @@ void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time,
 // an Earth moment (ReadMomentText), a J'ebeem date (JebeemDateFieldsOfText)
 // or a Kridan date and hour (KridanDepartureFieldsOfText), that calendar
 // chosen; the other rows as a Departure's initial ones.
-Departure RowsOfText(Departure::Calendar calendar, std::string_view text, const RegionalSettings& rs,
+Departure RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs,
                      const Clock& clock);
 
 // A departure at moment m, the Earth calendar chosen, with the J'ebeem and
@@ -75,7 +75,7 @@ std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings
 // inputs do not read, the rows are left as they are but for the choice:
 //   Erde 15.08.2271 07:10 -> Kridan "18", "Tsempir-Dan", "11562", "4"
 //   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Erde 15.08.2271 00:00
-Departure WithCalendar(const Departure& rows, Departure::Calendar to, const RegionalSettings& rs);
+Departure WithCalendar(const Departure& rows, Calendar to, const RegionalSettings& rs);
 
 // "berechne Ankunft": the journey from the departure.
 Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs);

@@ -78,7 +78,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
     field->installEventFilter(this);
   }
 
-  earth_->setChecked(initial.calendar == Departure::Calendar::Erde);
+  earth_->setChecked(initial.calendar == Calendar::Earth);
   for (QRadioButton* choice : {earth_, jebeem_, kridan_}) {
     connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) ShowCalendarRow();
@@ -226,14 +226,14 @@ GivenMoment PlannerPage::Given() const {
   return arrivalGiven_->isChecked() ? GivenMoment::Arrival : GivenMoment::Departure;
 }
 
-Departure::Calendar PlannerPage::ChosenCalendar() const {
-  return jebeem_->isChecked()   ? Departure::Calendar::Jebeem
-         : kridan_->isChecked() ? Departure::Calendar::Kridan
-                                : Departure::Calendar::Erde;
+Calendar PlannerPage::ChosenCalendar() const {
+  return jebeem_->isChecked()   ? Calendar::Jebeem
+         : kridan_->isChecked() ? Calendar::Kridan
+                                : Calendar::Earth;
 }
 
 void PlannerPage::ShowCalendarRow() {
-  const Departure::Calendar chosen = ChosenCalendar();
+  const Calendar chosen = ChosenCalendar();
   if (chosen != shownCalendar_) {
     Departure before = CurrentDeparture();
     before.calendar = shownCalendar_;
@@ -241,31 +241,31 @@ void PlannerPage::ShowCalendarRow() {
     shownCalendar_ = chosen;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{earthDate_, earthTime_}) {
-    w->setEnabled(chosen == Departure::Calendar::Erde);
+    w->setEnabled(chosen == Calendar::Earth);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{jebeemDay_, jebeemFirstName_, jebeemSecondName_, jebeemYear_}) {
-    w->setEnabled(chosen == Departure::Calendar::Jebeem);
+    w->setEnabled(chosen == Calendar::Jebeem);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{kridanDay_, kridanMonth_, kridanYear_, kridanHour_}) {
-    w->setEnabled(chosen == Departure::Calendar::Kridan);
+    w->setEnabled(chosen == Calendar::Kridan);
   }
 }
 
 void PlannerPage::ShowRows(const Departure& rows) {
   switch (rows.calendar) {
-    case Departure::Calendar::Erde: {
+    case Calendar::Earth: {
       const std::int64_t minute = MinuteOfDay(rows.erde);
       earthDate_->setDate(QDateOfDay(DayOfMoment(rows.erde)));
       earthTime_->setTime(QTime(static_cast<int>(minute / 60), static_cast<int>(minute % 60)));
       break;
     }
-    case Departure::Calendar::Jebeem:
+    case Calendar::Jebeem:
       Choose(jebeemDay_, rows.jebeem.day);
       Choose(jebeemFirstName_, rows.jebeem.firstName);
       Choose(jebeemSecondName_, rows.jebeem.secondName);
       jebeemYear_->setText(Text(rows.jebeem.year));
       break;
-    case Departure::Calendar::Kridan:
+    case Calendar::Kridan:
       kridanDay_->setText(Text(rows.kridan.day));
       Choose(kridanMonth_, rows.kridan.month);
       kridanYear_->setText(Text(rows.kridan.year));

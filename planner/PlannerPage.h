@@ -44,7 +44,7 @@ class PlannerPage : public QWidget {
  signals:
   // "Kalenderblatt…": the chosen calendar and the moment its rows read; none
   // when they do not read.
-  void CalendarSheetRequested(orvik::Departure::Calendar calendar, std::optional<orvik::Moment> moment);
+  void CalendarSheetRequested(orvik::Calendar calendar, std::optional<orvik::Moment> moment);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,7 @@ class PlannerPage : public QWidget {
   void RequestCalendarSheet();
 
   GivenMoment Given() const;
-  Departure::Calendar ChosenCalendar() const;
+  Calendar ChosenCalendar() const;
   Departure CurrentDeparture() const;
   // The chosen calendar's row enabled, the others not; the row of the
   // calendar chosen before passes its moment on to it.
@@ -84,7 +84,7 @@ class PlannerPage : public QWidget {
 
   RegionalSettings settings_;
   std::string resultText_;
-  Departure::Calendar shownCalendar_ = Departure::Calendar::Erde;
+  Calendar shownCalendar_ = Calendar::Earth;
 
   QRadioButton* departureGiven_;
   QRadioButton* arrivalGiven_;

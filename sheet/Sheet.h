@@ -21,6 +21,7 @@
 
 #include "planner/CalendarReadings.h"
 #include "planner/MomentCalendars.h"
+#include "text/Calendar.h"
 #include "text/Error.h"
 #include "text/Moment.h"
 #include "text/Regional.h"
@@ -45,25 +46,23 @@ inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "
 // The German weekday of an Earth day number: 135725 (01.08.2271) -> "Dienstag".
 std::string_view GermanWeekday(std::int64_t day);
 
-enum class SheetCalendar { Erde, Jebeem, Kridan };
-
 // A sheet's name. The fields outside their ranges make no sheet: every
 // function below raises RangeError for them.
 struct SheetId {
-  SheetCalendar calendar = SheetCalendar::Erde;
+  Calendar calendar = Calendar::Earth;
   std::int32_t month = 8;       // Erde 1..12, Kridan 1..17; J'ebeem: the first name's table index 0..9
   std::int32_t secondName = 0;  // J'ebeem: the second name's table index 0..9; 0 for the others
   std::int32_t year = 2271;     // any integer; only some lie in range
   friend constexpr bool operator==(const SheetId&, const SheetId&) = default;
 };
 
-constexpr SheetId ErdeSheet(std::int32_t month, std::int32_t year) { return {SheetCalendar::Erde, month, 0, year}; }
+constexpr SheetId ErdeSheet(std::int32_t month, std::int32_t year) { return {Calendar::Earth, month, 0, year}; }
 // The names as indexes into kJebeemNames: Deihu'lagga 524 is 1, 6, 524.
 constexpr SheetId JebeemSheet(std::int32_t firstName, std::int32_t secondName, std::int32_t year) {
-  return {SheetCalendar::Jebeem, firstName, secondName, year};
+  return {Calendar::Jebeem, firstName, secondName, year};
 }
 constexpr SheetId KridanSheet(std::int32_t month, std::int32_t year) {
-  return {SheetCalendar::Kridan, month, 0, year};
+  return {Calendar::Kridan, month, 0, year};
 }
 
 // The sheet the window starts with: Erde, August 2271.
@@ -134,7 +133,7 @@ void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::strin
 // nullopt, and nullopt for the other calendars:
 //   Erde "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
 // Raises the first error of the texts in that order.
-SheetId ReadSheetId(SheetCalendar calendar, std::string_view month, std::optional<std::string_view> secondName,
+SheetId ReadSheetId(Calendar calendar, std::string_view month, std::optional<std::string_view> secondName,
                     std::string_view year);
 
 // `count` sheets from `first` on (NextSheet), every one checked to lie in
@@ -160,8 +159,8 @@ SheetId NextSheet(const SheetId& sheet);
 // The first and the last sheet of a calendar that lie wholly in range:
 //   Erde Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
 //   whole periods and months.
-SheetId FirstSheetInRange(SheetCalendar calendar);
-SheetId LastSheetInRange(SheetCalendar calendar);
+SheetId FirstSheetInRange(Calendar calendar);
+SheetId LastSheetInRange(Calendar calendar);
 
 // Whether a sheet of the same calendar wholly in range lies before or after
 // this one (the window's "◀" and "▶").
@@ -173,13 +172,13 @@ bool HasSheetAfter(const SheetId& sheet);
 // progress at m (which may have begun on the day before). The sheet may lie
 // out of range near the ends. Raises the moment range error for m out of
 // range.
-SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& rs);
+SheetId SheetHolding(Calendar calendar, Moment m, const RegionalSettings& rs);
 
 // The sheet of another calendar that holds the first day of `sheet` (the
 // window's switch of calendar): the sheet holding 00:00 of the Earth day of
 // its first row's moment; for the same calendar, the sheet itself. Raises
 // SheetRangeError for a sheet out of range.
-SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs);
+SheetId SwitchedSheet(const SheetId& sheet, Calendar calendar, const RegionalSettings& rs);
 
 // ---- the window's choice and what it shows
 
@@ -200,7 +199,7 @@ std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const Region
 // list), the second name list's index (J'ebeem; unused by the others) and
 // the year field's text.
 struct SheetRowChoice {
-  SheetCalendar calendar;
+  Calendar calendar;
   std::int32_t monthIndex;
   std::int32_t secondNameIndex;
   std::string year;

@@ -166,16 +166,15 @@ val KridanErde(val options, val settings) {
 val Plan(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    using Calendar = Departure::Calendar;
     struct GivenKey {
       const char* key;
       GivenMoment given;
       Calendar calendar;
     };
-    const GivenKey keys[] = {{"abreise", GivenMoment::Departure, Calendar::Erde},
+    const GivenKey keys[] = {{"abreise", GivenMoment::Departure, Calendar::Earth},
                              {"abreiseJebeem", GivenMoment::Departure, Calendar::Jebeem},
                              {"abreiseKridan", GivenMoment::Departure, Calendar::Kridan},
-                             {"ankunft", GivenMoment::Arrival, Calendar::Erde},
+                             {"ankunft", GivenMoment::Arrival, Calendar::Earth},
                              {"ankunftJebeem", GivenMoment::Arrival, Calendar::Jebeem},
                              {"ankunftKridan", GivenMoment::Arrival, Calendar::Kridan}};
     // orvik.mjs lets one of them through at most; none: the initial departure.
@@ -205,14 +204,13 @@ val DecimalSeparator(val settings) {
 val Blatt(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const std::string calendar = Given(options, "kalender");
+    const Calendar calendar = CalendarNamed(Given(options, "kalender")).value_or(Calendar::Kridan);
     const std::optional<std::string> second = TextOf(options, "name2");
     const SheetId first =
-        calendar == "jebeem"
-            ? ReadSheetId(SheetCalendar::Jebeem, Given(options, "name1"),
+        calendar == Calendar::Jebeem
+            ? ReadSheetId(calendar, Given(options, "name1"),
                           second ? std::optional<std::string_view>(*second) : std::nullopt, Given(options, "jahr"))
-            : ReadSheetId(calendar == "erde" ? SheetCalendar::Erde : SheetCalendar::Kridan, Given(options, "monat"),
-                          std::nullopt, Given(options, "jahr"));
+            : ReadSheetId(calendar, Given(options, "monat"), std::nullopt, Given(options, "jahr"));
     const std::optional<std::string> count = TextOf(options, "monate");
     const std::vector<SheetId> sheets = SheetsFrom(first, count ? ReadSheetCount(*count) : 1, s.rs);
     std::string json = "[";

@@ -69,8 +69,6 @@ const char* ObjectName(PlannerField field) {
   return "";
 }
 
-Departure::Calendar CalendarOf(const std::string& name) { return CalendarNamed<Departure::Calendar>(name); }
-
 GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
 }
@@ -101,7 +99,7 @@ void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::str
 Departure RowsOf(const val& page, const Settings& s) {
   Departure d;
   d.calendar = CalendarOf(Given(page, "kalender"));
-  if (d.calendar == Departure::Calendar::Erde) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
+  if (d.calendar == Calendar::Earth) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
   d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
               .firstName = Given(page, "cmb_rp_jb_monat1"),
               .secondName = Given(page, "cmb_rp_jb_monat2"),
@@ -114,22 +112,22 @@ Departure RowsOf(const val& page, const Settings& s) {
 }
 
 // One calendar's row of fields; the Earth row in the settings' notation.
-void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar, const RegionalSettings& rs) {
+void SetRow(val& fields, const Departure& rows, Calendar calendar, const RegionalSettings& rs) {
   switch (calendar) {
-    case Departure::Calendar::Erde: {
+    case Calendar::Earth: {
       const std::string text = MomentText(rows.erde, rs);  // "15.08.2271 00:00"
       const std::size_t blank = text.rfind(' ');
       fields.set(kDate, text.substr(0, blank));
       fields.set(kTime, text.substr(blank + 1));
       break;
     }
-    case Departure::Calendar::Jebeem:
+    case Calendar::Jebeem:
       fields.set("cmb_rp_jb_tag", rows.jebeem.day);
       fields.set("cmb_rp_jb_monat1", rows.jebeem.firstName);
       fields.set("cmb_rp_jb_monat2", rows.jebeem.secondName);
       fields.set("inp_rp_jb_jahr", rows.jebeem.year);
       break;
-    case Departure::Calendar::Kridan:
+    case Calendar::Kridan:
       fields.set("inp_rp_kr_tag", rows.kridan.day);
       fields.set("cmb_rp_kr_monat", rows.kridan.month);
       fields.set("inp_rp_kr_jahr", rows.kridan.year);
@@ -148,9 +146,9 @@ val PlannerPageStart(val settings) {
     lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
     const Departure initial = InitialRows(s.rs);
     val fields = val::object();
-    fields.set("kalender", CalendarName(initial.calendar));
+    fields.set("kalender", CalendarKey(initial.calendar));
     for (const auto calendar :
-         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
@@ -182,7 +180,7 @@ val PlannerPageCalendar(val page, val to, val settings) {
     const Departure before = RowsOf(page, s);
     // A row that does not read carries nothing over: the new row stays as it is.
     if (!MomentOfRows(before, s.rs)) return Result("value", fields);
-    const Departure::Calendar calendar = CalendarOf(TextValue(to, "to"));
+    const Calendar calendar = CalendarOf(TextValue(to, "to"));
     SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
     return Result("value", fields);
   });

@@ -47,20 +47,18 @@ namespace {
 
 using emscripten::val;
 
-SheetCalendar CalendarOf(const std::string& name) { return CalendarNamed<SheetCalendar>(name); }
-
 std::int32_t IndexOf(const val& choice, const char* key) { return IntegerOf(choice, key); }
 
 // The chosen row's fields: the calendar, its lists' indexes and its year.
 SheetRowChoice ChoiceOf(const val& choice) {
-  const SheetCalendar calendar = CalendarOf(Given(choice, "kalender"));
+  const Calendar calendar = CalendarOf(Given(choice, "kalender"));
   switch (calendar) {
-    case SheetCalendar::Jebeem:
+    case Calendar::Jebeem:
       return {calendar, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
               Given(choice, "inp_kb_jb_jahr")};
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, Given(choice, "inp_kb_kr_jahr")};
-    case SheetCalendar::Erde: break;
+    case Calendar::Earth: break;
   }
   return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, Given(choice, "inp_kb_erde_jahr")};
 }
@@ -70,22 +68,22 @@ val RowOf(const SheetId& sheet) {
   val fields = val::object();
   const std::string year = std::to_string(sheet.year);
   switch (sheet.calendar) {
-    case SheetCalendar::Erde:
+    case Calendar::Earth:
       fields.set("cmb_kb_erde_monat", sheet.month - 1);
       fields.set("inp_kb_erde_jahr", year);
       break;
-    case SheetCalendar::Jebeem:
+    case Calendar::Jebeem:
       fields.set("cmb_kb_jb_monat1", sheet.month);
       fields.set("cmb_kb_jb_monat2", sheet.secondName);
       fields.set("inp_kb_jb_jahr", year);
       break;
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       fields.set("cmb_kb_kr_monat", sheet.month - 1);
       fields.set("inp_kb_kr_jahr", year);
       break;
   }
   val row = val::object();
-  row.set("kalender", CalendarName(sheet.calendar));
+  row.set("kalender", CalendarKey(sheet.calendar));
   row.set("fields", fields);
   return row;
 }
@@ -93,7 +91,7 @@ val RowOf(const SheetId& sheet) {
 // A sheet as sheetShow hands it out, and back.
 val IdValue(const SheetId& sheet) {
   val id = val::object();
-  id.set("kalender", CalendarName(sheet.calendar));
+  id.set("kalender", CalendarKey(sheet.calendar));
   id.set("monat", sheet.month);
   id.set("name2", sheet.secondName);
   id.set("jahr", sheet.year);
@@ -123,13 +121,13 @@ val SheetStart(val settings) {
     lists.set("cmb_kb_kr_monat", Lines(KridanMonthItems()));
     // Each calendar's row at the sheet holding the initial sheet's first day.
     val rows = val::array();
-    for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem, SheetCalendar::Kridan}) {
+    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       rows.call<void>("push", RowOf(SwitchedSheet(kInitialSheet, calendar, s.rs)));
     }
     val result = val::object();
     result.set("lists", lists);
     result.set("rows", rows);
-    result.set("kalender", CalendarName(kInitialSheet.calendar));
+    result.set("kalender", CalendarKey(kInitialSheet.calendar));
     return Result("value", result);
   });
 }

@@ -121,7 +121,7 @@ TEST_F(SheetWindowOpeningTest, OpensInFrontAndClosesWithTheMainWindow) {
   EXPECT_EQ(ShownTitle(), QStringLiteral("August 2271"));
   FindControl<QRadioButton>(sheet, "rdb_kb_kridan")->click();
   FindControl<QPushButton>(sheet, "cmd_kb_heute")->click();
-  EXPECT_EQ(sheet->ShownSheet()->id, SheetHolding(SheetCalendar::Kridan, kNow, kGerman));
+  EXPECT_EQ(sheet->ShownSheet()->id, SheetHolding(Calendar::Kridan, kNow, kGerman));
   // Its tool tips stay as long as the main window's.
   EXPECT_EQ(FindControl<QPushButton>(sheet, "cmd_kb_kopieren")->toolTipDuration(), 10000);
 

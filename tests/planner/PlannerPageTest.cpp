@@ -135,20 +135,20 @@ void EnterDeparture(const PlannerControls& c, const examples::PlannerExample& e)
     list->setCurrentIndex(index);
   };
   switch (e.calendar) {
-    case examples::PlannerCalendar::Erde: {
+    case Calendar::Earth: {
       c.rdb_rp_erde->click();
       c.dtp_rp_datum->setDate(QDateOf(examples::CivilOf(d[0])));
       c.dtp_rp_zeit->setTime(QTime::fromString(QString::fromUtf8(d[1]), QStringLiteral("HH:mm")));
       break;
     }
-    case examples::PlannerCalendar::Jebeem:
+    case Calendar::Jebeem:
       c.rdb_rp_jebeem->click();
       choose(c.cmb_rp_jb_tag, d[0]);
       choose(c.cmb_rp_jb_monat1, d[1]);
       choose(c.cmb_rp_jb_monat2, d[2]);
       c.inp_rp_jb_jahr->setText(QString::fromUtf8(d[3]));
       break;
-    case examples::PlannerCalendar::Kridan:
+    case Calendar::Kridan:
       c.rdb_rp_kridan->click();
       c.inp_rp_kr_tag->setText(QString::fromUtf8(d[0]));
       choose(c.cmb_rp_kr_monat, d[1]);

@@ -392,7 +392,7 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
 // (Kridan), and the texts are those of the moment.
 TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
   const Departure initial = DepartureAt(Departure{}.erde, kGerman);
-  EXPECT_EQ(initial.calendar, Departure::Calendar::Erde);
+  EXPECT_EQ(initial.calendar, Calendar::Earth);
   EXPECT_EQ(initial.erde, At(2271, 8, 15));
   EXPECT_EQ(initial.jebeem,
             (JebeemDepartureFields{.day = "2", .firstName = "Deihu", .secondName = "lagga", .year = "524"}));
@@ -405,10 +405,10 @@ TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
     SCOPED_TRACE(MomentText(m, kGerman));
     Departure d = DepartureAt(m, kGerman);
     EXPECT_EQ(d.erde, m);
-    d.calendar = Departure::Calendar::Jebeem;
+    d.calendar = Calendar::Jebeem;
     EXPECT_EQ(DepartureMoment(d, kGerman).minutes, m.minutes - MinuteOfDay(m));
     EXPECT_EQ(JebeemTextOfMoment(DepartureMoment(d, kGerman)), JebeemTextOfMoment(m));
-    d.calendar = Departure::Calendar::Kridan;
+    d.calendar = Calendar::Kridan;
     const Moment kridan = DepartureMoment(d, kGerman);
     EXPECT_EQ(kridan.minutes, m.minutes - MinuteOfDay(m) % 30);
     EXPECT_EQ(KridanTextOfMoment(kridan, kGerman), KridanTextOfMoment(m, kGerman));
@@ -454,12 +454,12 @@ TEST(ReadEarthRow, TheMomentTheFieldsShowOrTheErrorOfTheField) {
     }
     EXPECT_EQ(field, r.field);
     EXPECT_EQ(MomentOfRows(d, kGerman), std::nullopt);
-    const Departure kridan = WithCalendar(d, Departure::Calendar::Kridan, kGerman);
+    const Departure kridan = WithCalendar(d, Calendar::Kridan, kGerman);
     EXPECT_EQ(kridan.kridan, d.kridan);
     // Another calendar's moment, carried over to the Earth row, replaces the error.
-    d.calendar = Departure::Calendar::Jebeem;
+    d.calendar = Calendar::Jebeem;
     EXPECT_EQ(DepartureMoment(d, kGerman), At(2271, 8, 15));
-    EXPECT_EQ(DepartureMoment(WithCalendar(d, Departure::Calendar::Erde, kGerman), kGerman), At(2271, 8, 15));
+    EXPECT_EQ(DepartureMoment(WithCalendar(d, Calendar::Earth, kGerman), kGerman), At(2271, 8, 15));
   }
 }
 
@@ -470,17 +470,17 @@ Departure DepartureOf(const examples::PlannerExample& e) {
   const auto& d = e.departure;
   Departure departure;
   switch (e.calendar) {
-    case examples::PlannerCalendar::Erde: {
+    case Calendar::Earth: {
       const std::string time = d[1];
       departure.erde = MomentOf(examples::DayOf(d[0]), std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
       break;
     }
-    case examples::PlannerCalendar::Jebeem:
-      departure.calendar = Departure::Calendar::Jebeem;
+    case Calendar::Jebeem:
+      departure.calendar = Calendar::Jebeem;
       departure.jebeem = {.day = d[0], .firstName = d[1], .secondName = d[2], .year = d[3]};
       break;
-    case examples::PlannerCalendar::Kridan:
-      departure.calendar = Departure::Calendar::Kridan;
+    case Calendar::Kridan:
+      departure.calendar = Calendar::Kridan;
       departure.kridan = {.day = d[0], .month = d[1], .year = d[2], .hour = d[3]};
       break;
   }
@@ -705,11 +705,11 @@ TEST(ComputeJourney, TheRowsAsArrivalInEachCalendar) {
   const Journey fromEarth = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
   EXPECT_EQ(fromEarth.arrival, At(2271, 8, 16, 11, 0));
   EXPECT_EQ(fromEarth.departure, At(2271, 8, 14, 23, 57));
-  for (const Departure::Calendar calendar : {Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+  for (const Calendar calendar : {Calendar::Jebeem, Calendar::Kridan}) {
     rows.calendar = calendar;
     const Journey j = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
     // J'ebeem rows hold the day, Kridan rows the half hour: 00:00 and 11:00.
-    EXPECT_EQ(j.arrival, calendar == Departure::Calendar::Jebeem ? At(2271, 8, 16) : At(2271, 8, 16, 11, 0));
+    EXPECT_EQ(j.arrival, calendar == Calendar::Jebeem ? At(2271, 8, 16) : At(2271, 8, 16, 11, 0));
     EXPECT_EQ(JourneyLines(j), JourneyLines(ComputeDeparture(rows, fields, kGerman)));
     EXPECT_EQ(JourneyLines(ComputeJourney(GivenMoment::Departure, rows, fields, kGerman)),
               JourneyLines(ComputeArrival(rows, fields, kGerman)));
@@ -720,12 +720,12 @@ TEST(ComputeJourney, TheRowsAsArrivalInEachCalendar) {
 
 TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
   struct Row {
-    Departure::Calendar calendar;
+    Calendar calendar;
     std::array<const char*, 4> inputs;  // the J'ebeem or Kridan row
     JourneyFields fields;
     std::optional<PlannerField> field;  // none: no single input
   };
-  const auto E = Departure::Calendar::Erde, J = Departure::Calendar::Jebeem, K = Departure::Calendar::Kridan;
+  const auto E = Calendar::Earth, J = Calendar::Jebeem, K = Calendar::Kridan;
   const JourneyFields plain;
   const Row rows[] = {
       {J, {"x", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemTag},
@@ -784,13 +784,13 @@ TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
 TEST(MomentOfRows, NoneWhereTheChosenRowDoesNotRead) {
   Departure rows = InitialRows(kGerman);
   rows.kridan.year = "x";
-  rows.calendar = Departure::Calendar::Kridan;
+  rows.calendar = Calendar::Kridan;
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
-  rows.calendar = Departure::Calendar::Jebeem;
+  rows.calendar = Calendar::Jebeem;
   EXPECT_EQ(MomentOfRows(rows, kGerman), At(2271, 8, 15));
   rows.jebeem.day = "16";
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
-  rows.calendar = Departure::Calendar::Erde;
+  rows.calendar = Calendar::Earth;
   rows.erde = Moment{kLastMoment.minutes + 1};
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
   rows.erde = At(2271, 8, 15, 7, 10);
@@ -823,14 +823,14 @@ TEST(GivenMoment, TextsOfEachChoice) {
 TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
   for (const RegionalSettings& rs : {kGerman, RegionalSettings::Fallback()}) {
     const Departure rows = InitialRows(rs);
-    EXPECT_EQ(rows.calendar, Departure::Calendar::Erde);
+    EXPECT_EQ(rows.calendar, Calendar::Earth);
     EXPECT_EQ(rows.erde, MomentOf(DayFromCivil(2271, 8, 15), 0, 0));
     EXPECT_EQ(rows.jebeem, (JebeemDepartureFields{"2", "Deihu", "lagga", "524"}));
     EXPECT_EQ(rows.kridan,
               (KridanDepartureFields{"17", "Tsempir-Dan", "11562", rs.decimalSeparator == "," ? "15,5" : "15.5"}));
     // Each calendar's row reads back to the initial moment.
     for (const auto calendar :
-         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       Departure chosen = rows;
       chosen.calendar = calendar;
       EXPECT_EQ(DepartureMoment(chosen, rs), rows.erde);
@@ -843,7 +843,7 @@ TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
 // as far as it holds it; where that one does not read, nothing but the
 // choice changes.
 TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
-  using C = Departure::Calendar;
+  using C = Calendar;
   struct Row {
     Departure rows;
     C to;
@@ -861,9 +861,9 @@ TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
   const Row rows[] = {
       {earth, C::Kridan, At(2271, 8, 15, 7, 0)},                                        // the Kridan hour's start
       {earth, C::Jebeem, At(2271, 8, 15)},                                              // the day
-      {earth, C::Erde, At(2271, 8, 15, 7, 10)},                                         // the same
-      {jebeem, C::Erde, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
-      {kridan, C::Erde, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},
+      {earth, C::Earth, At(2271, 8, 15, 7, 10)},                                         // the same
+      {jebeem, C::Earth, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
+      {kridan, C::Earth, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(MomentText(DepartureMoment(r.rows, kGerman), kGerman) + " to calendar " +
@@ -872,7 +872,7 @@ TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
     EXPECT_EQ(switched.calendar, r.to);
     EXPECT_EQ(DepartureMoment(switched, kGerman), r.shown);
     // The other calendars' inputs stay as they were.
-    if (r.to != C::Erde) {
+    if (r.to != C::Earth) {
       EXPECT_EQ(switched.erde, r.rows.erde);
     }
     if (r.to != C::Jebeem) {
@@ -886,7 +886,7 @@ TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
   // Inputs that do not read leave the new calendar's inputs as they are.
   Departure unreadable = kridan;
   unreadable.kridan.hour = "99";
-  for (const C to : {C::Erde, C::Jebeem}) {
+  for (const C to : {C::Earth, C::Jebeem}) {
     const Departure switched = WithCalendar(unreadable, to, kGerman);
     EXPECT_EQ(switched.calendar, to);
     EXPECT_EQ(switched.erde, unreadable.erde);

@@ -319,9 +319,9 @@ class RobustnessTest : public ::testing::Test {
   // the travel time and the table, both emptied first.
   void ExpectPlanner(const Snapshot& before, Snapshot& expected, QString& message) const {
     Departure d;
-    d.calendar = before.rpCalendar == 1   ? Departure::Calendar::Jebeem
-                 : before.rpCalendar == 2 ? Departure::Calendar::Kridan
-                                          : Departure::Calendar::Erde;
+    d.calendar = before.rpCalendar == 1   ? Calendar::Jebeem
+                 : before.rpCalendar == 2 ? Calendar::Kridan
+                                          : Calendar::Earth;
     d.erde = MomentOf(DayNumber(before.rpDate), before.rpTime.hour(), before.rpTime.minute());
     d.jebeem = {FieldText(rp_.cmb_rp_jb_tag), FieldText(rp_.cmb_rp_jb_monat1), FieldText(rp_.cmb_rp_jb_monat2),
                 FieldText(rp_.inp_rp_jb_jahr)};

@@ -181,7 +181,7 @@ TEST(Sheet, ErdeMonthOfText) {
 
 TEST(Sheet, FirstAndLastInRange) {
   struct Row {
-    SheetCalendar calendar;
+    Calendar calendar;
     SheetId first;
     const char* firstRow;
     SheetId last;
@@ -191,9 +191,9 @@ TEST(Sheet, FirstAndLastInRange) {
   // 30 Min.; 31.12.9999 is 4. Noctro'thalar 2405, 23:59 is 9. Mar-Tiran 19387
   // 13 Uhr, whose month began on 25.12.9999 06:30, when Warun-Kar ended.
   const Row rows[] = {
-      {SheetCalendar::Erde, ErdeSheet(1, 1), "01.01.0001", ErdeSheet(12, 9999), "31.12.9999"},
-      {SheetCalendar::Jebeem, JebeemSheet(2, 8, -29), "06.01.0001", JebeemSheet(kNoctro, 7, 2405), "27.12.9999"},
-      {SheetCalendar::Kridan, KridanSheet(14, 9263), "23.01.0001 18:30", KridanSheet(3, 19387), "24.12.9999 12:00"},
+      {Calendar::Earth, ErdeSheet(1, 1), "01.01.0001", ErdeSheet(12, 9999), "31.12.9999"},
+      {Calendar::Jebeem, JebeemSheet(2, 8, -29), "06.01.0001", JebeemSheet(kNoctro, 7, 2405), "27.12.9999"},
+      {Calendar::Kridan, KridanSheet(14, 9263), "23.01.0001 18:30", KridanSheet(3, 19387), "24.12.9999 12:00"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.first));
@@ -231,12 +231,12 @@ TEST(Sheet, FirstAndLastInRange) {
 // 00:00, the one before it earlier; the last day of the last ends by
 // 31.12.9999 23:59, that of the next one later.
 TEST(Sheet, KridanEndsAreWholeDays) {
-  const SheetId firstSheet = FirstSheetInRange(SheetCalendar::Kridan);
+  const SheetId firstSheet = FirstSheetInRange(Calendar::Kridan);
   const std::vector<Moment> first = SheetMoments(firstSheet, kGerman);
   EXPECT_GE(first.front(), kFirstMoment);
   EXPECT_LT(first.front().minutes - std::int64_t{SheetLength(PreviousSheet(firstSheet))} * 1110,
             kFirstMoment.minutes);
-  const SheetId lastSheet = LastSheetInRange(SheetCalendar::Kridan);
+  const SheetId lastSheet = LastSheetInRange(Calendar::Kridan);
   const std::vector<Moment> last = SheetMoments(lastSheet, kGerman);
   EXPECT_LE(last.back().minutes + 1110 - 1, kLastMoment.minutes);
   EXPECT_GT(last.back().minutes + 1110 + std::int64_t{SheetLength(NextSheet(lastSheet))} * 1110 - 1,
@@ -266,7 +266,7 @@ TEST(Sheet, FarYearsAreOutOfRange) {
 TEST(Sheet, FieldsOutsideTheirRanges) {
   const SheetId sheets[] = {
       ErdeSheet(0, 2271),    ErdeSheet(13, 2271),    JebeemSheet(10, 0, 524),          JebeemSheet(0, -1, 524),
-      KridanSheet(0, 11562), KridanSheet(18, 11562), {SheetCalendar::Erde, 8, 1, 2271}};
+      KridanSheet(0, 11562), KridanSheet(18, 11562), {Calendar::Earth, 8, 1, 2271}};
   const RaisedError range(ErrorKind::RangeError, "Fehler bei Bereichsprüfung");
   for (const SheetId& s : sheets) {
     EXPECT_EQ(ErrorRaisedBy([&] { SheetTitle(s); }), range);
@@ -301,7 +301,7 @@ TEST(Sheet, StepAcrossYearEnd) {
     EXPECT_EQ(PreviousSheet(r.next), r.last);
     const std::vector<Moment> before = SheetMoments(r.last, kGerman);
     const std::vector<Moment> after = SheetMoments(r.next, kGerman);
-    const std::int64_t step = r.last.calendar == SheetCalendar::Kridan ? 1110 : kMinutesPerDay;
+    const std::int64_t step = r.last.calendar == Calendar::Kridan ? 1110 : kMinutesPerDay;
     EXPECT_EQ(after.front().minutes, before.back().minutes + step);
   }
   EXPECT_EQ(SheetTitle(NextSheet(JebeemSheet(kNoctro, kNoctro, 523))), "Nargo'nargo 524");
@@ -313,10 +313,10 @@ TEST(Sheet, StepAcrossYearEnd) {
 
 // Stepping through the whole Earth range visits every day once.
 TEST(Sheet, EarthSheetsCoverTheRange) {
-  for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem}) {
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem}) {
     std::int64_t expected = kFirstDay;
     SheetId s = FirstSheetInRange(calendar);
-    if (calendar == SheetCalendar::Jebeem) expected = DayOfMoment(SheetMoments(s, kGerman).front());
+    if (calendar == Calendar::Jebeem) expected = DayOfMoment(SheetMoments(s, kGerman).front());
     for (;; s = NextSheet(s)) {
       const std::vector<Moment> moments = SheetMoments(s, kGerman);
       for (const Moment m : moments) ASSERT_EQ(m.minutes, expected++ * kMinutesPerDay) << SheetTitle(s);
@@ -377,15 +377,15 @@ TEST(Sheet, SheetHoldingMoment) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(MomentText(r.m, kGerman));
-    EXPECT_EQ(SheetHolding(SheetCalendar::Erde, r.m, kGerman), r.erde);
-    EXPECT_EQ(SheetHolding(SheetCalendar::Jebeem, r.m, kGerman), r.jebeem);
-    EXPECT_EQ(SheetHolding(SheetCalendar::Kridan, r.m, kGerman), r.kridan);
+    EXPECT_EQ(SheetHolding(Calendar::Earth, r.m, kGerman), r.erde);
+    EXPECT_EQ(SheetHolding(Calendar::Jebeem, r.m, kGerman), r.jebeem);
+    EXPECT_EQ(SheetHolding(Calendar::Kridan, r.m, kGerman), r.kridan);
   }
   const RaisedError momentRange(ErrorKind::Input,
                                 "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59");
-  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Erde, Moment{kLastMoment.minutes + 1}, kGerman); }),
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(Calendar::Earth, Moment{kLastMoment.minutes + 1}, kGerman); }),
             momentRange);
-  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Kridan, Moment{kFirstMoment.minutes - 1}, kGerman); }),
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(Calendar::Kridan, Moment{kFirstMoment.minutes - 1}, kGerman); }),
             momentRange);
 }
 
@@ -393,7 +393,7 @@ TEST(Sheet, SheetHoldingMoment) {
 TEST(Sheet, SheetHoldsItsRows) {
   for (const SheetId& s :
        {ErdeSheet(2, 2272), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(10, 11563), KridanSheet(12, 11562),
-        FirstSheetInRange(SheetCalendar::Kridan), LastSheetInRange(SheetCalendar::Jebeem)}) {
+        FirstSheetInRange(Calendar::Kridan), LastSheetInRange(Calendar::Jebeem)}) {
     for (const Moment m : SheetMoments(s, kGerman)) {
       EXPECT_EQ(SheetHolding(s.calendar, m, kGerman), s) << SheetTitle(s) << " " << MomentText(m, kGerman);
     }
@@ -420,11 +420,11 @@ TEST(Sheet, SwitchedSheet) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.from));
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Erde, kGerman), r.erde);
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Jebeem, kGerman), r.jebeem);
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Kridan, kGerman), r.kridan);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Earth, kGerman), r.erde);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Jebeem, kGerman), r.jebeem);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Kridan, kGerman), r.kridan);
   }
-  EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(ErdeSheet(1, 10000), SheetCalendar::Kridan, kGerman); }), kRangeError);
+  EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(ErdeSheet(1, 10000), Calendar::Kridan, kGerman); }), kRangeError);
 }
 
 // ---- the window's choice ------------------------------------------------------
@@ -435,8 +435,8 @@ TEST(Sheet, SteppedSheet) {
     SheetId back;
     SheetId forward;
   };
-  const SheetId lastErde = LastSheetInRange(SheetCalendar::Erde);
-  const SheetId firstErde = FirstSheetInRange(SheetCalendar::Erde);
+  const SheetId lastErde = LastSheetInRange(Calendar::Earth);
+  const SheetId firstErde = FirstSheetInRange(Calendar::Earth);
   const Row rows[] = {
       // In range: the neighbours, across the year's end too.
       {ErdeSheet(8, 2271), ErdeSheet(7, 2271), ErdeSheet(9, 2271)},
@@ -448,9 +448,9 @@ TEST(Sheet, SteppedSheet) {
       // Out of range on either side: back to the last sheet in range, forward to the first.
       {ErdeSheet(1, 10000), lastErde, firstErde},
       {ErdeSheet(12, 0), lastErde, firstErde},
-      {KridanSheet(1, 50000), LastSheetInRange(SheetCalendar::Kridan), FirstSheetInRange(SheetCalendar::Kridan)},
-      {JebeemSheet(kDeihu, kLagga, -5000), LastSheetInRange(SheetCalendar::Jebeem),
-       FirstSheetInRange(SheetCalendar::Jebeem)},
+      {KridanSheet(1, 50000), LastSheetInRange(Calendar::Kridan), FirstSheetInRange(Calendar::Kridan)},
+      {JebeemSheet(kDeihu, kLagga, -5000), LastSheetInRange(Calendar::Jebeem),
+       FirstSheetInRange(Calendar::Jebeem)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.from));
@@ -492,7 +492,7 @@ TEST(Sheet, TodayRow) {
 
 TEST(Sheet, ViewOfRow) {
   struct Row {
-    SheetCalendar calendar;
+    Calendar calendar;
     std::int32_t month;
     std::int32_t secondName;
     const char* year;
@@ -506,23 +506,23 @@ TEST(Sheet, ViewOfRow) {
   const Moment now = At(2271, 8, 15, 7, 10);
   const std::string range = SheetRangeError(kGerman).message();
   const Row rows[] = {
-      {SheetCalendar::Erde, 7, 0, "2271", ErdeSheet(8, 2271), "August 2271", 31, true, true, 14},
-      {SheetCalendar::Erde, 0, 0, "2272", ErdeSheet(1, 2272), "Januar 2272", 31, true, true, std::nullopt},
-      {SheetCalendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true,
+      {Calendar::Earth, 7, 0, "2271", ErdeSheet(8, 2271), "August 2271", 31, true, true, 14},
+      {Calendar::Earth, 0, 0, "2272", ErdeSheet(1, 2272), "Januar 2272", 31, true, true, std::nullopt},
+      {Calendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true,
        true, 1},
-      {SheetCalendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
-      {SheetCalendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 29, true, true,
+      {Calendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
+      {Calendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 29, true, true,
        std::nullopt},
       // The ends: one step closed.
-      {SheetCalendar::Erde, 0, 0, "1", ErdeSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},
-      {SheetCalendar::Erde, 11, 0, "9999", ErdeSheet(12, 9999), "Dezember 9999", 31, true, false, std::nullopt},
+      {Calendar::Earth, 0, 0, "1", ErdeSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},
+      {Calendar::Earth, 11, 0, "9999", ErdeSheet(12, 9999), "Dezember 9999", 31, true, false, std::nullopt},
       // Out of range: no sheet, the range error as the title, the step towards the range open.
-      {SheetCalendar::Erde, 0, 0, "0", ErdeSheet(1, 0), range.c_str(), 0, false, true, std::nullopt},
-      {SheetCalendar::Kridan, 0, 0, "50000", KridanSheet(1, 50000), range.c_str(), 0, true, false, std::nullopt},
+      {Calendar::Earth, 0, 0, "0", ErdeSheet(1, 0), range.c_str(), 0, false, true, std::nullopt},
+      {Calendar::Kridan, 0, 0, "50000", KridanSheet(1, 50000), range.c_str(), 0, true, false, std::nullopt},
       // A year that does not read: its error as the title, no steps.
-      {SheetCalendar::Erde, 7, 0, "x", std::nullopt, "'x' ist kein gültiger Integerwert", 0, false, false,
+      {Calendar::Earth, 7, 0, "x", std::nullopt, "'x' ist kein gültiger Integerwert", 0, false, false,
        std::nullopt},
-      {SheetCalendar::Jebeem, 1, 6, "", std::nullopt, "'' ist kein gültiger Integerwert", 0, false, false,
+      {Calendar::Jebeem, 1, 6, "", std::nullopt, "'' ist kein gültiger Integerwert", 0, false, false,
        std::nullopt},
   };
   for (const Row& r : rows) {
@@ -541,7 +541,7 @@ TEST(Sheet, ViewOfRow) {
   }
   // A list index outside its list is no choice the window can make.
   EXPECT_EQ(ErrorRaisedBy([&] {
-              ViewOfRow({SheetCalendar::Erde, 12, 0, "2271"}, now, kGerman);
+              ViewOfRow({Calendar::Earth, 12, 0, "2271"}, now, kGerman);
             }).kind,
             ErrorKind::RangeError);
 }

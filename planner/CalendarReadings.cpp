@@ -45,11 +45,11 @@ CalcError NoKridanHour(std::string_view text, const RegionalSettings& rs) {
                                            rs.decimalSeparator + "5 oder wie \"13 Uhr\" und \"13 Uhr 30 Min.\""));
 }
 
-// The hour of a Kridan date as typed (KridanDepartureMoment); none where
-// `stunden` holds it.
-std::optional<CalcError> TryKridanHour(std::string_view text, const RegionalSettings& rs, Currency& stunden) {
+// The hour of a Kridan date as typed (KridanMomentOfTexts); none where
+// `hours` holds it.
+std::optional<CalcError> TryKridanHour(std::string_view text, const RegionalSettings& rs, Currency& hours) {
   if (text.empty()) {
-    stunden = Currency{};
+    hours = Currency{};
     return std::nullopt;
   }
   std::optional<Currency> hour = WrittenKridanHour(text);
@@ -58,7 +58,7 @@ std::optional<CalcError> TryKridanHour(std::string_view text, const RegionalSett
   if (!hour || hour->units < 0 || hour->units > 18 * Currency::kScale || hour->units % kHalfHourUnits != 0) {
     return NoKridanHour(text, rs);
   }
-  stunden = *hour;
+  hours = *hour;
   return std::nullopt;
 }
 
@@ -72,9 +72,9 @@ std::optional<std::int32_t> KridanMonthNumber(std::string_view text) {
   std::int32_t number = 0;
   if (TryReadIntegerField(text, number) && number >= 1 && number <= 17) return number;
   const std::string wanted = LowerCaseAscii(text);
-  for (std::int32_t monat = 1; monat <= 17; ++monat) {
-    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(monat - 1)];
-    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(KridanMonthItem(monat))) return monat;
+  for (std::int32_t month = 1; month <= 17; ++month) {
+    const std::string_view name = kKridanMonthNames[static_cast<std::size_t>(month - 1)];
+    if (wanted == LowerCaseAscii(name) || wanted == LowerCaseAscii(KridanMonthItem(month))) return month;
   }
   return std::nullopt;
 }
@@ -82,67 +82,65 @@ std::optional<std::int32_t> KridanMonthNumber(std::string_view text) {
 // The field a J'ebeem date's error is due to.
 PlannerField JebeemField(JebeemDatePart part) {
   switch (part) {
-    case JebeemDatePart::Day: return PlannerField::JebeemTag;
-    case JebeemDatePart::FirstName: return PlannerField::JebeemName1;
-    case JebeemDatePart::SecondName: return PlannerField::JebeemName2;
+    case JebeemDatePart::Day: return PlannerField::JebeemDay;
+    case JebeemDatePart::FirstName: return PlannerField::JebeemFirstName;
+    case JebeemDatePart::SecondName: return PlannerField::JebeemSecondName;
     case JebeemDatePart::Year: break;
   }
-  return PlannerField::JebeemJahr;
+  return PlannerField::JebeemYear;
 }
 
 }  // namespace
 
 std::int32_t KridanMonthOfText(std::string_view text) {
-  const std::optional<std::int32_t> monat = KridanMonthNumber(text);
-  if (!monat) throw NoKridanMonth(text);
-  return *monat;
+  const std::optional<std::int32_t> month = KridanMonthNumber(text);
+  if (!month) throw NoKridanMonth(text);
+  return *month;
 }
 
-Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
-                             std::string_view hour, const RegionalSettings& rs) {
+Moment KridanMomentOfTexts(std::string_view day, std::string_view month, std::string_view year, std::string_view hour,
+                           const RegionalSettings& rs) {
   Moment m;
-  RaiseIf(TryKridanDepartureMoment(day, month, year, hour, rs, m));
+  RaiseIf(TryKridanMomentOfTexts(day, month, year, hour, rs, m));
   return m;
 }
 
-std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, std::string_view month,
-                                                          std::string_view year, std::string_view hour,
-                                                          const RegionalSettings& rs, Moment& m) {
-  std::int32_t tag = 0;
-  if (!TryReadIntegerField(day, tag)) {
-    return PlannerInputError(CalcError::IntegerConversion(day), PlannerField::KridanTag);
+std::optional<PlannerInputError> TryKridanMomentOfTexts(std::string_view day, std::string_view month,
+                                                        std::string_view year, std::string_view hour,
+                                                        const RegionalSettings& rs, Moment& m) {
+  KridanDate date{};
+  if (!TryReadIntegerField(day, date.day)) {
+    return PlannerInputError(CalcError::IntegerConversion(day), PlannerField::KridanDay);
   }
-  const std::optional<std::int32_t> monat = KridanMonthNumber(month);
-  if (!monat) return PlannerInputError(NoKridanMonth(month), PlannerField::KridanMonat);
-  std::int32_t jahr = 0;
-  if (!TryReadIntegerField(year, jahr)) {
-    return PlannerInputError(CalcError::IntegerConversion(year), PlannerField::KridanJahr);
+  const std::optional<std::int32_t> monthNumber = KridanMonthNumber(month);
+  if (!monthNumber) return PlannerInputError(NoKridanMonth(month), PlannerField::KridanMonth);
+  date.month = *monthNumber;
+  if (!TryReadIntegerField(year, date.year)) {
+    return PlannerInputError(CalcError::IntegerConversion(year), PlannerField::KridanYear);
   }
-  Currency stunden;
-  if (std::optional<CalcError> error = TryKridanHour(hour, rs, stunden)) {
-    return PlannerInputError(*error, PlannerField::KridanStunde);
+  if (std::optional<CalcError> error = TryKridanHour(hour, rs, date.hours)) {
+    return PlannerInputError(*error, PlannerField::KridanHour);
   }
   const KridanPreparedRules& calendar = KridanPagePreparedRules();
-  const KridanDate date{tag, *monat, jahr, stunden};
   if (!calendar.IsDate(date)) {
-    return FieldError(PlannerField::KridanTag, "Den Tag " + IntegerText(tag) + " gibt es im Monat " +
-                                                   KridanMonthItem(*monat) + " des kridanschen Jahres " +
-                                                   IntegerText(jahr) + " nicht, nur 1 bis " +
-                                                   IntegerText(calendar.Rules().MonthLength(*monat, jahr)));
+    return FieldError(PlannerField::KridanDay, "Den Tag " + IntegerText(date.day) + " gibt es im Monat " +
+                                                   KridanMonthItem(date.month) + " des kridanschen Jahres " +
+                                                   IntegerText(date.year) + " nicht, nur 1 bis " +
+                                                   IntegerText(calendar.Rules().MonthLength(date.month, date.year)));
   }
   // A year far from the reference lies beyond every Earth moment: a count
   // outside 64 bits stands for the farthest moment on its side.
-  const Moment moment = MomentOfKridanDate(date).value_or(Moment{jahr < calendar.Rules().referenceYear
+  const Moment moment = MomentOfKridanDate(date).value_or(Moment{date.year < calendar.Rules().referenceYear
                                                                      ? std::numeric_limits<std::int64_t>::min()
                                                                      : std::numeric_limits<std::int64_t>::max()});
   if (std::optional<CalcError> error = MomentRangeProblem(moment, rs)) {
-    return PlannerInputError(*error, PlannerField::KridanJahr);
+    return PlannerInputError(*error, PlannerField::KridanYear);
   }
   m = moment;
   return std::nullopt;
 }
 
-KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text) {
+KridanDateFields KridanDateFieldsOfText(std::string_view text) {
   const std::vector<std::string_view> words = BlankSeparatedWords(text);
   if (words.size() < 3) {
     throw CalcError(ErrorKind::Input, QuotedMessage(text,
@@ -164,16 +162,16 @@ KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text) {
           .hour = std::string(hour)};
 }
 
-Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
-                             std::string_view year, const RegionalSettings& rs) {
+Moment JebeemMomentOfTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
+                           std::string_view year, const RegionalSettings& rs) {
   Moment m;
-  RaiseIf(TryJebeemDepartureMoment(day, firstName, secondName, year, rs, m));
+  RaiseIf(TryJebeemMomentOfTexts(day, firstName, secondName, year, rs, m));
   return m;
 }
 
-std::optional<PlannerInputError> TryJebeemDepartureMoment(std::string_view day, std::string_view firstName,
-                                                          std::string_view secondName, std::string_view year,
-                                                          const RegionalSettings& rs, Moment& m) {
+std::optional<PlannerInputError> TryJebeemMomentOfTexts(std::string_view day, std::string_view firstName,
+                                                        std::string_view secondName, std::string_view year,
+                                                        const RegionalSettings& rs, Moment& m) {
   std::int32_t earthDay = 0;
   if (std::optional<JebeemDateError> error =
           TryEarthDayOfJebeemTexts(day, firstName, secondName, year, rs, earthDay)) {

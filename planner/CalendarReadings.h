@@ -35,12 +35,12 @@ std::int32_t KridanMonthOfText(std::string_view text);
 // or outside 0..18, and a moment outside 01.01.0001 00:00..31.12.9999 23:59;
 // each as PlannerInputError naming the input (the day for a day outside its
 // month, the year for a moment outside the range).
-Moment KridanDepartureMoment(std::string_view day, std::string_view month, std::string_view year,
-                             std::string_view hour, const RegionalSettings& rs);
-// As KridanDepartureMoment, with the error returned; none when `m` holds the moment.
-std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, std::string_view month,
-                                                          std::string_view year, std::string_view hour,
-                                                          const RegionalSettings& rs, Moment& m);
+Moment KridanMomentOfTexts(std::string_view day, std::string_view month, std::string_view year, std::string_view hour,
+                           const RegionalSettings& rs);
+// As KridanMomentOfTexts, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryKridanMomentOfTexts(std::string_view day, std::string_view month,
+                                                        std::string_view year, std::string_view hour,
+                                                        const RegionalSettings& rs, Moment& m);
 
 // 00:00 of the Earth day of a J'ebeem date read by EarthDayOfJebeemTexts: day
 // 1..15, the names as the J'ebeem page's lists show them (any case), any
@@ -51,37 +51,34 @@ std::optional<PlannerInputError> TryKridanDepartureMoment(std::string_view day, 
 // IntegerOverflow where the J'ebeem page's arithmetic overflows; each as
 // PlannerInputError naming the input (the year for a day outside the range
 // and for an overflow).
-Moment JebeemDepartureMoment(std::string_view day, std::string_view firstName, std::string_view secondName,
-                             std::string_view year, const RegionalSettings& rs);
-// As JebeemDepartureMoment, with the error returned; none when `m` holds the moment.
-std::optional<PlannerInputError> TryJebeemDepartureMoment(std::string_view day, std::string_view firstName,
-                                                          std::string_view secondName, std::string_view year,
-                                                          const RegionalSettings& rs, Moment& m);
+Moment JebeemMomentOfTexts(std::string_view day, std::string_view firstName, std::string_view secondName,
+                           std::string_view year, const RegionalSettings& rs);
+// As JebeemMomentOfTexts, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryJebeemMomentOfTexts(std::string_view day, std::string_view firstName,
+                                                        std::string_view secondName, std::string_view year,
+                                                        const RegionalSettings& rs, Moment& m);
 
-// A J'ebeem departure's inputs as typed or picked (JebeemDepartureMoment);
-// JebeemDateFieldsOfText reads them from one text.
-using JebeemDepartureFields = JebeemDateFields;
-
-// A Kridan departure's inputs as typed or picked (KridanDepartureMoment).
-struct KridanDepartureFields {
+// A Kridan date's inputs as typed or picked (KridanMomentOfTexts); a J'ebeem
+// date's are JebeemDateFields.
+struct KridanDateFields {
   std::string day;
   std::string month;
   std::string year;
   std::string hour;
-  friend bool operator==(const KridanDepartureFields&, const KridanDepartureFields&) = default;
+  friend bool operator==(const KridanDateFields&, const KridanDateFields&) = default;
 };
 
 // A Kridan date and hour typed as one text, as orvik takes it for a departure
-// or an arrival (a J'ebeem one: JebeemDateFieldsOfText), cut into the four texts KridanDepartureMoment reads. Its
+// or an arrival (a J'ebeem one: JebeemDateFieldsOfText), cut into the four texts KridanMomentOfTexts reads. Its
 // words are taken between runs of blanks (" "): the day, with or without the
 // "." the date text puts after it, the month, the year and, from the fourth
 // word to the last, the hour ("" where there is none):
 //   "19. Tsempir-Dan 11562   13 Uhr 30 Min." -> "19", "Tsempir-Dan", "11562", "13 Uhr 30 Min."
 //   "17 11 11562 15,5" -> "17", "11", "11562", "15,5"   "25 7 11562" -> "25", "7", "11562", ""
-// The texts are not read here: KridanDepartureMoment tells what is wrong with
+// The texts are not read here: KridanMomentOfTexts tells what is wrong with
 // them. Raises Input naming the forms for fewer than three words:
 //   "foo" -> 'foo' ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder
 //            wie "19. Tsempir-Dan 11562 13 Uhr 30 Min."
-KridanDepartureFields KridanDepartureFieldsOfText(std::string_view text);
+KridanDateFields KridanDateFieldsOfText(std::string_view text);
 
 }  // namespace orvik

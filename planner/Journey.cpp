@@ -39,10 +39,10 @@ struct TravelOfJourney {
 };
 
 TravelOfJourney TravelOf(const JourneyFields& fields, const RegionalSettings& rs) {
-  const Double factor = ReadJourneyNumber(fields.factor, PlannerField::Faktor, rs);
-  const Double distance = ReadJourneyNumber(fields.distance, PlannerField::Strecke, rs);
-  if (!(factor > 0)) FieldProblem(PlannerField::Faktor, "Der ÜL-Faktor muss größer als 0 sein");
-  if (!(distance >= 0)) FieldProblem(PlannerField::Strecke, "Die Strecke darf nicht negativ sein");
+  const Double factor = ReadJourneyNumber(fields.factor, PlannerField::Factor, rs);
+  const Double distance = ReadJourneyNumber(fields.distance, PlannerField::Distance, rs);
+  if (!(factor > 0)) FieldProblem(PlannerField::Factor, "Der ÜL-Faktor muss größer als 0 sein");
+  if (!(distance >= 0)) FieldProblem(PlannerField::Distance, "Die Strecke darf nicht negativ sein");
 
   TravelBreakdown travel = ComputeTravelTime(factor, distance, rs);
   const TravelTime& time = travel.time;

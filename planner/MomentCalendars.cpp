@@ -31,7 +31,7 @@ std::string JebeemNameItemOf(std::int32_t index, JebeemNamePosition position) {
 }
 
 // A Kridan hour, a multiple of 0,5, as a Double (exact).
-Double HoursOf(Currency stunden) { return static_cast<Double>(stunden.units / kHalfHourUnits) / 2; }
+Double HoursOf(Currency hours) { return static_cast<Double>(hours.units / kHalfHourUnits) / 2; }
 
 // The start of 16.06.2271: hour 0 of the reference day.
 Moment KridanReferenceMoment() { return MomentOf(DayFromCivil(kKridanReferenceDay), 0, 0); }
@@ -66,27 +66,27 @@ CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs) {
 }
 
 JebeemDateValues ValuesOfJebeemDate(const JebeemDate& date) {
-  return {.tag = date.tag,
-          .name1 = JebeemNameItemOf(date.monat1, JebeemNamePosition::First),
-          .name2 = JebeemNameItemOf(date.monat2, JebeemNamePosition::Second),
-          .jahr = date.jahr};
+  return {.day = date.day,
+          .firstName = JebeemNameItemOf(date.firstName, JebeemNamePosition::First),
+          .secondName = JebeemNameItemOf(date.secondName, JebeemNamePosition::Second),
+          .year = date.year};
 }
 
 MomentCalendars CalendarsOfMoment(Moment m, const RegionalSettings& rs) {
   JebeemConversion jebeem = JebeemOfMoment(m);
   const KridanDate kridan = KridanDateOfMoment(m);
   return {.texts = {MomentText(m, rs), std::move(jebeem.text), KridanDateText(kridan, KridanPageMonthName, rs)},
-          .values = {.erde = m,
+          .values = {.earth = m,
                      .jebeem = ValuesOfJebeemDate(jebeem.date),
-                     .kridan = {.tag = kridan.tag,
-                                .monat = kridan.monat,
-                                .name = KridanMonthItem(kridan.monat),
-                                .jahr = kridan.jahr,
-                                .stunde = HoursOf(kridan.stunden)}}};
+                     .kridan = {.day = kridan.day,
+                                .month = kridan.month,
+                                .monthName = KridanMonthItem(kridan.month),
+                                .year = kridan.year,
+                                .hour = HoursOf(kridan.hours)}}};
 }
 
 std::string CalendarsRow(const CalendarTexts& texts) {
-  return texts.erde + '\t' + texts.jebeem + '\t' + texts.kridan;
+  return texts.earth + '\t' + texts.jebeem + '\t' + texts.kridan;
 }
 
 std::string KridanMonthItem(std::int32_t month) {

@@ -19,7 +19,7 @@ namespace orvik {
 
 // A moment's texts in the three calendars.
 struct CalendarTexts {
-  std::string erde;    // MomentText
+  std::string earth;   // MomentText
   std::string jebeem;  // the J'ebeem page's text for the day the moment falls on
   std::string kridan;  // the Kridan page's text for the moment's half hour
   friend bool operator==(const CalendarTexts&, const CalendarTexts&) = default;
@@ -52,10 +52,10 @@ CalendarTexts TextsOfMoment(Moment m, const RegionalSettings& rs);
 // A J'ebeem date as numbers, its names as the J'ebeem page's lists show them
 // (the first as the table writes it, the second lower case).
 struct JebeemDateValues {
-  std::int32_t tag = 0;
-  std::string name1;
-  std::string name2;
-  std::int32_t jahr = 0;
+  std::int32_t day = 0;
+  std::string firstName;
+  std::string secondName;
+  std::int32_t year = 0;
   friend bool operator==(const JebeemDateValues&, const JebeemDateValues&) = default;
 };
 // {2, 1, 6, 524} -> 2, "Deihu", "lagga", 524
@@ -64,17 +64,17 @@ JebeemDateValues ValuesOfJebeemDate(const JebeemDate& date);
 // A Kridan date and hour as numbers, the month's name without the blank that
 // ends "Selif-Anin ".
 struct KridanDateValues {
-  std::int32_t tag = 0;
-  std::int32_t monat = 0;
-  std::string name;
-  std::int32_t jahr = 0;
-  Double stunde = 0;  // 0 to 18 in steps of 0.5
+  std::int32_t day = 0;
+  std::int32_t month = 0;
+  std::string monthName;
+  std::int32_t year = 0;
+  Double hour = 0;  // 0 to 18 in steps of 0.5
   friend bool operator==(const KridanDateValues&, const KridanDateValues&) = default;
 };
 
 // The dates of a moment's texts as plain values.
 struct CalendarValues {
-  Moment erde;
+  Moment earth;
   JebeemDateValues jebeem;  // of the day the moment falls on
   KridanDateValues kridan;  // of the half hour it falls in
   friend bool operator==(const CalendarValues&, const CalendarValues&) = default;

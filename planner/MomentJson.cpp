@@ -4,31 +4,31 @@
 
 namespace orvik {
 
-void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
+void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem, std::string_view kridan,
                           const CalendarValues& v) {
   const JebeemDateValues& jb = v.jebeem;
   const KridanDateValues& kr = v.kridan;
-  json.Text("erde", erde)
+  json.Text("erde", earth)
       .Text("jebeem", jebeem)
       .Begin("jebeem_datum")
-      .Integer("jahr", jb.jahr)
-      .Text("name1", jb.name1)
-      .Text("name2", jb.name2)
-      .Integer("tag", jb.tag)
+      .Integer("jahr", jb.year)
+      .Text("name1", jb.firstName)
+      .Text("name2", jb.secondName)
+      .Integer("tag", jb.day)
       .End()
       .Text("kridan", kridan)
       .Begin("kridan_datum")
-      .Integer("jahr", kr.jahr)
-      .Integer("monat", kr.monat)
-      .Text("name", kr.name)
-      .Number("stunde", kr.stunde)
-      .Integer("tag", kr.tag)
+      .Integer("jahr", kr.year)
+      .Integer("monat", kr.month)
+      .Text("name", kr.monthName)
+      .Number("stunde", kr.hour)
+      .Integer("tag", kr.day)
       .End();
 }
 
 void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValues& v) {
-  WriteCalendarMembers(json, t.erde, t.jebeem, t.kridan, v);
-  json.Text("zeitpunkt", IsoMomentText(v.erde));
+  WriteCalendarMembers(json, t.earth, t.jebeem, t.kridan, v);
+  json.Text("zeitpunkt", IsoMomentText(v.earth));
 }
 
 void WriteMomentJson(Moment m, const RegionalSettings& rs, std::string& line) {

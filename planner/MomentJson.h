@@ -21,7 +21,7 @@ namespace orvik {
 //   "jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":2},
 //   "kridan":"17. Tsempir-Dan 11562   15 Uhr 30 Min.",
 //   "kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":15.5,"tag":17}
-void WriteCalendarMembers(JsonWriter& json, std::string_view erde, std::string_view jebeem, std::string_view kridan,
+void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem, std::string_view kridan,
                           const CalendarValues& values);
 
 // Those members and "zeitpunkt", the Earth moment in ISO 8601

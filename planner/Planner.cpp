@@ -9,55 +9,56 @@
 
 namespace orvik {
 
-Departure RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs,
-                     const Clock& clock) {
-  Departure rows;
+MomentRows RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs, const Clock& clock) {
+  MomentRows rows;
   rows.calendar = calendar;
   switch (calendar) {
-    case Calendar::Earth: rows.erde = ReadMomentText(text, rs, clock); break;
+    case Calendar::Earth: rows.earth = ReadMomentText(text, rs, clock); break;
     case Calendar::Jebeem: rows.jebeem = JebeemDateFieldsOfText(text); break;
-    case Calendar::Kridan: rows.kridan = KridanDepartureFieldsOfText(text); break;
+    case Calendar::Kridan: rows.kridan = KridanDateFieldsOfText(text); break;
   }
   return rows;
 }
 
-void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time, std::string_view format) {
+void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, std::string_view format) {
   const std::optional<std::int32_t> day = ReadDateFieldText(date, format).day;
   const std::optional<int> minute = ReadTimeFieldText(time);
-  rows.erdeError.reset();
+  rows.earthError.reset();
   if (!day) {
-    rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
+    rows.earthError.emplace(CalcError::DateConversion(date), PlannerField::EarthDate);
   } else if (!minute) {
-    rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
+    rows.earthError.emplace(NoMomentError(time), PlannerField::EarthTime);
   } else {
-    rows.erde = MomentOf(*day, *minute / 60, *minute % 60);
+    rows.earth = MomentOf(*day, *minute / 60, *minute % 60);
   }
 }
 
-Departure DepartureAt(Moment m, const RegionalSettings& rs) {
-  Departure d;
-  d.erde = m;
+MomentRows RowsAt(Moment m, const RegionalSettings& rs) {
+  MomentRows d;
+  d.earth = m;
   const JebeemDateValues jb = ValuesOfJebeemDate(JebeemDateOfMoment(m));
-  d.jebeem = {
-      .day = IntegerText(jb.tag), .firstName = jb.name1, .secondName = jb.name2, .year = IntegerText(jb.jahr)};
+  d.jebeem = {.day = IntegerText(jb.day),
+              .firstName = jb.firstName,
+              .secondName = jb.secondName,
+              .year = IntegerText(jb.year)};
   const KridanDate kr = KridanDateOfMoment(m);
-  d.kridan = {.day = IntegerText(kr.tag),
-              .month = KridanMonthItem(kr.monat),
-              .year = IntegerText(kr.jahr),
-              .hour = FixedPointText(kr.stunden, rs)};
+  d.kridan = {.day = IntegerText(kr.day),
+              .month = KridanMonthItem(kr.month),
+              .year = IntegerText(kr.year),
+              .hour = FixedPointText(kr.hours, rs)};
   return d;
 }
 
-Departure WithCalendar(const Departure& rows, Calendar to, const RegionalSettings& rs) {
-  Departure result = rows;
+MomentRows WithCalendar(const MomentRows& rows, Calendar to, const RegionalSettings& rs) {
+  MomentRows result = rows;
   result.calendar = to;
   const std::optional<Moment> m = MomentOfRows(rows, rs);
   if (!m) return result;
-  const Departure shown = DepartureAt(*m, rs);
+  const MomentRows shown = RowsAt(*m, rs);
   switch (to) {
     case Calendar::Earth:
-      result.erde = shown.erde;
-      result.erdeError.reset();
+      result.earth = shown.earth;
+      result.earthError.reset();
       break;
     case Calendar::Jebeem: result.jebeem = shown.jebeem; break;
     case Calendar::Kridan: result.kridan = shown.kridan; break;
@@ -65,47 +66,47 @@ Departure WithCalendar(const Departure& rows, Calendar to, const RegionalSetting
   return result;
 }
 
-Moment DepartureMoment(const Departure& d, const RegionalSettings& rs) {
+Moment ChosenMoment(const MomentRows& d, const RegionalSettings& rs) {
   Moment m;
-  RaiseIf(TryDepartureMoment(d, rs, m));
+  RaiseIf(TryChosenMoment(d, rs, m));
   return m;
 }
 
-std::optional<PlannerInputError> TryDepartureMoment(const Departure& d, const RegionalSettings& rs, Moment& m) {
+std::optional<PlannerInputError> TryChosenMoment(const MomentRows& d, const RegionalSettings& rs, Moment& m) {
   switch (d.calendar) {
     case Calendar::Jebeem: {
-      const JebeemDepartureFields& j = d.jebeem;
-      return TryJebeemDepartureMoment(j.day, j.firstName, j.secondName, j.year, rs, m);
+      const JebeemDateFields& j = d.jebeem;
+      return TryJebeemMomentOfTexts(j.day, j.firstName, j.secondName, j.year, rs, m);
     }
     case Calendar::Kridan: {
-      const KridanDepartureFields& k = d.kridan;
-      return TryKridanDepartureMoment(k.day, k.month, k.year, k.hour, rs, m);
+      const KridanDateFields& k = d.kridan;
+      return TryKridanMomentOfTexts(k.day, k.month, k.year, k.hour, rs, m);
     }
     case Calendar::Earth: break;
   }
-  if (d.erdeError) return d.erdeError;
-  if (std::optional<CalcError> error = MomentRangeProblem(d.erde, rs)) {
-    return PlannerInputError(*error, PlannerField::ErdeDatum);
+  if (d.earthError) return d.earthError;
+  if (std::optional<CalcError> error = MomentRangeProblem(d.earth, rs)) {
+    return PlannerInputError(*error, PlannerField::EarthDate);
   }
-  m = d.erde;
+  m = d.earth;
   return std::nullopt;
 }
 
-std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings& rs) {
+std::optional<Moment> MomentOfRows(const MomentRows& rows, const RegionalSettings& rs) {
   Moment m;
-  if (TryDepartureMoment(rows, rs, m)) return std::nullopt;
+  if (TryChosenMoment(rows, rs, m)) return std::nullopt;
   return m;
 }
 
-Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs) {
-  return PlanJourney(DepartureMoment(departure, rs), fields, rs);
+Journey ComputeArrival(const MomentRows& departure, const JourneyFields& fields, const RegionalSettings& rs) {
+  return PlanJourney(ChosenMoment(departure, rs), fields, rs);
 }
 
-Journey ComputeDeparture(const Departure& arrival, const JourneyFields& fields, const RegionalSettings& rs) {
-  return PlanJourneyTo(DepartureMoment(arrival, rs), fields, rs);
+Journey ComputeDeparture(const MomentRows& arrival, const JourneyFields& fields, const RegionalSettings& rs) {
+  return PlanJourneyTo(ChosenMoment(arrival, rs), fields, rs);
 }
 
-Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFields& fields,
+Journey ComputeJourney(GivenMoment given, const MomentRows& rows, const JourneyFields& fields,
                        const RegionalSettings& rs) {
   return given == GivenMoment::Arrival ? ComputeDeparture(rows, fields, rs) : ComputeArrival(rows, fields, rs);
 }
@@ -120,6 +121,6 @@ GivenMomentTexts TextsOfGivenMoment(GivenMoment given) {
                      " in allen drei Kalendern errechnet"};
 }
 
-Departure InitialRows(const RegionalSettings& rs) { return DepartureAt(Departure{}.erde, rs); }
+MomentRows InitialRows(const RegionalSettings& rs) { return RowsAt(MomentRows{}.earth, rs); }
 
 }  // namespace orvik

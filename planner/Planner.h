@@ -19,35 +19,34 @@
 
 namespace orvik {
 
-// A departure as the planner page and `orvik plan` hold it: the calendar
-// chosen, and each calendar's inputs. With "Ankunft" chosen the same rows hold
-// the arrival (ComputeDeparture).
-struct Departure {
+// The moment given, as the planner page's rows and `orvik plan` hold it: the
+// calendar chosen, and each calendar's inputs. The rows hold the departure
+// with "Abreise" chosen, the arrival with "Ankunft" (ComputeDeparture).
+struct MomentRows {
   Calendar calendar = Calendar::Earth;
-  Moment erde = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
+  Moment earth = MomentOf(DayFromCivil(2271, 8, 15), 0, 0);
   // Where the Earth row's fields show no moment (ReadEarthRow): the error
-  // DepartureMoment raises for the Earth calendar in place of reading `erde`.
-  std::optional<PlannerInputError> erdeError;
-  JebeemDepartureFields jebeem;
-  KridanDepartureFields kridan;
+  // ChosenMoment raises for the Earth calendar in place of reading `earth`.
+  std::optional<PlannerInputError> earthError;
+  JebeemDateFields jebeem;
+  KridanDateFields kridan;
 };
 
 // The Earth row of `rows` as its date and time fields show it: the date in
 // the field's display format (ReadDateFieldText), the time as "HH:mm"
-// (ReadTimeFieldText); a text that shows neither leaves `erde` as it was and
-// sets erdeError, naming its field:
-//   "15.08.2271", "07:10", "dd.MM.yyyy" -> erde 15.08.2271 07:10
-//   "31.02.2271" -> ErdeDatum: '31.02.2271' ist kein gültiges Datum
-//   "15.08.2271", ":10" -> ErdeZeit: ':10' ist kein gültiger Zeitpunkt
-void ReadEarthRow(Departure& rows, std::string_view date, std::string_view time, std::string_view format);
+// (ReadTimeFieldText); a text that shows neither leaves `earth` as it was and
+// sets earthError, naming its field:
+//   "15.08.2271", "07:10", "dd.MM.yyyy" -> earth 15.08.2271 07:10
+//   "31.02.2271" -> EarthDate: '31.02.2271' ist kein gültiges Datum
+//   "15.08.2271", ":10" -> EarthTime: ':10' ist kein gültiger Zeitpunkt
+void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, std::string_view format);
 
 // The rows of a moment given as one text in `calendar`, as `orvik plan` takes
 // it after --abreise, --abreise-jebeem or --abreise-kridan (or --ankunft...):
 // an Earth moment (ReadMomentText), a J'ebeem date (JebeemDateFieldsOfText)
-// or a Kridan date and hour (KridanDepartureFieldsOfText), that calendar
-// chosen; the other rows as a Departure's initial ones.
-Departure RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs,
-                     const Clock& clock);
+// or a Kridan date and hour (KridanDateFieldsOfText), that calendar
+// chosen; the other rows as a MomentRows's initial ones.
+MomentRows RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs, const Clock& clock);
 
 // A departure at moment m, the Earth calendar chosen, with the J'ebeem and
 // Kridan inputs of that moment as the planner page's fields and lists show
@@ -55,33 +54,32 @@ Departure RowsOfText(Calendar calendar, std::string_view text, const RegionalSet
 // hour):
 //   15.08.2271 00:00 -> J'ebeem "2", "Deihu", "lagga", "524";
 //                       Kridan "17", "Tsempir-Dan", "11562", "15,5"
-Departure DepartureAt(Moment m, const RegionalSettings& rs);
+MomentRows RowsAt(Moment m, const RegionalSettings& rs);
 
 // The moment of the chosen calendar's inputs. An error of one input is
 // raised as PlannerInputError naming it; for a J'ebeem or Kridan date outside
 // 01.01.0001..31.12.9999 that is the year.
-Moment DepartureMoment(const Departure& departure, const RegionalSettings& rs);
-// As DepartureMoment, with the error returned; none when `m` holds the moment.
-std::optional<PlannerInputError> TryDepartureMoment(const Departure& departure, const RegionalSettings& rs,
-                                                    Moment& m);
+Moment ChosenMoment(const MomentRows& departure, const RegionalSettings& rs);
+// As ChosenMoment, with the error returned; none when `m` holds the moment.
+std::optional<PlannerInputError> TryChosenMoment(const MomentRows& departure, const RegionalSettings& rs, Moment& m);
 
 // The moment of the chosen calendar's inputs, none where they do not read
 // (the planner's "Kalenderblatt…" then opens the initial sheet).
-std::optional<Moment> MomentOfRows(const Departure& rows, const RegionalSettings& rs);
+std::optional<Moment> MomentOfRows(const MomentRows& rows, const RegionalSettings& rs);
 
 // The rows with calendar `to` chosen, its inputs showing the moment of the
-// inputs chosen before as far as they can hold it (DepartureAt: the J'ebeem
+// inputs chosen before as far as they can hold it (RowsAt: the J'ebeem
 // date of its day, the Kridan date and hour of its half hour); where those
 // inputs do not read, the rows are left as they are but for the choice:
 //   Erde 15.08.2271 07:10 -> Kridan "18", "Tsempir-Dan", "11562", "4"
 //   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Erde 15.08.2271 00:00
-Departure WithCalendar(const Departure& rows, Calendar to, const RegionalSettings& rs);
+MomentRows WithCalendar(const MomentRows& rows, Calendar to, const RegionalSettings& rs);
 
 // "berechne Ankunft": the journey from the departure.
-Journey ComputeArrival(const Departure& departure, const JourneyFields& fields, const RegionalSettings& rs);
+Journey ComputeArrival(const MomentRows& departure, const JourneyFields& fields, const RegionalSettings& rs);
 
 // "berechne Abreise": the journey to the arrival the rows hold (PlanJourneyTo).
-Journey ComputeDeparture(const Departure& arrival, const JourneyFields& fields, const RegionalSettings& rs);
+Journey ComputeDeparture(const MomentRows& arrival, const JourneyFields& fields, const RegionalSettings& rs);
 
 // What the planner's rows give: "Der Zeitpunkt ist die" "Abreise" or "Ankunft".
 enum class GivenMoment { Departure, Arrival };
@@ -101,12 +99,12 @@ struct GivenMomentTexts {
 };
 GivenMomentTexts TextsOfGivenMoment(GivenMoment given);
 
-// The rows the planner page opens with: the departure of a Departure's
-// initial moment in every calendar (DepartureAt), the Earth calendar chosen.
-Departure InitialRows(const RegionalSettings& rs);
+// The rows the planner page opens with: the departure of a MomentRows's
+// initial moment in every calendar (RowsAt), the Earth calendar chosen.
+MomentRows InitialRows(const RegionalSettings& rs);
 
 // The planner's button: ComputeArrival or ComputeDeparture as `given` says.
-Journey ComputeJourney(GivenMoment given, const Departure& rows, const JourneyFields& fields,
+Journey ComputeJourney(GivenMoment given, const MomentRows& rows, const JourneyFields& fields,
                        const RegionalSettings& rs);
 
 }  // namespace orvik

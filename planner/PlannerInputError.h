@@ -12,18 +12,18 @@ namespace orvik {
 // The planner's inputs a user types or picks, each of which an error can be
 // due to.
 enum class PlannerField {
-  ErdeDatum,
-  ErdeZeit,
-  JebeemTag,
-  JebeemName1,
-  JebeemName2,
-  JebeemJahr,
-  KridanTag,
-  KridanMonat,
-  KridanJahr,
-  KridanStunde,
-  Faktor,
-  Strecke,
+  EarthDate,
+  EarthTime,
+  JebeemDay,
+  JebeemFirstName,
+  JebeemSecondName,
+  JebeemYear,
+  KridanDay,
+  KridanMonth,
+  KridanYear,
+  KridanHour,
+  Factor,
+  Distance,
 };
 
 // An error that one input of the planner caused: the error as its reading

@@ -61,8 +61,8 @@ class PlannerPage : public QWidget {
   // for screen readers.
   void AddGivenMomentRow();  // "Der Zeitpunkt ist die" Abreise / Ankunft
   void AddEarthRow(Moment start);
-  void AddJebeemRow(const JebeemDepartureFields& date);
-  void AddKridanRow(const KridanDepartureFields& date);
+  void AddJebeemRow(const JebeemDateFields& date);
+  void AddKridanRow(const KridanDateFields& date);
   void AddJourneyRows();  // factor, distance, "berechne Ankunft"
   void AddResult();       // travel time, table; the copy button
   // Emits CalendarSheetRequested for the rows' moment as it stands.
@@ -70,11 +70,11 @@ class PlannerPage : public QWidget {
 
   GivenMoment Given() const;
   Calendar ChosenCalendar() const;
-  Departure CurrentDeparture() const;
+  MomentRows CurrentDeparture() const;
   // The chosen calendar's row enabled, the others not; the row of the
   // calendar chosen before passes its moment on to it.
   void ShowCalendarRow();
-  void ShowRows(const Departure& rows);
+  void ShowRows(const MomentRows& rows);
   // Captions, accessible names and the button follow "Abreise" or "Ankunft".
   void ShowGivenMoment();
   void ClearResult();

@@ -26,9 +26,11 @@ constexpr std::int64_t kMinutesPerHalfHour = 30;
 void CheckFields(const SheetId& s) {
   bool valid = false;
   switch (s.calendar) {
-    case Calendar::Earth: valid = s.month >= 1 && s.month <= 12 && s.secondName == 0; break;
-    case Calendar::Jebeem: valid = s.month >= 0 && s.month <= 9 && s.secondName >= 0 && s.secondName <= 9; break;
-    case Calendar::Kridan: valid = s.month >= 1 && s.month <= 17 && s.secondName == 0; break;
+    case Calendar::Earth: valid = s.month >= 1 && s.month <= 12 && s.firstName == 0 && s.secondName == 0; break;
+    case Calendar::Jebeem:
+      valid = s.month == 0 && s.firstName >= 0 && s.firstName <= 9 && s.secondName >= 0 && s.secondName <= 9;
+      break;
+    case Calendar::Kridan: valid = s.month >= 1 && s.month <= 17 && s.firstName == 0 && s.secondName == 0; break;
   }
   if (!valid) Raise(ErrorKind::RangeError);
 }
@@ -49,13 +51,13 @@ std::optional<Moment> KridanMonthStart(const SheetId& s) {
 // The first Earth day of a J'ebeem period; none where it leaves 32 bits, far
 // outside the range.
 std::optional<std::int32_t> JebeemPeriodStart(const SheetId& s) {
-  return TryJebeemToEarthDay(JebeemDate{1, s.month, s.secondName, s.year}, kJebeemEpochDay);
+  return TryJebeemToEarthDay(JebeemDate{1, s.firstName, s.secondName, s.year}, kJebeemEpochDay);
 }
 
 // The position of a sheet among the sheets of its calendar.
 std::int64_t Ordinal(const SheetId& s) {
   switch (s.calendar) {
-    case Calendar::Jebeem: return std::int64_t{s.year} * 100 + s.month * 10 + s.secondName;
+    case Calendar::Jebeem: return std::int64_t{s.year} * 100 + s.firstName * 10 + s.secondName;
     case Calendar::Kridan: return std::int64_t{s.year} * 17 + (s.month - 1);
     case Calendar::Earth: break;
   }
@@ -81,7 +83,7 @@ SheetId Step(const SheetId& sheet, std::int32_t steps) {
   bool carry = false;
   switch (s.calendar) {
     case Calendar::Earth: carry = advance(s.month, 1, 12); break;
-    case Calendar::Jebeem: carry = advance(s.secondName, 0, 9) && advance(s.month, 0, 9); break;
+    case Calendar::Jebeem: carry = advance(s.secondName, 0, 9) && advance(s.firstName, 0, 9); break;
     case Calendar::Kridan: carry = advance(s.month, 1, Kridan().Rules().monthsPerYear); break;
   }
   if (carry) s.year = CheckedAdd(s.year, steps);
@@ -104,21 +106,21 @@ SheetId Holding(Calendar calendar, Moment m) {
   switch (calendar) {
     case Calendar::Jebeem: {
       const JebeemDate jb = JebeemDateOfOffset(day - kJebeemEpochDay);
-      return JebeemSheet(jb.monat1, jb.monat2, jb.jahr);
+      return JebeemSheet(jb.firstName, jb.secondName, jb.year);
     }
     case Calendar::Kridan: {
       const KridanDate kr = KridanDateOfMoment(m);
-      return KridanSheet(kr.monat, kr.jahr);
+      return KridanSheet(kr.month, kr.year);
     }
     case Calendar::Earth: break;
   }
   const CivilDate date = CivilFromDay(day);
-  return ErdeSheet(date.month, date.year);
+  return EarthSheet(date.month, date.year);
 }
 
 }  // namespace
 
-std::int32_t ErdeMonthOfText(std::string_view text) {
+std::int32_t EarthMonthOfText(std::string_view text) {
   std::int32_t number = 0;
   if (TryReadIntegerField(text, number) && number >= 1 && number <= 12) return number;
   // The one letter beyond ASCII in the names: "Ä" of "MÄRZ".
@@ -145,7 +147,7 @@ std::string SheetTitle(const SheetId& s) {
   CheckFields(s);
   switch (s.calendar) {
     case Calendar::Jebeem:
-      return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.month)], JebeemNamePosition::First) + "'" +
+      return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.firstName)], JebeemNamePosition::First) + "'" +
              JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.secondName)], JebeemNamePosition::Second) + " " +
              IntegerText(s.year);
     case Calendar::Kridan:
@@ -215,9 +217,9 @@ Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
   for (const Moment m : moments) {
     MomentCalendars c = CalendarsOfMoment(m, rs);
     const std::int64_t day = DayOfMoment(m);
-    sheet.rows.push_back({.erde = id.calendar == Calendar::Kridan ? std::move(c.texts.erde)
-                                                                       : DateText(static_cast<TDateTime>(day), rs),
-                          .wochentag = std::string(GermanWeekday(day)),
+    sheet.rows.push_back({.earth = id.calendar == Calendar::Kridan ? std::move(c.texts.earth)
+                                                                   : DateText(static_cast<TDateTime>(day), rs),
+                          .weekday = std::string(GermanWeekday(day)),
                           .jebeem = std::move(c.texts.jebeem),
                           .kridan = std::move(c.texts.kridan),
                           .values = std::move(c.values)});
@@ -228,7 +230,7 @@ Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
 std::string SheetText(const Sheet& sheet) {
   std::string text = sheet.title + '\n';
   for (const SheetRow& row : sheet.rows) {
-    text += row.erde + '\t' + row.wochentag + '\t' + row.jebeem + '\t' + row.kridan + '\n';
+    text += row.earth + '\t' + row.weekday + '\t' + row.jebeem + '\t' + row.kridan + '\n';
   }
   return text;
 }
@@ -237,16 +239,16 @@ void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::strin
   line.clear();
   JsonWriter json(line);
   json.Text("blatt", title);
-  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
-  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+  WriteCalendarMembers(json, row.earth, row.jebeem, row.kridan, row.values);
+  json.Text("wochentag", row.weekday).Text("zeitpunkt", IsoMomentText(row.moment())).End();
 }
 
 SheetId ReadSheetId(Calendar calendar, std::string_view month, std::optional<std::string_view> secondName,
                     std::string_view year) {
   switch (calendar) {
     case Calendar::Earth: {
-      const std::int32_t m = ErdeMonthOfText(month);
-      return ErdeSheet(m, ReadIntegerField(year));
+      const std::int32_t m = EarthMonthOfText(month);
+      return EarthSheet(m, ReadIntegerField(year));
     }
     case Calendar::Kridan: {
       const std::int32_t m = KridanMonthOfText(month);
@@ -283,13 +285,13 @@ SheetId PreviousSheet(const SheetId& sheet) { return Step(sheet, -1); }
 SheetId NextSheet(const SheetId& sheet) { return Step(sheet, 1); }
 
 SheetId FirstSheetInRange(Calendar calendar) {
-  if (calendar == Calendar::Earth) return ErdeSheet(1, 1);
+  if (calendar == Calendar::Earth) return EarthSheet(1, 1);
   const SheetId s = Holding(calendar, kFirstMoment);
   return SheetInRange(s) ? s : NextSheet(s);
 }
 
 SheetId LastSheetInRange(Calendar calendar) {
-  if (calendar == Calendar::Earth) return ErdeSheet(12, 9999);
+  if (calendar == Calendar::Earth) return EarthSheet(12, 9999);
   const SheetId s = Holding(calendar, kLastMoment);
   return SheetInRange(s) ? s : PreviousSheet(s);
 }
@@ -337,11 +339,11 @@ namespace {
 // The sheet a row's lists choose in `year`.
 SheetId SheetOfRowIn(const SheetRowChoice& row, std::int32_t year) {
   switch (row.calendar) {
-    case Calendar::Jebeem: return JebeemSheet(row.monthIndex, row.secondNameIndex, year);
+    case Calendar::Jebeem: return JebeemSheet(row.firstNameIndex, row.secondNameIndex, year);
     case Calendar::Kridan: return KridanSheet(row.monthIndex + 1, year);
     case Calendar::Earth: break;
   }
-  return ErdeSheet(row.monthIndex + 1, year);
+  return EarthSheet(row.monthIndex + 1, year);
 }
 
 }  // namespace

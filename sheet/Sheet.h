@@ -37,7 +37,7 @@ inline constexpr std::array<std::string_view, 12> kGermanMonthNames = {
 // name, letters in any case ("MÄRZ" too):
 //   "8", "08", "august", "März", "MÄRZ" -> 8, 8, 8, 3, 3
 // Raises Input "'<text>' ist kein Monat: 1 bis 12 oder sein Name".
-std::int32_t ErdeMonthOfText(std::string_view text);
+std::int32_t EarthMonthOfText(std::string_view text);
 
 // The German weekdays, Montag .. Sonntag.
 inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
@@ -50,23 +50,26 @@ std::string_view GermanWeekday(std::int64_t day);
 // function below raises RangeError for them.
 struct SheetId {
   Calendar calendar = Calendar::Earth;
-  std::int32_t month = 8;       // Erde 1..12, Kridan 1..17; J'ebeem: the first name's table index 0..9
+  std::int32_t month = 8;       // Earth 1..12, Kridan 1..17; 0 for J'ebeem
+  std::int32_t firstName = 0;   // J'ebeem: the first name's table index 0..9; 0 for the others
   std::int32_t secondName = 0;  // J'ebeem: the second name's table index 0..9; 0 for the others
   std::int32_t year = 2271;     // any integer; only some lie in range
   friend constexpr bool operator==(const SheetId&, const SheetId&) = default;
 };
 
-constexpr SheetId ErdeSheet(std::int32_t month, std::int32_t year) { return {Calendar::Earth, month, 0, year}; }
+constexpr SheetId EarthSheet(std::int32_t month, std::int32_t year) {
+  return {.calendar = Calendar::Earth, .month = month, .year = year};
+}
 // The names as indexes into kJebeemNames: Deihu'lagga 524 is 1, 6, 524.
 constexpr SheetId JebeemSheet(std::int32_t firstName, std::int32_t secondName, std::int32_t year) {
-  return {Calendar::Jebeem, firstName, secondName, year};
+  return {.calendar = Calendar::Jebeem, .month = 0, .firstName = firstName, .secondName = secondName, .year = year};
 }
 constexpr SheetId KridanSheet(std::int32_t month, std::int32_t year) {
-  return {Calendar::Kridan, month, 0, year};
+  return {.calendar = Calendar::Kridan, .month = month, .year = year};
 }
 
 // The sheet the window starts with: Erde, August 2271.
-inline constexpr SheetId kInitialSheet = ErdeSheet(8, 2271);
+inline constexpr SheetId kInitialSheet = EarthSheet(8, 2271);
 
 // The title: "August 2271", "Januar 1", "Deihu'lagga 524" (the names as in a
 // date text), "Tsempir-Dan 11562" (the month name without its trailing blank:
@@ -91,12 +94,12 @@ void CheckSheetRange(const SheetId& sheet, const RegionalSettings& rs);
 // and the row's moment D 00:00; on Kridan sheets the moment m at which hour 0
 // of the Kridan day begins.
 struct SheetRow {
-  std::string erde;       // Erde, J'ebeem: DateText of D; Kridan: MomentText of m
-  std::string wochentag;  // the German weekday of the moment's day
+  std::string earth;      // Earth, J'ebeem: DateText of D; Kridan: MomentText of m
+  std::string weekday;    // the German weekday of the moment's day
   std::string jebeem;     // JebeemTextOfMoment
   std::string kridan;     // KridanTextOfMoment: on Kridan sheets "n. <month> <year>   0 Uhr"
-  CalendarValues values;  // CalendarsOfMoment's values; values.erde is the row's moment
-  Moment moment() const { return values.erde; }
+  CalendarValues values;  // CalendarsOfMoment's values; values.earth is the row's moment
+  Moment moment() const { return values.earth; }
   friend bool operator==(const SheetRow&, const SheetRow&) = default;
 };
 
@@ -127,7 +130,7 @@ std::string SheetText(const Sheet& sheet);
 void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
 
 // A sheet named by texts, read in their order: an Erde or Kridan sheet's month
-// (ErdeMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
+// (EarthMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
 // sheet's first and second name (JebeemNameIndex) and year, the two names
 // given as their pair (JebeemNamePairTexts) in `month` when `secondName` is
 // nullopt, and nullopt for the other calendars:
@@ -195,12 +198,12 @@ SheetId SteppedSheet(const SheetId& choice, bool forward);
 std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs);
 
 // The window's row of one calendar as its controls hold it: the month list's
-// index (Erde, Kridan: 0 for the first month; J'ebeem: the first name's
-// list), the second name list's index (J'ebeem; unused by the others) and
-// the year field's text.
+// index (Earth, Kridan: 0 for the first month), the name lists' indexes
+// (J'ebeem), each unused by the other calendars, and the year field's text.
 struct SheetRowChoice {
   Calendar calendar;
   std::int32_t monthIndex;
+  std::int32_t firstNameIndex;
   std::int32_t secondNameIndex;
   std::string year;
 };

@@ -77,7 +77,7 @@ int CellPadding(const QWidget* view) {
 
 // The four texts of a row, Erde .. Kridan.
 std::array<QString, kColumns> RowTexts(const SheetRow& row) {
-  return {Text(row.erde), Text(row.wochentag), Text(row.jebeem), Text(row.kridan)};
+  return {Text(row.earth), Text(row.weekday), Text(row.jebeem), Text(row.kridan)};
 }
 
 QFont Bold(QFont font) {
@@ -404,11 +404,12 @@ SheetRowChoice SheetWindow::ChosenRow() const {
   const Calendar calendar = ChosenCalendar();
   switch (calendar) {
     case Calendar::Jebeem:
-      return {calendar, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(), FieldText(jebeemYear_)};
-    case Calendar::Kridan: return {calendar, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_)};
+      return {calendar, 0, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
+              FieldText(jebeemYear_)};
+    case Calendar::Kridan: return {calendar, kridanMonth_->currentIndex(), 0, 0, FieldText(kridanYear_)};
     case Calendar::Earth: break;
   }
-  return {calendar, earthMonth_->currentIndex(), 0, FieldText(earthYear_)};
+  return {calendar, earthMonth_->currentIndex(), 0, 0, FieldText(earthYear_)};
 }
 
 void SheetWindow::SetRow(const SheetId& sheet) {
@@ -420,7 +421,7 @@ void SheetWindow::SetRow(const SheetId& sheet) {
       earthYear_->setText(year);
       break;
     case Calendar::Jebeem:
-      jebeemFirstName_->setCurrentIndex(sheet.month);
+      jebeemFirstName_->setCurrentIndex(sheet.firstName);
       jebeemSecondName_->setCurrentIndex(sheet.secondName);
       jebeemYear_->setText(year);
       break;

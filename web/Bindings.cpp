@@ -139,7 +139,7 @@ val MomentJson(Moment m, const RegionalSettings& rs) {
 val Alle(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    Moment m = Departure{}.erde;
+    Moment m = MomentRows{}.earth;
     if (const std::optional<std::string> text = TextOf(options, "zeitpunkt")) {
       if (std::optional<CalcError> error = TryReadMomentText(*text, s.rs, s.clock, m)) throw std::move(*error);
     }
@@ -150,16 +150,16 @@ val Alle(val options, val settings) {
 val KridanErde(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    KridanDepartureFields k;
+    KridanDateFields k;
     if (const std::optional<std::string> text = TextOf(options, "text")) {
-      k = KridanDepartureFieldsOfText(*text);
+      k = KridanDateFieldsOfText(*text);
     } else {
       k = {.day = Given(options, "tag"),
            .month = Given(options, "monat"),
            .year = Given(options, "jahr"),
            .hour = TextOf(options, "stunde").value_or(std::string())};
     }
-    return MomentJson(KridanDepartureMoment(k.day, k.month, k.year, k.hour, s.rs), s.rs);
+    return MomentJson(KridanMomentOfTexts(k.day, k.month, k.year, k.hour, s.rs), s.rs);
   });
 }
 
@@ -179,7 +179,7 @@ val Plan(val options, val settings) {
                              {"ankunftKridan", GivenMoment::Arrival, Calendar::Kridan}};
     // orvik.mjs lets one of them through at most; none: the initial departure.
     GivenMoment given = GivenMoment::Departure;
-    Departure rows;
+    MomentRows rows;
     for (const GivenKey& k : keys) {
       if (const std::optional<std::string> text = TextOf(options, k.key)) {
         given = k.given;

@@ -54,13 +54,13 @@ SheetRowChoice ChoiceOf(const val& choice) {
   const Calendar calendar = CalendarOf(Given(choice, "kalender"));
   switch (calendar) {
     case Calendar::Jebeem:
-      return {calendar, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
+      return {calendar, 0, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
               Given(choice, "inp_kb_jb_jahr")};
     case Calendar::Kridan:
-      return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, Given(choice, "inp_kb_kr_jahr")};
+      return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, 0, Given(choice, "inp_kb_kr_jahr")};
     case Calendar::Earth: break;
   }
-  return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, Given(choice, "inp_kb_erde_jahr")};
+  return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, 0, Given(choice, "inp_kb_erde_jahr")};
 }
 
 // The row of fields that shows `sheet`.
@@ -73,7 +73,7 @@ val RowOf(const SheetId& sheet) {
       fields.set("inp_kb_erde_jahr", year);
       break;
     case Calendar::Jebeem:
-      fields.set("cmb_kb_jb_monat1", sheet.month);
+      fields.set("cmb_kb_jb_monat1", sheet.firstName);
       fields.set("cmb_kb_jb_monat2", sheet.secondName);
       fields.set("inp_kb_jb_jahr", year);
       break;
@@ -88,18 +88,27 @@ val RowOf(const SheetId& sheet) {
   return row;
 }
 
-// A sheet as sheetShow hands it out, and back.
+// A sheet as sheetShow hands it out, and back: "monat" is a J'ebeem sheet's
+// first name.
 val IdValue(const SheetId& sheet) {
+  const bool jebeem = sheet.calendar == Calendar::Jebeem;
   val id = val::object();
   id.set("kalender", CalendarKey(sheet.calendar));
-  id.set("monat", sheet.month);
+  id.set("monat", jebeem ? sheet.firstName : sheet.month);
   id.set("name2", sheet.secondName);
   id.set("jahr", sheet.year);
   return id;
 }
 
 SheetId IdOf(const val& id) {
-  return {CalendarOf(Given(id, "kalender")), IntegerOf(id, "monat"), IntegerOf(id, "name2"), IntegerOf(id, "jahr")};
+  const Calendar calendar = CalendarOf(Given(id, "kalender"));
+  const std::int32_t first = IntegerOf(id, "monat");
+  const bool jebeem = calendar == Calendar::Jebeem;
+  return {.calendar = calendar,
+          .month = jebeem ? 0 : first,
+          .firstName = jebeem ? first : 0,
+          .secondName = IntegerOf(id, "name2"),
+          .year = IntegerOf(id, "jahr")};
 }
 
 // "Now" as the browser hands it over; a text that is no moment in range
@@ -142,7 +151,7 @@ val SheetShow(val choice, val now, val settings) {
     val rows = val::array();
     if (view.sheet) {
       for (const SheetRow& row : view.sheet->rows) {
-        rows.call<void>("push", Lines({row.erde, row.wochentag, row.jebeem, row.kridan}));
+        rows.call<void>("push", Lines({row.earth, row.weekday, row.jebeem, row.kridan}));
       }
     }
     result.set("zeilen", rows);

@@ -63,7 +63,7 @@ TEST_F(SheetWindowOpeningTest, ThePlannersButtonOpensTheSheetHoldingTheDeparture
   };
   const Case cases[] = {
       // The initial departure, 15.08.2271 00:00.
-      {"Erde", [&] { c.rdb_rp_erde->click(); }, ErdeSheet(8, 2271), "August 2271"},
+      {"Erde", [&] { c.rdb_rp_erde->click(); }, EarthSheet(8, 2271), "August 2271"},
       {"J'ebeem", [&] { c.rdb_rp_jebeem->click(); }, JebeemSheet(1, 6, 524), "Deihu'lagga 524"},
       // 1. Kridan day of Selif-Anin 11562, 0 Uhr: 26.08.2271, after the Earth month's first day.
       {"Kridan",
@@ -79,7 +79,7 @@ TEST_F(SheetWindowOpeningTest, ThePlannersButtonOpensTheSheetHoldingTheDeparture
          c.rdb_rp_erde->click();
          c.dtp_rp_datum->setDate(QDate(1, 1, 1));
        },
-       ErdeSheet(1, 1), "Januar 1"},
+       EarthSheet(1, 1), "Januar 1"},
       // A row that does not read: the initial sheet.
       {"J'ebeem, no year",
        [&] {

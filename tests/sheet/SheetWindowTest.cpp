@@ -120,7 +120,7 @@ QStringList Rows(const QTableWidget* table) {
 QStringList Rows(const Sheet& sheet) {
   QStringList rows;
   for (const SheetRow& row : sheet.rows) {
-    rows << QString::fromStdString(row.erde + "\t" + row.wochentag + "\t" + row.jebeem + "\t" + row.kridan);
+    rows << QString::fromStdString(row.earth + "\t" + row.weekday + "\t" + row.jebeem + "\t" + row.kridan);
   }
   return rows;
 }
@@ -195,13 +195,13 @@ TEST_F(SheetWindowTest, EachCalendarsSheetThroughItsControls) {
   };
   const Case cases[] = {
       {{Calendar::Earth, "August", "", "2271"},
-       ErdeSheet(8, 2271),
+       EarthSheet(8, 2271),
        "August 2271",
        31,
        31,
        "31.08.2271\tDonnerstag\t3. Deihu'haerth 524 nach der stummen Zeit\t7. Selif-Anin  11562   11 Uhr"},
-      {{Calendar::Earth, "Januar", "", "1"}, ErdeSheet(1, 1), "Januar 1", 31, 1, nullptr},
-      {{Calendar::Earth, "Februar", "", "2272"}, ErdeSheet(2, 2272), "Februar 2272", 29, 29, nullptr},
+      {{Calendar::Earth, "Januar", "", "1"}, EarthSheet(1, 1), "Januar 1", 31, 1, nullptr},
+      {{Calendar::Earth, "Februar", "", "2272"}, EarthSheet(2, 2272), "Februar 2272", 29, 29, nullptr},
       {{Calendar::Jebeem, "Deihu", "lagga", "524"},
        JebeemSheet(1, 6, 524),
        "Deihu'lagga 524",
@@ -226,12 +226,7 @@ TEST_F(SheetWindowTest, EachCalendarsSheetThroughItsControls) {
        31,
        31,
        "25.08.2271 03:30\tFreitag\t12. Deihu'lagga 524 nach der stummen Zeit\t31. Tsempir-Dan 11562   0 Uhr"},
-      {{Calendar::Kridan, "Selif-Anin", "", "11562"},
-       KridanSheet(12, 11562),
-       "Selif-Anin 11562",
-       -1,
-       0,
-       nullptr},
+      {{Calendar::Kridan, "Selif-Anin", "", "11562"}, KridanSheet(12, 11562), "Selif-Anin 11562", -1, 0, nullptr},
       {{Calendar::Kridan, "Janun-Din", "", "11562"}, KridanSheet(10, 11562), "Janun-Din 11562", 1, 1, nullptr},
       {{Calendar::Kridan, "Janun-Din", "", "11563"}, KridanSheet(10, 11563), "Janun-Din 11563", 11, 11, nullptr},
   };
@@ -402,7 +397,7 @@ TEST_F(SheetWindowTest, HeuteShowsTheSheetOfNowWithItsRowMarked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.title) + " row " + std::to_string(c.row));
-    window_.ShowSheet(ErdeSheet(1, 3000));
+    window_.ShowSheet(EarthSheet(1, 3000));
     c.radio->click();
     now_ = c.now;
     QTest::mouseClick(ui_.cmd_kb_heute, Qt::LeftButton);
@@ -415,7 +410,7 @@ TEST_F(SheetWindowTest, HeuteShowsTheSheetOfNowWithItsRowMarked) {
 
 TEST_F(SheetWindowTest, OnlyTheSheetHoldingNowHasAMarkedRow) {
   now_ = At(2271, 8, 15, 10, 0);
-  window_.ShowSheet(ErdeSheet(7, 2271));
+  window_.ShowSheet(EarthSheet(7, 2271));
   EXPECT_EQ(MarkedRows(ui_.tbl_kb_blatt), std::vector<int>{});
   QTest::mouseClick(ui_.cmd_kb_vor, Qt::LeftButton);
   EXPECT_EQ(MarkedRows(ui_.tbl_kb_blatt), std::vector<int>{14});
@@ -424,7 +419,7 @@ TEST_F(SheetWindowTest, OnlyTheSheetHoldingNowHasAMarkedRow) {
 }
 
 TEST_F(SheetWindowTest, KopierenCopiesTheSheetAsOrvikBlattWritesIt) {
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(10, 11563)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(10, 11563)}) {
     SCOPED_TRACE(SheetTitle(sheet));
     window_.ShowSheet(sheet);
     QApplication::clipboard()->clear();
@@ -478,7 +473,7 @@ void ExpectSheetOnOnePage(const QString& path, const Sheet& sheet) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Erde Wochentag J'ebeem Kridan"))) << pdf.text.toStdString();
   for (const SheetRow& row : sheet.rows) {
     const QString expected =
-        QString::fromStdString(row.erde + " " + row.wochentag + " " + row.jebeem + " " + row.kridan).simplified();
+        QString::fromStdString(row.earth + " " + row.weekday + " " + row.jebeem + " " + row.kridan).simplified();
     EXPECT_TRUE(lines.contains(expected)) << "missing: " << expected.toStdString() << "\nin:\n"
                                           << pdf.text.toStdString();
   }
@@ -494,7 +489,7 @@ TEST_F(SheetWindowTest, AlsPdfSpeichernWritesTheSheetOnOneA4Page) {
     offered = suggested;
     return answer;
   });
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(11, 11562)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(11, 11562)}) {
     SCOPED_TRACE(SheetTitle(sheet));
     window_.ShowSheet(sheet);
     answer = folder.filePath(QString::fromStdString(SheetTitle(sheet)) + QStringLiteral(".pdf"));
@@ -595,7 +590,7 @@ TEST_F(SheetWindowTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
     ASSERT_GT(old.size(), 4096);
     ASSERT_TRUE(errors_.texts.isEmpty()) << errors_.texts.join(QLatin1Char('\n')).toStdString();
 
-    window_.ShowSheet(ErdeSheet(8, 2271));
+    window_.ShowSheet(EarthSheet(8, 2271));
     {
       const FileSizeLimit full(4096);
       ASSERT_TRUE(full.set());
@@ -698,9 +693,9 @@ TEST_F(SheetWindowTest, OpensLargeEnoughForEvery31RowSheetAndGrows) {
   EXPECT_LE(opening.width(), 1280 - 40);
   EXPECT_LE(opening.height(), 1024 - 100);
   QStringList longest;
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), KridanSheet(11, 11562), JebeemSheet(1, 6, 524)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), KridanSheet(11, 11562), JebeemSheet(1, 6, 524)}) {
     SCOPED_TRACE(SheetTitle(sheet));
-    now_ = MakeSheet(sheet, kGerman).rows.back().values.erde;  // the last row marked, in bold
+    now_ = MakeSheet(sheet, kGerman).rows.back().values.earth;  // the last row marked, in bold
     window_.ShowSheet(sheet);
     QApplication::processEvents();
     ExpectWholeSheet(ui_.tbl_kb_blatt);

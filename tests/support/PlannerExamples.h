@@ -44,7 +44,7 @@ inline bool IsInitial(const PlannerExample& e) {
 // the travel time, then "Abreise:" and "Ankunft:" with the three texts.
 inline std::vector<std::string> ResultLines(const PlannerExample& e) {
   const auto row = [](const char* caption, const CalendarTexts& t) {
-    return std::string(caption) + "\t" + t.erde + "\t" + t.jebeem + "\t" + t.kridan;
+    return std::string(caption) + "\t" + t.earth + "\t" + t.jebeem + "\t" + t.kridan;
   };
   std::vector<std::string> lines = e.travelTime;
   lines.push_back(row("Abreise:", e.departureTexts));

@@ -42,7 +42,7 @@ void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const 
 }
 
 void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
-  json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
+  json.Begin(key).Text("erde", t.earth).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
 }
 
 // A memo's text: its lines joined by "\n".
@@ -148,7 +148,8 @@ void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
   json.End().Text("knopf", "cmd_rp_ankunft");
   json.Begin("anzeige").Text("mem_rp_reisezeit", JoinedLines(e.travelTime)).End();
   const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
-  json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
+  json.Begin("zellen").Texts("tbl_rp_ergebnis",
+                             {from.earth, to.earth, from.jebeem, to.jebeem, from.kridan, to.kridan});
   json.End().Text("fehler", e.error).End();
 }
 

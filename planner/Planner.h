@@ -45,7 +45,7 @@ void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time
 // it after --abreise, --abreise-jebeem or --abreise-kridan (or --ankunft...):
 // an Earth moment (ReadMomentText), a J'ebeem date (JebeemDateFieldsOfText)
 // or a Kridan date and hour (KridanDateFieldsOfText), that calendar
-// chosen; the other rows as a MomentRows's initial ones.
+// chosen; the other rows as MomentRows{} holds them.
 MomentRows RowsOfText(Calendar calendar, std::string_view text, const RegionalSettings& rs, const Clock& clock);
 
 // A departure at moment m, the Earth calendar chosen, with the J'ebeem and
@@ -71,8 +71,8 @@ std::optional<Moment> MomentOfRows(const MomentRows& rows, const RegionalSetting
 // inputs chosen before as far as they can hold it (RowsAt: the J'ebeem
 // date of its day, the Kridan date and hour of its half hour); where those
 // inputs do not read, the rows are left as they are but for the choice:
-//   Erde 15.08.2271 07:10 -> Kridan "18", "Tsempir-Dan", "11562", "4"
-//   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Erde 15.08.2271 00:00
+//   Earth 15.08.2271 07:10 -> Kridan "18", "Tsempir-Dan", "11562", "4"
+//   Kridan "17", "Tsempir-Dan", "11562", "15,5" -> Earth 15.08.2271 00:00
 MomentRows WithCalendar(const MomentRows& rows, Calendar to, const RegionalSettings& rs);
 
 // "berechne Ankunft": the journey from the departure.
@@ -99,7 +99,7 @@ struct GivenMomentTexts {
 };
 GivenMomentTexts TextsOfGivenMoment(GivenMoment given);
 
-// The rows the planner page opens with: the departure of a MomentRows's
+// The rows the planner page opens with: the departure of MomentRows{}'s
 // initial moment in every calendar (RowsAt), the Earth calendar chosen.
 MomentRows InitialRows(const RegionalSettings& rs);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar sheet: one month of one of the three calendars, each of its
 // days in all three. A sheet is named by its calendar, its month and its year:
-//   Erde:    a Gregorian month 1..12 of a year, "August 2271";
+//   Earth:    a Gregorian month 1..12 of a year, "August 2271";
 //   J'ebeem: a 15-day period, the days 1 to 15 that share a first name, a
 //            second name and a year, "Deihu'lagga 524";
 //   Kridan:  a month 1..17 of a year, with its length in that year,
@@ -68,7 +68,7 @@ constexpr SheetId KridanSheet(std::int32_t month, std::int32_t year) {
   return {.calendar = Calendar::Kridan, .month = month, .year = year};
 }
 
-// The sheet the window starts with: Erde, August 2271.
+// The sheet the window starts with: Earth, August 2271.
 inline constexpr SheetId kInitialSheet = EarthSheet(8, 2271);
 
 // The title: "August 2271", "Januar 1", "Deihu'lagga 524" (the names as in a
@@ -76,7 +76,7 @@ inline constexpr SheetId kInitialSheet = EarthSheet(8, 2271);
 // "Selif-Anin 11562"). Given for sheets out of range too.
 std::string SheetTitle(const SheetId& sheet);
 
-// The number of days: 28 to 31 for Erde, 15 for J'ebeem, the Kridan month's
+// The number of days: 28 to 31 for Earth, 15 for J'ebeem, the Kridan month's
 // length in that year (Janun-Din: 1 in even years, 11 in odd ones).
 std::int32_t SheetLength(const SheetId& sheet);
 
@@ -90,7 +90,7 @@ CalcError SheetRangeError(const RegionalSettings& rs);
 // Raises SheetRangeError unless the sheet lies in range.
 void CheckSheetRange(const SheetId& sheet, const RegionalSettings& rs);
 
-// One day of a sheet. On Erde and J'ebeem sheets the day is the Earth day D
+// One day of a sheet. On Earth and J'ebeem sheets the day is the Earth day D
 // and the row's moment D 00:00; on Kridan sheets the moment m at which hour 0
 // of the Kridan day begins.
 struct SheetRow {
@@ -109,7 +109,7 @@ struct Sheet {
   std::vector<SheetRow> rows;  // one per day, in order
 };
 
-// The sheet's title and rows. German settings, Erde August 2271, row 1:
+// The sheet's title and rows. German settings, Earth August 2271, row 1:
 //   "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
 //   "29. Kartim-Nur 11562   12 Uhr 30 Min."
 // Raises SheetRangeError for a sheet out of range.
@@ -129,12 +129,12 @@ std::string SheetText(const Sheet& sheet);
 // "zeitpunkt", the row's moment in ISO 8601. Keys in alphabetical order.
 void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
 
-// A sheet named by texts, read in their order: an Erde or Kridan sheet's month
+// A sheet named by texts, read in their order: an Earth or Kridan sheet's month
 // (EarthMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
 // sheet's first and second name (JebeemNameIndex) and year, the two names
 // given as their pair (JebeemNamePairTexts) in `month` when `secondName` is
 // nullopt, and nullopt for the other calendars:
-//   Erde "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
+//   Earth "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
 // Raises the first error of the texts in that order.
 SheetId ReadSheetId(Calendar calendar, std::string_view month, std::optional<std::string_view> secondName,
                     std::string_view year);
@@ -160,7 +160,7 @@ SheetId PreviousSheet(const SheetId& sheet);
 SheetId NextSheet(const SheetId& sheet);
 
 // The first and the last sheet of a calendar that lie wholly in range:
-//   Erde Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
+//   Earth Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
 //   whole periods and months.
 SheetId FirstSheetInRange(Calendar calendar);
 SheetId LastSheetInRange(Calendar calendar);
@@ -170,7 +170,7 @@ SheetId LastSheetInRange(Calendar calendar);
 bool HasSheetBefore(const SheetId& sheet);
 bool HasSheetAfter(const SheetId& sheet);
 
-// The sheet of a calendar that holds moment m: Erde the month of its day,
+// The sheet of a calendar that holds moment m: Earth the month of its day,
 // J'ebeem the period of its day, Kridan the month of the Kridan day in
 // progress at m (which may have begun on the day before). The sheet may lie
 // out of range near the ends. Raises the moment range error for m out of
@@ -188,11 +188,11 @@ SheetId SwitchedSheet(const SheetId& sheet, Calendar calendar, const RegionalSet
 // "◀" and "▶" from the sheet chosen: from a sheet in range its neighbour
 // (PreviousSheet, NextSheet); from one out of range the first sheet in range
 // going forward, the last going back:
-//   August 2271 forward -> September 2271; Erde year 10000 back -> Dezember 9999
+//   August 2271 forward -> September 2271; Earth year 10000 back -> Dezember 9999
 SheetId SteppedSheet(const SheetId& choice, bool forward);
 
 // The row of `sheet` that holds the moment `now` (the window marks it as
-// today): on Erde and J'ebeem sheets the row of now's day, on Kridan sheets
+// today): on Earth and J'ebeem sheets the row of now's day, on Kridan sheets
 // the Kridan day in progress at now; none where the sheet does not hold now or
 // now lies out of range.
 std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs);
@@ -223,10 +223,10 @@ struct SheetView {
 };
 
 // The sheet of the chosen row (SheetOfRow) and the window's state around it:
-//   Erde, 7, 0, "2271", now 15.08.2271 07:10 -> "August 2271", 31 rows, row
+//   Earth, 7, 0, 0, "2271", now 15.08.2271 07:10 -> "August 2271", 31 rows, row
 //     15 marked, both steps open
-//   Erde, 7, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
-//   Erde, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
+//   Earth, 7, 0, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
+//   Earth, 0, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
 // Raises RangeError for list indexes outside their lists.
 SheetView ViewOfRow(const SheetRowChoice& row, Moment now, const RegionalSettings& rs);
 

@@ -132,13 +132,9 @@ PlannerPage* MainWindow::plannerPage() {
   if (takesFocus) FocusFirstControl(plannerPage_);
   SetToolTipHidePause(plannerPage_, kToolTipHidePause);
   connect(plannerPage_, &PlannerPage::CalendarSheetRequested, this,
-          [this](Departure::Calendar calendar, std::optional<Moment> moment) {
-            RunHandler(this, [&] {
-              const SheetCalendar sheetCalendar = calendar == Departure::Calendar::Jebeem   ? SheetCalendar::Jebeem
-                                                  : calendar == Departure::Calendar::Kridan ? SheetCalendar::Kridan
-                                                                                            : SheetCalendar::Erde;
-              OpenSheetWindow(moment ? SheetHolding(sheetCalendar, *moment, settings_) : kInitialSheet);
-            });
+          [this](Calendar calendar, std::optional<Moment> moment) {
+            RunHandler(this,
+                       [&] { OpenSheetWindow(moment ? SheetHolding(calendar, *moment, settings_) : kInitialSheet); });
           });
   return plannerPage_;
 }

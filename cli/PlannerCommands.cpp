@@ -42,14 +42,14 @@ int RunAlle(const Arguments& a, const Environment& env, Io& io) {
         WriteCalendarsLine(m, json, env.settings, line);
         return std::nullopt;
       },
-      a.positional, [&] { return CalendarsLine(Departure{}.erde, json, env.settings); }, io,
+      a.positional, [&] { return CalendarsLine(MomentRows{}.earth, json, env.settings); }, io,
       json ? BadLineOutput::Json : BadLineOutput::Empty);
 }
 
 // The Kridan date and hour of kridan-erde's arguments: the whole date as one
 // text, as plan --abreise-kridan takes it, or its parts.
-KridanDepartureFields KridanDateOfArguments(const std::vector<std::string>& p) {
-  if (p.size() == 1) return KridanDepartureFieldsOfText(p[0]);
+KridanDateFields KridanDateOfArguments(const std::vector<std::string>& p) {
+  if (p.size() == 1) return KridanDateFieldsOfText(p[0]);
   if (p.size() < 3 || p.size() > 4) {
     throw UsageError{
         "kridan-erde braucht ein, drei oder vier Argumente: \"KRIDAN-DATUM\" oder TAG MONAT JAHR "
@@ -59,8 +59,8 @@ KridanDepartureFields KridanDateOfArguments(const std::vector<std::string>& p) {
 }
 
 int RunKridanErde(const Arguments& a, const Environment& env, Io& io) {
-  const KridanDepartureFields k = KridanDateOfArguments(a.positional);
-  const Moment m = KridanDepartureMoment(k.day, k.month, k.year, k.hour, env.settings);
+  const KridanDateFields k = KridanDateOfArguments(a.positional);
+  const Moment m = KridanMomentOfTexts(k.day, k.month, k.year, k.hour, env.settings);
   io.out.WriteLine(a.Has("json") ? CalendarsLine(m, true, env.settings) : MomentText(m, env.settings));
   return kExitOk;
 }
@@ -73,16 +73,15 @@ int GivenCount(const Arguments& a, const std::string& given) {
 
 // The planner's rows from the options of `given`: --GIVEN, --GIVEN-jebeem or
 // --GIVEN-kridan, whichever there is; the initial departure's rows without.
-Departure RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
-  using Calendar = Departure::Calendar;
+MomentRows RowsOf(const Arguments& a, const std::string& given, const Environment& env) {
   const std::pair<const char*, Calendar> options[] = {
-      {"", Calendar::Erde}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
+      {"", Calendar::Earth}, {"-jebeem", Calendar::Jebeem}, {"-kridan", Calendar::Kridan}};
   for (const auto& [suffix, calendar] : options) {
     if (const auto it = a.values.find(given + suffix); it != a.values.end()) {
       return RowsOfText(calendar, it->second, env.settings, env.clock);
     }
   }
-  return Departure{};
+  return MomentRows{};
 }
 
 constexpr std::string_view kOneDeparture = "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan";
@@ -96,7 +95,7 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
   if (arrivals > 1) throw UsageError{std::string(kOneArrival)};
   if (departures && arrivals) throw UsageError{"eine Abreise oder eine Ankunft, nicht beide"};
   const GivenMoment given = arrivals ? GivenMoment::Arrival : GivenMoment::Departure;
-  const Departure rows = RowsOf(a, arrivals ? "ankunft" : "abreise", env);
+  const MomentRows rows = RowsOf(a, arrivals ? "ankunft" : "abreise", env);
   // --faktor and --strecke as the travel commands read them, over the planner's initial texts.
   const JourneyFields initial;
   TravelFields travel{.factor = initial.factor, .distance = initial.distance};

@@ -11,6 +11,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "planner/Planner.h"
 #include "sheet/Sheet.h"
+#include "text/Calendar.h"
 
 namespace orvik::cli {
 
@@ -21,22 +22,20 @@ namespace {
 // pair (JebeemNamePairTexts), then the year.
 SheetId ReadSheet(const std::vector<std::string>& p) {
   if (p.empty()) throw UsageError{"blatt braucht einen Kalender: erde, jebeem oder kridan"};
-  const std::string& calendar = p.front();
+  const std::string& name = p.front();
+  const std::optional<Calendar> calendar = CalendarNamed(name);
   const std::span<const std::string> args = std::span(p).subspan(1);
-  if (calendar == "jebeem") {
+  if (!calendar) throw UsageError{"unbekannter Kalender '" + name + "': erde, jebeem oder kridan"};
+  if (calendar == Calendar::Jebeem) {
     if (args.size() != 2 && args.size() != 3) {
       throw UsageError{"blatt jebeem braucht zwei oder drei Argumente: NAME1'NAME2 JAHR oder NAME1 NAME2 JAHR"};
     }
     const std::optional<std::string_view> second =
         args.size() == 3 ? std::optional<std::string_view>(args[1]) : std::nullopt;
-    return ReadSheetId(SheetCalendar::Jebeem, args[0], second, args.back());
+    return ReadSheetId(Calendar::Jebeem, args[0], second, args.back());
   }
-  if (calendar != "erde" && calendar != "kridan") {
-    throw UsageError{"unbekannter Kalender '" + calendar + "': erde, jebeem oder kridan"};
-  }
-  if (args.size() != 2) throw UsageError{"blatt " + calendar + " braucht genau zwei Argumente: MONAT JAHR"};
-  return ReadSheetId(calendar == "erde" ? SheetCalendar::Erde : SheetCalendar::Kridan, args[0], std::nullopt,
-                     args[1]);
+  if (args.size() != 2) throw UsageError{"blatt " + name + " braucht genau zwei Argumente: MONAT JAHR"};
+  return ReadSheetId(*calendar, args[0], std::nullopt, args[1]);
 }
 
 // --monate: 1 to kMostSheets; 1 without it.

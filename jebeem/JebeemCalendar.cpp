@@ -65,12 +65,12 @@ std::optional<CalcError> TryJebeemNameIndex(std::string_view text, JebeemNamePos
 }
 
 std::int32_t JebeemDayOfText(std::string_view text) {
-  std::int32_t tag = 0;
-  RaiseIf(TryJebeemDayOfText(text, tag));
-  return tag;
+  std::int32_t day = 0;
+  RaiseIf(TryJebeemDayOfText(text, day));
+  return day;
 }
 
-std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& tag) {
+std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& day) {
   std::int32_t read = 0;
   if (!TryReadIntegerField(text, read)) return CalcError::IntegerConversion(text);
   if (read < 1 || read > kJebeemDaysPerPeriod) {
@@ -78,7 +78,7 @@ std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t&
                                            " gibt es im j'ebeemschen Kalender nicht, nur 1 bis " +
                                            IntegerText(kJebeemDaysPerPeriod));
   }
-  tag = read;
+  day = read;
   return std::nullopt;
 }
 
@@ -131,16 +131,16 @@ std::optional<JebeemDateError> TryEarthDayOfJebeemTexts(std::string_view day, st
                                                         std::string_view secondName, std::string_view year,
                                                         const RegionalSettings& rs, std::int32_t& earthDay) {
   JebeemDate date{};
-  if (std::optional<CalcError> error = TryJebeemDayOfText(day, date.tag)) {
+  if (std::optional<CalcError> error = TryJebeemDayOfText(day, date.day)) {
     return JebeemDateError{JebeemDatePart::Day, std::move(*error)};
   }
-  if (std::optional<CalcError> error = TryJebeemNameIndex(firstName, JebeemNamePosition::First, date.monat1)) {
+  if (std::optional<CalcError> error = TryJebeemNameIndex(firstName, JebeemNamePosition::First, date.firstName)) {
     return JebeemDateError{JebeemDatePart::FirstName, std::move(*error)};
   }
-  if (std::optional<CalcError> error = TryJebeemNameIndex(secondName, JebeemNamePosition::Second, date.monat2)) {
+  if (std::optional<CalcError> error = TryJebeemNameIndex(secondName, JebeemNamePosition::Second, date.secondName)) {
     return JebeemDateError{JebeemDatePart::SecondName, std::move(*error)};
   }
-  if (!TryReadIntegerField(year, date.jahr)) {
+  if (!TryReadIntegerField(year, date.year)) {
     return JebeemDateError{JebeemDatePart::Year, CalcError::IntegerConversion(year)};
   }
   const std::optional<std::int32_t> sum = TryJebeemToEarthDay(date, kJebeemEpochDay);
@@ -184,10 +184,11 @@ std::optional<std::int32_t> TryJebeemToEarthDay(const JebeemDate& date, std::int
   std::int32_t sum = 0;
   std::int32_t term = 0;
   std::int32_t years = 0;
-  if (__builtin_sub_overflow(date.tag, 1, &sum) || __builtin_mul_overflow(date.monat2, kJebeemDaysPerPeriod, &term) ||
+  if (__builtin_sub_overflow(date.day, 1, &sum) ||
+      __builtin_mul_overflow(date.secondName, kJebeemDaysPerPeriod, &term) ||
       __builtin_add_overflow(sum, term, &sum) ||
-      __builtin_mul_overflow(date.monat1, kJebeemDaysPerFirstName, &term) ||
-      __builtin_add_overflow(sum, term, &sum) || __builtin_sub_overflow(date.jahr, kJebeemEpochYear, &years) ||
+      __builtin_mul_overflow(date.firstName, kJebeemDaysPerFirstName, &term) ||
+      __builtin_add_overflow(sum, term, &sum) || __builtin_sub_overflow(date.year, kJebeemEpochYear, &years) ||
       __builtin_mul_overflow(years, kJebeemDaysPerYear, &term) || __builtin_add_overflow(sum, term, &sum) ||
       __builtin_add_overflow(sum, epoch, &sum)) {
     return std::nullopt;
@@ -196,13 +197,13 @@ std::optional<std::int32_t> TryJebeemToEarthDay(const JebeemDate& date, std::int
 }
 
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names) {
-  std::string text = IntegerText(date.tag);
+  std::string text = IntegerText(date.day);
   text += ". ";
-  text += NameAt(names, date.monat1);
+  text += NameAt(names, date.firstName);
   text += '\'';
-  text += JebeemNameItem(NameAt(names, date.monat2), JebeemNamePosition::Second);
+  text += JebeemNameItem(NameAt(names, date.secondName), JebeemNamePosition::Second);
   text += ' ';
-  text += IntegerText(date.jahr);
+  text += IntegerText(date.year);
   text += " nach der stummen Zeit";
   return text;
 }

@@ -39,12 +39,12 @@ inline constexpr std::array<std::string_view, 10> kJebeemNames = {"Nargo",  "Dei
 // The window's name table (JebeemPage::Names()): ten texts, index 0 to 9.
 using JebeemNames = std::array<std::string, 10>;
 
-// In the order the date is written: "<tag>. <first name>'<second name> <jahr>".
+// In the order the date is written: "<day>. <first name>'<second name> <year>".
 struct JebeemDate {
-  std::int32_t tag;     // day within the 15-day period, [1, 15]
-  std::int32_t monat1;  // first name, index into the name table, [0, 9]; advances every 150 days
-  std::int32_t monat2;  // second name, [0, 9]; advances every 15 days
-  std::int32_t jahr;    // year "nach der Stummen Zeit", 524 at the epoch, unbounded
+  std::int32_t day;         // day within the 15-day period, [1, 15]
+  std::int32_t firstName;   // first name, index into the name table, [0, 9]; advances every 150 days
+  std::int32_t secondName;  // second name, [0, 9]; advances every 15 days
+  std::int32_t year;        // year "nach der Stummen Zeit", 524 at the epoch, unbounded
   friend constexpr bool operator==(const JebeemDate&, const JebeemDate&) = default;
 };
 
@@ -86,8 +86,8 @@ std::optional<CalcError> TryJebeemNameIndex(std::string_view text, JebeemNamePos
 // conversion error, and Input for a day outside 1..15:
 //   "16" -> Den Tag 16 gibt es im j'ebeemschen Kalender nicht, nur 1 bis 15
 std::int32_t JebeemDayOfText(std::string_view text);
-// As JebeemDayOfText, with the error returned; none when `tag` holds the day.
-std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& tag);
+// As JebeemDayOfText, with the error returned; none when `day` holds the day.
+std::optional<CalcError> TryJebeemDayOfText(std::string_view text, std::int32_t& day);
 
 // A J'ebeem date's four texts as typed or picked, in the order EarthDayOfJebeemTexts reads them.
 struct JebeemDateFields {
@@ -154,19 +154,19 @@ constexpr JebeemDate JebeemDateOfOffset(std::int32_t n) {
   const std::int32_t r = FloorMod(n, kJebeemDaysPerYear);      // [0, 1499]
   const std::int32_t inFirst = r % kJebeemDaysPerFirstName;    // [0, 149]
   return JebeemDate{
-      .tag = inFirst % kJebeemDaysPerPeriod + 1,  // [1, 15]
-      .monat1 = r / kJebeemDaysPerFirstName,      // [0, 9]
-      .monat2 = inFirst / kJebeemDaysPerPeriod,   // [0, 9]
-      .jahr = kJebeemEpochYear + years,           // cannot overflow
+      .day = inFirst % kJebeemDaysPerPeriod + 1,     // [1, 15]
+      .firstName = r / kJebeemDaysPerFirstName,      // [0, 9]
+      .secondName = inFirst / kJebeemDaysPerPeriod,  // [0, 9]
+      .year = kJebeemEpochYear + years,              // cannot overflow
   };
 }
 
-static_assert(JebeemDateOfOffset(0) == JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524});
-static_assert(JebeemDateOfOffset(-1) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 523});
-static_assert(JebeemDateOfOffset(1499) == JebeemDate{.tag = 15, .monat1 = 9, .monat2 = 9, .jahr = 524});
-static_assert(JebeemDateOfOffset(500) == JebeemDate{.tag = 6, .monat1 = 3, .monat2 = 3, .jahr = 524});
-static_assert(JebeemDateOfOffset(165) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 1, .jahr = 524});
-static_assert(JebeemDateOfOffset(150) == JebeemDate{.tag = 1, .monat1 = 1, .monat2 = 0, .jahr = 524});
+static_assert(JebeemDateOfOffset(0) == JebeemDate{.day = 1, .firstName = 0, .secondName = 0, .year = 524});
+static_assert(JebeemDateOfOffset(-1) == JebeemDate{.day = 15, .firstName = 9, .secondName = 9, .year = 523});
+static_assert(JebeemDateOfOffset(1499) == JebeemDate{.day = 15, .firstName = 9, .secondName = 9, .year = 524});
+static_assert(JebeemDateOfOffset(500) == JebeemDate{.day = 6, .firstName = 3, .secondName = 3, .year = 524});
+static_assert(JebeemDateOfOffset(165) == JebeemDate{.day = 1, .firstName = 1, .secondName = 1, .year = 524});
+static_assert(JebeemDateOfOffset(150) == JebeemDate{.day = 1, .firstName = 1, .secondName = 0, .year = 524});
 
 // The date of an Earth day, its text and the step count; the cost does not
 // depend on the distance from the epoch. Epoch 135492:
@@ -175,16 +175,16 @@ static_assert(JebeemDateOfOffset(150) == JebeemDate{.tag = 1, .monat1 = 1, .mona
 // Raises IntegerOverflow when the step count does not fit in 32 bits.
 JebeemConversion EarthDayToJebeem(std::int32_t earthDay, std::int32_t epoch, const JebeemNames& names);
 
-// epoch + (jahr - 524) x 1500 + monat1 x 150 + monat2 x 15 + (tag - 1), summed in
-// checked 32-bit arithmetic as (tag - 1) + monat2 x 15 + monat1 x 150, then the
-// years, then the epoch. The fields are not range-tested: monat1 -1 enters as -150.
+// epoch + (year - 524) x 1500 + firstName x 150 + secondName x 15 + (day - 1), summed in
+// checked 32-bit arithmetic as (day - 1) + secondName x 15 + firstName x 150, then the
+// years, then the epoch. The fields are not range-tested: firstName -1 enters as -150.
 //   {1, 0, 0, 0}, 135492 -> -42508 (19.12.0118)
 // Raises IntegerOverflow when a term or partial sum leaves the 32-bit range.
 std::int32_t JebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 // As JebeemToEarthDay, none where it raises IntegerOverflow.
 std::optional<std::int32_t> TryJebeemToEarthDay(const JebeemDate& date, std::int32_t epoch);
 
-// "<tag>. <first name>'<second name> <jahr> nach der stummen Zeit", each name as its list shows it:
+// "<day>. <first name>'<second name> <year> nach der stummen Zeit", each name as its list shows it:
 //   {6, 3, 3, 524} -> "6. Vriha'vriha 524 nach der stummen Zeit"
 // Raises RangeError for a name index outside [0, 9].
 std::string JebeemDateText(const JebeemDate& date, const JebeemNames& names);

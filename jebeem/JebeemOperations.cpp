@@ -14,21 +14,22 @@ JebeemForward ConvertEarthToJebeem(TDateTime calendarValue, const JebeemNames& n
   const JebeemConversion result = EarthDayToJebeem(day, kJebeemEpochDay, names);
   JebeemForward forward{.jebeemText = result.text,
                         .travelDays = std::nullopt,
-                        .dayIndex = CheckedSub(result.date.tag, 1),
-                        .firstName = result.date.monat1,
-                        .secondName = result.date.monat2,
-                        .year = result.date.jahr};
+                        .dayIndex = CheckedSub(result.date.day, 1),
+                        .firstName = result.date.firstName,
+                        .secondName = result.date.secondName,
+                        .year = result.date.year};
   if (result.steps) forward.travelDays = IntegerText(*result.steps);
   return forward;
 }
 
 std::string ConvertJebeemToEarth(const JebeemBackFields& fields, const RegionalSettings& rs) {
   if (fields.firstName < 0 || fields.secondName < 0) Raise(ErrorKind::JebeemNameMissing);
-  const std::int32_t tag = ReadIntegerField(fields.dayText);
-  const std::int32_t jahr = JebeemYearOfFieldText(fields.yearText);
-  const std::int32_t day = JebeemToEarthDay(
-      JebeemDate{.tag = tag, .monat1 = fields.firstName, .monat2 = fields.secondName, .jahr = jahr}, kJebeemEpochDay);
-  return DateText(day, rs);
+  const std::int32_t day = ReadIntegerField(fields.dayText);
+  const std::int32_t year = JebeemYearOfFieldText(fields.yearText);
+  const std::int32_t earthDay = JebeemToEarthDay(
+      JebeemDate{.day = day, .firstName = fields.firstName, .secondName = fields.secondName, .year = year},
+      kJebeemEpochDay);
+  return DateText(earthDay, rs);
 }
 
 }  // namespace orvik

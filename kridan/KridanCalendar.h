@@ -31,10 +31,10 @@
 namespace orvik {
 
 struct KridanDate {
-  std::int32_t tag;    // day of the month, [1, month length]
-  std::int32_t monat;  // [1, months per year]
-  std::int32_t jahr;   // no bound of its own; 11562 at the reference point
-  Currency stunden;    // Earth hours into the Kridan day, a multiple of 0,5 in
+  std::int32_t day;    // day of the month, [1, month length]
+  std::int32_t month;  // [1, months per year]
+  std::int32_t year;   // no bound of its own; 11562 at the reference point
+  Currency hours;      // Earth hours into the Kridan day, a multiple of 0,5 in
                        // [0, day length - 0,5]: [0, 18] with 18,5-hour days
   friend constexpr bool operator==(const KridanDate&, const KridanDate&) = default;
 };
@@ -58,10 +58,10 @@ struct KridanCalendarRules {
   bool varyingMonthLengths = false;  // true: months change length between years
   KridanLengthTables lengths{};      // unused where callables answer (KridanMonthLengths)
 
-  // Length of month `monat` in year `jahr`: without varying lengths the fixed
-  // length; else line monat of the odd-year table in odd years, of the
+  // Length of month `month` in year `year`: without varying lengths the fixed
+  // length; else line month of the odd-year table in odd years, of the
   // even-year table in even ones. Raises RangeError for a line outside 1..17.
-  std::int32_t MonthLength(std::int32_t monat, std::int32_t jahr) const;
+  std::int32_t MonthLength(std::int32_t month, std::int32_t year) const;
   // The reference month's length as the forward walk asks it before its first
   // step: its even-year line whatever the reference year, or the fixed length.
   std::int32_t ReferenceMonthLength() const { return MonthLength(referenceMonth, 0); }
@@ -79,11 +79,11 @@ struct KridanInputs {
   KridanCalendarRules rules;  // its tables only where KridanMonthLengths says so
 };
 
-// Length of month `monat` of year `jahr`. The page answers: with varying
-// lengths, line monat of the even-year or odd-year table (-1 is odd, 0 even),
+// Length of month `month` of year `year`. The page answers: with varying
+// lengths, line month of the even-year or odd-year table (-1 is odd, 0 even),
 // else the fixed length; each read by ReadIntegerField, so it may raise the
 // integer conversion error.
-using KridanMonthLength = std::function<std::int32_t(std::int32_t monat, std::int32_t jahr)>;
+using KridanMonthLength = std::function<std::int32_t(std::int32_t month, std::int32_t year)>;
 
 // The month length before the first forward step: the reference month's line
 // of the even-year table with varying lengths, else the fixed length. Asked
@@ -95,8 +95,8 @@ struct KridanMonthLengths {
   KridanMonthLength ofMonth;
   // Whether the inputs' rules.lengths hold the callables' answers, known
   // before the conversion: then referenceMonth() must answer
-  // rules.ReferenceMonthLength(), and ofMonth(monat, jahr) for every monat in
-  // [1, months per year] rules.MonthLength(monat, jahr), without error.
+  // rules.ReferenceMonthLength(), and ofMonth(month, year) for every month in
+  // [1, months per year] rules.MonthLength(month, year), without error.
   bool tablesKnown = false;
 };
 
@@ -210,8 +210,8 @@ class KridanPreparedRules {
   std::shared_ptr<const kridan_internal::Cycle> cycle_;  // null when the rules break the invariants
 };
 
-// Name of month `monat`: line monat of the name table, kept exactly.
-using KridanMonthName = std::function<std::string(std::int32_t monat)>;
+// Name of month `month`: line month of the name table, kept exactly.
+using KridanMonthName = std::function<std::string(std::int32_t month)>;
 
 // The result line: day, ". ", month name, " ", year, three blanks, the hour.
 //   25, 7, 11562, 5,5  -> "25. Sampan-Dor 11562   5 Uhr 30 Min."

@@ -24,8 +24,8 @@ struct Cycle {
   std::int32_t monthsPerYear;  // [1, 17]
   std::int32_t referenceDay, referenceMonth, referenceYear;
   std::int32_t referenceLength;                          // the reference month's, as the forward walk asks it
-  std::array<std::array<std::int32_t, 17>, 2> length{};  // [odd year][monat - 1]
-  // Days of the year before month monat, [odd year][monat - 1]; at
+  std::array<std::array<std::int32_t, 17>, 2> length{};  // [odd year][month - 1]
+  // Days of the year before month month, [odd year][month - 1]; at
   // [odd year][monthsPerYear] the year's days.
   std::array<std::array<std::int64_t, 18>, 2> before{};
   std::int64_t days;  // of the two years, [2, 34 (2^31 - 1)]
@@ -41,7 +41,7 @@ using kridan_internal::kHalfHour;
 using kridan_internal::kInt32Max;
 using kridan_internal::kInt32Min;
 
-int OddYear(std::int64_t jahr) { return jahr % 2 != 0 ? 1 : 0; }
+int OddYear(std::int64_t year) { return year % 2 != 0 ? 1 : 0; }
 
 std::optional<Cycle> Prepare(const KridanCalendarRules& r) {
   if (r.dayLength.units <= 0 || r.dayLength.units % kHalfHour != 0) return std::nullopt;
@@ -71,20 +71,20 @@ std::optional<Cycle> Prepare(const KridanCalendarRules& r) {
   return c;
 }
 
-std::int32_t LengthOf(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
-  return c.length[static_cast<std::size_t>(OddYear(jahr))][static_cast<std::size_t>(monat - 1)];
+std::int32_t LengthOf(const Cycle& c, std::int32_t month, std::int64_t year) {
+  return c.length[static_cast<std::size_t>(OddYear(year))][static_cast<std::size_t>(month - 1)];
 }
 
-// The month after and the month before (monat, jahr), in 64-bit years.
+// The month after and the month before (month, year), in 64-bit years.
 struct Month {
-  std::int32_t monat;
-  std::int64_t jahr;
+  std::int32_t month;
+  std::int64_t year;
 };
-Month NextMonth(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
-  return monat == c.monthsPerYear ? Month{1, jahr + 1} : Month{monat + 1, jahr};
+Month NextMonth(const Cycle& c, std::int32_t month, std::int64_t year) {
+  return month == c.monthsPerYear ? Month{1, year + 1} : Month{month + 1, year};
 }
-Month PreviousMonth(const Cycle& c, std::int32_t monat, std::int64_t jahr) {
-  return monat == 1 ? Month{c.monthsPerYear, jahr - 1} : Month{monat - 1, jahr};
+Month PreviousMonth(const Cycle& c, std::int32_t month, std::int64_t year) {
+  return month == 1 ? Month{c.monthsPerYear, year - 1} : Month{month - 1, year};
 }
 
 struct Place {
@@ -92,11 +92,11 @@ struct Place {
   std::int64_t offset;     // days into the cycle, [0, days)
 };
 
-Place PlaceOf(const Cycle& c, std::int64_t tag, std::int32_t monat, std::int64_t jahr) {
-  const int odd = OddYear(jahr);
+Place PlaceOf(const Cycle& c, std::int64_t day, std::int32_t month, std::int64_t year) {
+  const int odd = OddYear(year);
   const std::size_t perYear = static_cast<std::size_t>(c.monthsPerYear);
-  return {jahr - odd, (odd != 0 ? c.before[0][perYear] : 0) +
-                          c.before[static_cast<std::size_t>(odd)][static_cast<std::size_t>(monat - 1)] + tag - 1};
+  return {year - odd, (odd != 0 ? c.before[0][perYear] : 0) +
+                          c.before[static_cast<std::size_t>(odd)][static_cast<std::size_t>(month - 1)] + day - 1};
 }
 
 // The day at `offset` into the cycle `cycles` cycles after the one that begins
@@ -110,29 +110,29 @@ KridanDate DateAt(const Cycle& c, std::int64_t cycleYear, std::int64_t cycles, s
   const std::array<std::int64_t, 18>& before = c.before[static_cast<std::size_t>(odd)];
   std::size_t m = 1;  // month m + 1 begins after the offset
   while (m < perYear && before[m] <= offset) ++m;
-  const std::int64_t jahr = cycleYear + 2 * cycles + odd;
-  if (jahr > kInt32Max || jahr < kInt32Min) Raise(ErrorKind::IntegerOverflow);
+  const std::int64_t year = cycleYear + 2 * cycles + odd;
+  if (year > kInt32Max || year < kInt32Min) Raise(ErrorKind::IntegerOverflow);
   return KridanDate{static_cast<std::int32_t>(offset - before[m - 1] + 1), static_cast<std::int32_t>(m),
-                    static_cast<std::int32_t>(jahr), Currency{}};
+                    static_cast<std::int32_t>(year), Currency{}};
 }
 
 // The forward walk counts the day past the end of every month it leaves; from
 // a month of 2147483647 days that overflows. Whether the months from `from`
-// up to (without) monat of jahr let it pass.
-bool MonthsPass(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
+// up to (without) month of year let it pass.
+bool MonthsPass(const Cycle& c, Month from, std::int32_t month, std::int64_t year) {
   if (!c.longestMonth) return true;
-  const std::int64_t count = (jahr - from.jahr) * c.monthsPerYear + (monat - from.monat);  // [0, 2^37)
+  const std::int64_t count = (year - from.year) * c.monthsPerYear + (month - from.month);  // [0, 2^37)
   // Two years' months hold every month of both tables.
   if (count >= 2 * c.monthsPerYear) return false;
-  for (std::int64_t i = 0; i < count; ++i, from = NextMonth(c, from.monat, from.jahr)) {
-    if (LengthOf(c, from.monat, from.jahr) == kInt32Max) return false;
+  for (std::int64_t i = 0; i < count; ++i, from = NextMonth(c, from.month, from.year)) {
+    if (LengthOf(c, from.month, from.year) == kInt32Max) return false;
   }
   return true;
 }
 
 // IntegerOverflow where the months do not let the walk pass (MonthsPass).
-void CheckMonthsPassed(const Cycle& c, Month from, std::int32_t monat, std::int64_t jahr) {
-  if (!MonthsPass(c, from, monat, jahr)) Raise(ErrorKind::IntegerOverflow);
+void CheckMonthsPassed(const Cycle& c, Month from, std::int32_t month, std::int64_t year) {
+  if (!MonthsPass(c, from, month, year)) Raise(ErrorKind::IntegerOverflow);
 }
 
 // `dayChanges` days on from the reference day.
@@ -145,7 +145,7 @@ KridanDate DaysOn(const Cycle& c, std::int64_t dayChanges) {
   if (c.referenceLength == kInt32Max) Raise(ErrorKind::IntegerOverflow);
   const std::int64_t rest = dayChanges - (stay + 1);  // days on from day 1 of the next month
   const Month next = NextMonth(c, c.referenceMonth, c.referenceYear);
-  const Place start = PlaceOf(c, 1, next.monat, next.jahr);
+  const Place start = PlaceOf(c, 1, next.month, next.year);
   std::int64_t cycles = rest / c.days;
   std::int64_t offset = start.offset + rest % c.days;
   if (offset >= c.days) {
@@ -153,7 +153,7 @@ KridanDate DaysOn(const Cycle& c, std::int64_t dayChanges) {
     ++cycles;
   }
   const KridanDate date = DateAt(c, start.cycleYear, cycles, offset);
-  CheckMonthsPassed(c, next, date.monat, date.jahr);
+  CheckMonthsPassed(c, next, date.month, date.year);
   return date;
 }
 
@@ -165,7 +165,7 @@ KridanDate DaysBackAfterOne(const Cycle& c, std::int64_t dayChanges) {
   }
   const std::int64_t rest = dayChanges - (c.referenceDay - 1);  // days back from the previous month's last day
   const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);
-  const Place last = PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr);
+  const Place last = PlaceOf(c, LengthOf(c, previous.month, previous.year), previous.month, previous.year);
   std::int64_t cycles = rest / c.days;
   std::int64_t offset = last.offset - rest % c.days;
   if (offset < 0) {
@@ -187,18 +187,18 @@ KridanDate CycleAfterHalfHours(const Cycle& c, std::int64_t halfHours) {
     date = DaysBackAfterOne(c, afterFirst / c.perDay);
     hour = c.perDay - 1 - afterFirst % c.perDay;
   }
-  date.stunden = Currency::FromUnits(hour * kHalfHour);
+  date.hours = Currency::FromUnits(hour * kHalfHour);
   return date;
 }
 
-std::int32_t DayCountOf(const Cycle& c, std::int32_t monat, std::int32_t jahr) {
-  if (monat == c.referenceMonth && jahr == c.referenceYear) return c.referenceLength;
-  return LengthOf(c, monat, jahr);
+std::int32_t DayCountOf(const Cycle& c, std::int32_t month, std::int32_t year) {
+  if (month == c.referenceMonth && year == c.referenceYear) return c.referenceLength;
+  return LengthOf(c, month, year);
 }
 
 bool IsDateOf(const Cycle& c, const KridanDate& d) {
-  return d.monat >= 1 && d.monat <= c.monthsPerYear && d.tag >= 1 && d.tag <= DayCountOf(c, d.monat, d.jahr) &&
-         d.stunden.units >= 0 && d.stunden.units % kHalfHour == 0 && d.stunden.units / kHalfHour < c.perDay;
+  return d.month >= 1 && d.month <= c.monthsPerYear && d.day >= 1 && d.day <= DayCountOf(c, d.month, d.year) &&
+         d.hours.units >= 0 && d.hours.units % kHalfHour == 0 && d.hours.units / kHalfHour < c.perDay;
 }
 
 // Days from place a to place b (a not after b), in 64 bits; none outside
@@ -225,28 +225,28 @@ std::optional<std::int64_t> TryHalfHoursOfDate(const Cycle* cycle, const KridanD
   const Cycle& c = *cycle;
   // Kridan days from the reference day: as the walk goes, forward through the
   // reference month at its walked length, backward from the month before.
-  const std::int64_t month = std::int64_t{d.jahr} * c.monthsPerYear + d.monat;
+  const std::int64_t month = std::int64_t{d.year} * c.monthsPerYear + d.month;
   const std::int64_t referenceMonth = std::int64_t{c.referenceYear} * c.monthsPerYear + c.referenceMonth;
   std::int64_t days;
   if (month == referenceMonth) {
-    days = d.tag - c.referenceDay;
+    days = d.day - c.referenceDay;
   } else if (month > referenceMonth) {
     if (c.referenceLength == kInt32Max) return std::nullopt;
     const Month next = NextMonth(c, c.referenceMonth, c.referenceYear);
-    if (!MonthsPass(c, next, d.monat, d.jahr)) return std::nullopt;
+    if (!MonthsPass(c, next, d.month, d.year)) return std::nullopt;
     const std::optional<std::int64_t> between =
-        DaysBetween(c, PlaceOf(c, 1, next.monat, next.jahr), PlaceOf(c, d.tag, d.monat, d.jahr));
+        DaysBetween(c, PlaceOf(c, 1, next.month, next.year), PlaceOf(c, d.day, d.month, d.year));
     if (!between || __builtin_add_overflow(std::int64_t{c.referenceLength} - c.referenceDay + 1, *between, &days)) {
       return std::nullopt;
     }
   } else {
     const Month previous = PreviousMonth(c, c.referenceMonth, c.referenceYear);
     const std::optional<std::int64_t> between =
-        DaysBetween(c, PlaceOf(c, d.tag, d.monat, d.jahr),
-                    PlaceOf(c, LengthOf(c, previous.monat, previous.jahr), previous.monat, previous.jahr));
+        DaysBetween(c, PlaceOf(c, d.day, d.month, d.year),
+                    PlaceOf(c, LengthOf(c, previous.month, previous.year), previous.month, previous.year));
     if (!between || __builtin_sub_overflow(-std::int64_t{c.referenceDay}, *between, &days)) return std::nullopt;
   }
-  const std::int64_t hour = d.stunden.units / kHalfHour;  // [0, perDay)
+  const std::int64_t hour = d.hours.units / kHalfHour;  // [0, perDay)
   std::int64_t count = 0;
   if (days >= 0) {
     if (__builtin_mul_overflow(days, c.perDay, &count) || __builtin_add_overflow(count, hour, &count)) {

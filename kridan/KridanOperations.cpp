@@ -62,8 +62,8 @@ const KridanPreparedRules& KridanPagePreparedRules() {
   return prepared;
 }
 
-std::string KridanPageMonthName(std::int32_t monat) {
-  return monat >= 1 && monat <= 17 ? std::string(kKridanMonthNames[static_cast<std::size_t>(monat - 1)])
+std::string KridanPageMonthName(std::int32_t month) {
+  return month >= 1 && month <= 17 ? std::string(kKridanMonthNames[static_cast<std::size_t>(month - 1)])
                                    : std::string();
 }
 

@@ -54,9 +54,9 @@ const KridanCalendarRules& KridanPageRules();
 // The same, prepared once for the many conversions of a run.
 const KridanPreparedRules& KridanPagePreparedRules();
 
-// Line monat of the page's name table, kept exactly: 12 -> "Selif-Anin ";
+// Line month of the page's name table, kept exactly: 12 -> "Selif-Anin ";
 // "" outside 1..17.
-std::string KridanPageMonthName(std::int32_t monat);
+std::string KridanPageMonthName(std::int32_t month);
 
 // The page's "umrechnen": the text it writes for the Earth date `target`,
 // with the page's calendar (KridanPagePreparedRules) and reference date.

@@ -17,50 +17,50 @@ namespace orvik::reference {
 // the reference month's length, asked before the first step.
 inline KridanDate WalkForward(const KridanCalendarRules& r, std::int64_t steps, std::int32_t length,
                               const KridanMonthLength& ofMonth) {
-  std::int32_t tag = r.referenceDay;
-  std::int32_t monat = r.referenceMonth;
-  std::int32_t jahr = r.referenceYear;
-  Currency stunden{};
+  std::int32_t day = r.referenceDay;
+  std::int32_t month = r.referenceMonth;
+  std::int32_t year = r.referenceYear;
+  Currency hours{};
   for (std::int64_t i = 1; i <= steps; ++i) {
-    stunden = KridanHoursPlus(stunden, 1);
-    if (stunden == r.dayLength) {
-      stunden = Currency{};
-      tag = CheckedAdd(tag, 1);
-      if (tag > length) {
-        tag = 1;
-        monat = CheckedAdd(monat, 1);
-        if (monat > r.monthsPerYear) {
-          monat = 1;
-          jahr = CheckedAdd(jahr, 1);
+    hours = KridanHoursPlus(hours, 1);
+    if (hours == r.dayLength) {
+      hours = Currency{};
+      day = CheckedAdd(day, 1);
+      if (day > length) {
+        day = 1;
+        month = CheckedAdd(month, 1);
+        if (month > r.monthsPerYear) {
+          month = 1;
+          year = CheckedAdd(year, 1);
         }
-        if (r.varyingMonthLengths) length = ofMonth(monat, jahr);
+        if (r.varyingMonthLengths) length = ofMonth(month, year);
       }
     }
   }
-  return KridanDate{tag, monat, jahr, stunden};
+  return KridanDate{day, month, year, hours};
 }
 
 // `steps` half-hours backward from hour 0 of the reference day.
 inline KridanDate WalkBackward(const KridanCalendarRules& r, std::int64_t steps, const KridanMonthLength& ofMonth) {
-  std::int32_t tag = r.referenceDay;
-  std::int32_t monat = r.referenceMonth;
-  std::int32_t jahr = r.referenceYear;
-  Currency stunden{};
+  std::int32_t day = r.referenceDay;
+  std::int32_t month = r.referenceMonth;
+  std::int32_t year = r.referenceYear;
+  Currency hours{};
   for (std::int64_t i = 1; i <= steps; ++i) {
-    stunden = KridanHoursPlus(stunden, -1);
-    if (stunden.units >= 0) continue;
-    stunden = KridanHoursPlus(r.dayLength, -1);
-    tag = CheckedSub(tag, 1);
-    if (tag == 0) {
-      monat = CheckedSub(monat, 1);
-      if (monat == 0) {
-        monat = r.monthsPerYear;
-        jahr = CheckedSub(jahr, 1);
+    hours = KridanHoursPlus(hours, -1);
+    if (hours.units >= 0) continue;
+    hours = KridanHoursPlus(r.dayLength, -1);
+    day = CheckedSub(day, 1);
+    if (day == 0) {
+      month = CheckedSub(month, 1);
+      if (month == 0) {
+        month = r.monthsPerYear;
+        year = CheckedSub(year, 1);
       }
-      tag = ofMonth(monat, jahr);
+      day = ofMonth(month, year);
     }
   }
-  return KridanDate{tag, monat, jahr, stunden};
+  return KridanDate{day, month, year, hours};
 }
 
 // Same inputs, results, errors and month-length calls as EarthDateToKridan;
@@ -80,13 +80,13 @@ inline KridanDate EarthDateToKridanByHalfHours(const KridanInputs& in, const Kri
 // KridanCalendarRules::MonthLength, which the fast forms use.
 inline KridanDate KridanAfterHalfHoursByWalk(std::int64_t halfHours, const KridanCalendarRules& rules) {
   const KridanLengthTables& t = rules.lengths;
-  const auto line = [&](const std::array<std::int32_t, 17>& table, std::int32_t monat) {
+  const auto line = [&](const std::array<std::int32_t, 17>& table, std::int32_t month) {
     if (!rules.varyingMonthLengths) return t.fixed;
-    if (monat < 1 || monat > 17) Raise(ErrorKind::RangeError);
-    return table[static_cast<std::size_t>(monat - 1)];
+    if (month < 1 || month > 17) Raise(ErrorKind::RangeError);
+    return table[static_cast<std::size_t>(month - 1)];
   };
-  const KridanMonthLength ofMonth = [&](std::int32_t monat, std::int32_t jahr) {
-    return line(jahr % 2 != 0 ? t.oddYears : t.evenYears, monat);
+  const KridanMonthLength ofMonth = [&](std::int32_t month, std::int32_t year) {
+    return line(year % 2 != 0 ? t.oddYears : t.evenYears, month);
   };
   if (halfHours >= 0) return WalkForward(rules, halfHours, line(t.evenYears, rules.referenceMonth), ofMonth);
   return WalkBackward(rules, -halfHours, ofMonth);

@@ -26,7 +26,7 @@ constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 // began on the way.
 struct HourWalk {
   std::uint64_t dayChanges;  // [0, steps]
-  Currency stunden;
+  Currency hours;
   // Backward only: the walk fails at its second step, after the first day
   // change (the counter falls below the lowest Currency).
   bool failsAfterFirstDay = false;
@@ -62,14 +62,14 @@ HourWalk WalkHoursBackward(std::uint64_t steps, Currency dayLength) {
 }
 
 struct Counters {
-  std::int32_t tag, monat, jahr;
+  std::int32_t day, month, year;
 };
 
-// jahr + years, and value - by: the walk counts them one by one, so a result
+// year + years, and value - by: the walk counts them one by one, so a result
 // outside 32 bits is an overflow.
-std::int32_t YearsOn(std::int32_t jahr, std::uint64_t years) {
-  if (years > static_cast<std::uint64_t>(kInt32Max - std::int64_t{jahr})) Raise(ErrorKind::IntegerOverflow);
-  return static_cast<std::int32_t>(jahr + static_cast<std::int64_t>(years));
+std::int32_t YearsOn(std::int32_t year, std::uint64_t years) {
+  if (years > static_cast<std::uint64_t>(kInt32Max - std::int64_t{year})) Raise(ErrorKind::IntegerOverflow);
+  return static_cast<std::int32_t>(year + static_cast<std::int64_t>(years));
 }
 std::int32_t CountDown(std::int32_t value, std::uint64_t by) {
   if (by > static_cast<std::uint64_t>(std::int64_t{value} - kInt32Min)) Raise(ErrorKind::IntegerOverflow);
@@ -85,44 +85,44 @@ Counters DaysForward(Counters k, std::uint64_t dayChanges, std::int32_t length, 
     // New days that stay in this month; the one after them changes the month.
     // (A day counter below 1 first climbs to the length.)
     const std::uint64_t stay =
-        k.tag < length ? static_cast<std::uint64_t>(std::int64_t{length} - k.tag) : 0;  // [0, 2^32)
+        k.day < length ? static_cast<std::uint64_t>(std::int64_t{length} - k.day) : 0;  // [0, 2^32)
     if (dayChanges <= stay) {
-      k.tag = static_cast<std::int32_t>(k.tag + static_cast<std::int64_t>(dayChanges));
+      k.day = static_cast<std::int32_t>(k.day + static_cast<std::int64_t>(dayChanges));
       return k;
     }
     dayChanges -= stay + 1;
     // The walk counts the day past the month's end before it starts the next
     // month: from a day counter at the top of the 32-bit range that overflows.
-    if (std::max(k.tag, length) == kInt32Max) Raise(ErrorKind::IntegerOverflow);
-    k.tag = 1;
-    k.monat = CheckedAdd(k.monat, 1);
-    if (k.monat > monthsPerYear) {
-      k.monat = 1;
-      k.jahr = CheckedAdd(k.jahr, 1);
+    if (std::max(k.day, length) == kInt32Max) Raise(ErrorKind::IntegerOverflow);
+    k.day = 1;
+    k.month = CheckedAdd(k.month, 1);
+    if (k.month > monthsPerYear) {
+      k.month = 1;
+      k.year = CheckedAdd(k.year, 1);
     }
     if (varying) {
-      length = monthLength(k.monat, k.jahr);
+      length = monthLength(k.month, k.year);
       continue;
     }
     // One fixed length from here on, and nothing to ask: stride whole months
     // once the month counter runs its regular cycle (a month counter outside
     // it, from a reference month outside the year, walks there month by month).
-    const bool regular = monthsPerYear >= 1 ? k.monat >= 1 && k.monat <= monthsPerYear : k.monat == 1;
+    const bool regular = monthsPerYear >= 1 ? k.month >= 1 && k.month <= monthsPerYear : k.month == 1;
     if (!regular) continue;
     // [1, ...]: below 1 every new day is a new month
     const auto perMonth = static_cast<std::uint64_t>(std::max(length, 1));
     const std::uint64_t months = dayChanges / perMonth;  // [0, dayChanges]
     if (months > 0 && length == kInt32Max) Raise(ErrorKind::IntegerOverflow);
-    k.tag = 1 + static_cast<std::int32_t>(dayChanges % perMonth);
+    k.day = 1 + static_cast<std::int32_t>(dayChanges % perMonth);
     if (monthsPerYear < 1) {
       // Every month entered is month 1 of a new year.
-      k.jahr = YearsOn(k.jahr, months);
+      k.year = YearsOn(k.year, months);
       return k;
     }
     const auto perYear = static_cast<std::uint64_t>(monthsPerYear);
-    const std::uint64_t monthIndex = static_cast<std::uint64_t>(k.monat - 1) + months % perYear;  // [0, 34)
-    k.monat = static_cast<std::int32_t>(monthIndex % perYear + 1);
-    k.jahr = YearsOn(k.jahr, months / perYear + monthIndex / perYear);
+    const std::uint64_t monthIndex = static_cast<std::uint64_t>(k.month - 1) + months % perYear;  // [0, 34)
+    k.month = static_cast<std::int32_t>(monthIndex % perYear + 1);
+    k.year = YearsOn(k.year, months / perYear + monthIndex / perYear);
     return k;
   }
   return k;
@@ -133,22 +133,22 @@ Counters DaysForward(Counters k, std::uint64_t dayChanges, std::int32_t length, 
 Counters DaysBackward(Counters k, std::uint64_t dayChanges, std::int32_t monthsPerYear,
                       const KridanMonthLength& monthLength) {
   while (dayChanges > 0) {
-    if (k.tag <= 0) {
+    if (k.day <= 0) {
       // A day counter at 0 or below never meets 0 again: no more months.
-      k.tag = CountDown(k.tag, dayChanges);
+      k.day = CountDown(k.day, dayChanges);
       return k;
     }
-    if (dayChanges < static_cast<std::uint64_t>(k.tag)) {
-      k.tag -= static_cast<std::int32_t>(dayChanges);
+    if (dayChanges < static_cast<std::uint64_t>(k.day)) {
+      k.day -= static_cast<std::int32_t>(dayChanges);
       return k;
     }
-    dayChanges -= static_cast<std::uint64_t>(k.tag);  // the day counter reaches 0: the month before
-    k.monat = CheckedSub(k.monat, 1);
-    if (k.monat == 0) {
-      k.monat = monthsPerYear;
-      k.jahr = CheckedSub(k.jahr, 1);
+    dayChanges -= static_cast<std::uint64_t>(k.day);  // the day counter reaches 0: the month before
+    k.month = CheckedSub(k.month, 1);
+    if (k.month == 0) {
+      k.month = monthsPerYear;
+      k.year = CheckedSub(k.year, 1);
     }
-    k.tag = monthLength(k.monat, k.jahr);
+    k.day = monthLength(k.month, k.year);
   }
   return k;
 }
@@ -160,7 +160,7 @@ KridanDate StepForward(const KridanCalendarRules& r, std::uint64_t steps, std::i
   const HourWalk hours = WalkHoursForward(steps, r.dayLength);
   const Counters k = DaysForward({r.referenceDay, r.referenceMonth, r.referenceYear}, hours.dayChanges, length,
                                  r.monthsPerYear, r.varyingMonthLengths, monthLength);
-  return KridanDate{k.tag, k.monat, k.jahr, hours.stunden};
+  return KridanDate{k.day, k.month, k.year, hours.hours};
 }
 
 KridanDate StepBackward(const KridanCalendarRules& r, std::uint64_t steps, const KridanMonthLength& monthLength) {
@@ -171,7 +171,7 @@ KridanDate StepBackward(const KridanCalendarRules& r, std::uint64_t steps, const
     Raise(ErrorKind::InvalidOperation);
   }
   const Counters k = DaysBackward(start, hours.dayChanges, r.monthsPerYear, monthLength);
-  return KridanDate{k.tag, k.monat, k.jahr, hours.stunden};
+  return KridanDate{k.day, k.month, k.year, hours.hours};
 }
 
 // Raises where TruncToInteger(x) does: x not finite, or cut toward zero
@@ -183,10 +183,10 @@ void CheckCut(TDateTime x) {
 
 }  // namespace
 
-std::int32_t KridanCalendarRules::MonthLength(std::int32_t monat, std::int32_t jahr) const {
+std::int32_t KridanCalendarRules::MonthLength(std::int32_t month, std::int32_t year) const {
   if (!varyingMonthLengths) return lengths.fixed;
-  if (monat < 1 || monat > 17) Raise(ErrorKind::RangeError);
-  return (jahr % 2 != 0 ? lengths.oddYears : lengths.evenYears)[static_cast<std::size_t>(monat - 1)];
+  if (month < 1 || month > 17) Raise(ErrorKind::RangeError);
+  return (year % 2 != 0 ? lengths.oddYears : lengths.evenYears)[static_cast<std::size_t>(month - 1)];
 }
 
 namespace kridan_internal {
@@ -194,12 +194,12 @@ namespace kridan_internal {
 KridanMonthLengths LengthsOf(const KridanCalendarRules& rules) {
   return KridanMonthLengths{
       [&rules] { return rules.ReferenceMonthLength(); },
-      [&rules](std::int32_t monat, std::int32_t jahr) { return rules.MonthLength(monat, jahr); }};
+      [&rules](std::int32_t month, std::int32_t year) { return rules.MonthLength(month, year); }};
 }
 
 KridanDate StepWithRules(std::int64_t halfHours, const KridanCalendarRules& rules) {
-  const KridanMonthLength ofMonth = [&rules](std::int32_t monat, std::int32_t jahr) {
-    return rules.MonthLength(monat, jahr);
+  const KridanMonthLength ofMonth = [&rules](std::int32_t month, std::int32_t year) {
+    return rules.MonthLength(month, year);
   };
   if (halfHours >= 0) {
     return StepForward(rules, static_cast<std::uint64_t>(halfHours), rules.ReferenceMonthLength(), ofMonth);
@@ -235,18 +235,18 @@ KridanDate EarthDateToKridan(const KridanInputs& in, const KridanMonthLengths& l
 }
 
 std::string KridanDateText(const KridanDate& date, const KridanMonthName& monthName, const RegionalSettings& rs) {
-  std::string text = IntegerText(date.tag);
+  std::string text = IntegerText(date.day);
   text += ". ";
-  text += monthName(date.monat);
+  text += monthName(date.month);
   text += " ";
-  text += IntegerText(date.jahr);
+  text += IntegerText(date.year);
   text += "   ";
   // The whole hours, units / 10000 cut toward zero. (The FPU's quotient of
   // any 64-bit count lies within 2^-15 of the exact one, whose fraction keeps
   // 10^-4 from the next whole number: integer division gives the same.)
-  const std::int64_t wholeHours = date.stunden.units / Currency::kScale;
-  if (date.stunden.units - Currency::kScale * wholeHours == 0) {
-    text += FixedPointText(date.stunden, rs);
+  const std::int64_t wholeHours = date.hours.units / Currency::kScale;
+  if (date.hours.units - Currency::kScale * wholeHours == 0) {
+    text += FixedPointText(date.hours, rs);
     text += " Uhr";
   } else {
     text += IntegerText(wholeHours);

@@ -53,12 +53,12 @@ constexpr Place kCopyPlace{383, 411 + kChoiceRow, 123, 25};
 PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName(QStringLiteral("tab_reiseplaner"));
   // The J'ebeem and Kridan rows start at the same moment as the Earth row.
-  const Departure initial = InitialRows(settings_);
+  const MomentRows initial = InitialRows(settings_);
   shownCalendar_ = initial.calendar;
 
   AddGivenMomentRow();
   rowsCaption_ = AddLabel(this, "Label_rp_1", {16, 10 + kChoiceRow, 40, 13}, QStringLiteral("Abreise"));
-  AddEarthRow(initial.erde);
+  AddEarthRow(initial.earth);
   AddJebeemRow(initial.jebeem);
   AddKridanRow(initial.kridan);
   AddJourneyRows();
@@ -78,7 +78,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent) : QW
     field->installEventFilter(this);
   }
 
-  earth_->setChecked(initial.calendar == Departure::Calendar::Erde);
+  earth_->setChecked(initial.calendar == Calendar::Earth);
   for (QRadioButton* choice : {earth_, jebeem_, kridan_}) {
     connect(choice, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) ShowCalendarRow();
@@ -129,7 +129,7 @@ void PlannerPage::AddEarthRow(Moment start) {
   clock->setBuddy(earthTime_);
 }
 
-void PlannerPage::AddJebeemRow(const JebeemDepartureFields& date) {
+void PlannerPage::AddJebeemRow(const JebeemDateFields& date) {
   jebeem_ = new QRadioButton(QStringLiteral("J'ebeem"), this);
   PlaceControl(jebeem_, "rdb_rp_jebeem", {16, 57 + kChoiceRow, 75, 17});
   jebeemDay_ = AddDropDownList(this, "cmb_rp_jb_tag", {100, 55 + kChoiceRow, 37, 21}, Texts(JebeemDayItems()));
@@ -143,7 +143,7 @@ void PlannerPage::AddJebeemRow(const JebeemDepartureFields& date) {
   jebeemYear_ = AddEdit(this, "inp_rp_jb_jahr", {333, 55 + kChoiceRow, 47, 21}, Text(date.year));
 }
 
-void PlannerPage::AddKridanRow(const KridanDepartureFields& date) {
+void PlannerPage::AddKridanRow(const KridanDateFields& date) {
   kridan_ = new QRadioButton(QStringLiteral("Kridan"), this);
   PlaceControl(kridan_, "rdb_rp_kridan", {16, 84 + kChoiceRow, 75, 17});
   kridanDay_ = AddEdit(this, "inp_rp_kr_tag", {100, 82 + kChoiceRow, 37, 21}, Text(date.day));
@@ -226,46 +226,46 @@ GivenMoment PlannerPage::Given() const {
   return arrivalGiven_->isChecked() ? GivenMoment::Arrival : GivenMoment::Departure;
 }
 
-Departure::Calendar PlannerPage::ChosenCalendar() const {
-  return jebeem_->isChecked()   ? Departure::Calendar::Jebeem
-         : kridan_->isChecked() ? Departure::Calendar::Kridan
-                                : Departure::Calendar::Erde;
+Calendar PlannerPage::ChosenCalendar() const {
+  return jebeem_->isChecked()   ? Calendar::Jebeem
+         : kridan_->isChecked() ? Calendar::Kridan
+                                : Calendar::Earth;
 }
 
 void PlannerPage::ShowCalendarRow() {
-  const Departure::Calendar chosen = ChosenCalendar();
+  const Calendar chosen = ChosenCalendar();
   if (chosen != shownCalendar_) {
-    Departure before = CurrentDeparture();
+    MomentRows before = CurrentDeparture();
     before.calendar = shownCalendar_;
     ShowRows(WithCalendar(before, chosen, settings_));
     shownCalendar_ = chosen;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{earthDate_, earthTime_}) {
-    w->setEnabled(chosen == Departure::Calendar::Erde);
+    w->setEnabled(chosen == Calendar::Earth);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{jebeemDay_, jebeemFirstName_, jebeemSecondName_, jebeemYear_}) {
-    w->setEnabled(chosen == Departure::Calendar::Jebeem);
+    w->setEnabled(chosen == Calendar::Jebeem);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{kridanDay_, kridanMonth_, kridanYear_, kridanHour_}) {
-    w->setEnabled(chosen == Departure::Calendar::Kridan);
+    w->setEnabled(chosen == Calendar::Kridan);
   }
 }
 
-void PlannerPage::ShowRows(const Departure& rows) {
+void PlannerPage::ShowRows(const MomentRows& rows) {
   switch (rows.calendar) {
-    case Departure::Calendar::Erde: {
-      const std::int64_t minute = MinuteOfDay(rows.erde);
-      earthDate_->setDate(QDateOfDay(DayOfMoment(rows.erde)));
+    case Calendar::Earth: {
+      const std::int64_t minute = MinuteOfDay(rows.earth);
+      earthDate_->setDate(QDateOfDay(DayOfMoment(rows.earth)));
       earthTime_->setTime(QTime(static_cast<int>(minute / 60), static_cast<int>(minute % 60)));
       break;
     }
-    case Departure::Calendar::Jebeem:
+    case Calendar::Jebeem:
       Choose(jebeemDay_, rows.jebeem.day);
       Choose(jebeemFirstName_, rows.jebeem.firstName);
       Choose(jebeemSecondName_, rows.jebeem.secondName);
       jebeemYear_->setText(Text(rows.jebeem.year));
       break;
-    case Departure::Calendar::Kridan:
+    case Calendar::Kridan:
       kridanDay_->setText(Text(rows.kridan.day));
       Choose(kridanMonth_, rows.kridan.month);
       kridanYear_->setText(Text(rows.kridan.year));
@@ -290,8 +290,8 @@ void PlannerPage::ShowGivenMoment() {
   SetShownToolTip(compute_, Text(texts.toolTip));
 }
 
-Departure PlannerPage::CurrentDeparture() const {
-  Departure d;
+MomentRows PlannerPage::CurrentDeparture() const {
+  MomentRows d;
   d.calendar = ChosenCalendar();
   // What the fields show, typed or not, never a value they no longer show.
   ReadEarthRow(d, FieldText(earthDate_), FieldText(earthTime_), DateFieldFormat(settings_));
@@ -320,18 +320,18 @@ void PlannerPage::SetResult(std::string text) {
 
 QWidget* PlannerPage::FieldOf(PlannerField field) const {
   switch (field) {
-    case PlannerField::ErdeDatum: return earthDate_;
-    case PlannerField::ErdeZeit: return earthTime_;
-    case PlannerField::JebeemTag: return jebeemDay_;
-    case PlannerField::JebeemName1: return jebeemFirstName_;
-    case PlannerField::JebeemName2: return jebeemSecondName_;
-    case PlannerField::JebeemJahr: return jebeemYear_;
-    case PlannerField::KridanTag: return kridanDay_;
-    case PlannerField::KridanMonat: return kridanMonth_;
-    case PlannerField::KridanJahr: return kridanYear_;
-    case PlannerField::KridanStunde: return kridanHour_;
-    case PlannerField::Faktor: return factor_;
-    case PlannerField::Strecke: return distance_;
+    case PlannerField::EarthDate: return earthDate_;
+    case PlannerField::EarthTime: return earthTime_;
+    case PlannerField::JebeemDay: return jebeemDay_;
+    case PlannerField::JebeemFirstName: return jebeemFirstName_;
+    case PlannerField::JebeemSecondName: return jebeemSecondName_;
+    case PlannerField::JebeemYear: return jebeemYear_;
+    case PlannerField::KridanDay: return kridanDay_;
+    case PlannerField::KridanMonth: return kridanMonth_;
+    case PlannerField::KridanYear: return kridanYear_;
+    case PlannerField::KridanHour: return kridanHour_;
+    case PlannerField::Factor: return factor_;
+    case PlannerField::Distance: return distance_;
   }
   return nullptr;
 }
@@ -355,7 +355,7 @@ void PlannerPage::ComputeJourney() {
     for (int column = 0; column < 2; ++column) {
       const CalendarTexts& t = *columns[column];
       int row = 0;
-      for (const std::string* text : {&t.erde, &t.jebeem, &t.kridan}) {
+      for (const std::string* text : {&t.earth, &t.jebeem, &t.kridan}) {
         result_->setItem(row++, column, new QTableWidgetItem(Text(*text)));
       }
     }
@@ -368,7 +368,7 @@ void PlannerPage::ComputeJourney() {
 QString PlannerPage::ResultText() const { return Text(resultText_); }
 
 void PlannerPage::RequestCalendarSheet() {
-  const Departure departure = CurrentDeparture();
+  const MomentRows departure = CurrentDeparture();
   emit CalendarSheetRequested(departure.calendar, MomentOfRows(departure, settings_));
 }
 

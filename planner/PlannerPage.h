@@ -44,7 +44,7 @@ class PlannerPage : public QWidget {
  signals:
   // "Kalenderblatt…": the chosen calendar and the moment its rows read; none
   // when they do not read.
-  void CalendarSheetRequested(orvik::Departure::Calendar calendar, std::optional<orvik::Moment> moment);
+  void CalendarSheetRequested(orvik::Calendar calendar, std::optional<orvik::Moment> moment);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,20 +61,20 @@ class PlannerPage : public QWidget {
   // for screen readers.
   void AddGivenMomentRow();  // "Der Zeitpunkt ist die" Abreise / Ankunft
   void AddEarthRow(Moment start);
-  void AddJebeemRow(const JebeemDepartureFields& date);
-  void AddKridanRow(const KridanDepartureFields& date);
+  void AddJebeemRow(const JebeemDateFields& date);
+  void AddKridanRow(const KridanDateFields& date);
   void AddJourneyRows();  // factor, distance, "berechne Ankunft"
   void AddResult();       // travel time, table; the copy button
   // Emits CalendarSheetRequested for the rows' moment as it stands.
   void RequestCalendarSheet();
 
   GivenMoment Given() const;
-  Departure::Calendar ChosenCalendar() const;
-  Departure CurrentDeparture() const;
+  Calendar ChosenCalendar() const;
+  MomentRows CurrentDeparture() const;
   // The chosen calendar's row enabled, the others not; the row of the
   // calendar chosen before passes its moment on to it.
   void ShowCalendarRow();
-  void ShowRows(const Departure& rows);
+  void ShowRows(const MomentRows& rows);
   // Captions, accessible names and the button follow "Abreise" or "Ankunft".
   void ShowGivenMoment();
   void ClearResult();
@@ -84,7 +84,7 @@ class PlannerPage : public QWidget {
 
   RegionalSettings settings_;
   std::string resultText_;
-  Departure::Calendar shownCalendar_ = Departure::Calendar::Erde;
+  Calendar shownCalendar_ = Calendar::Earth;
 
   QRadioButton* departureGiven_;
   QRadioButton* arrivalGiven_;

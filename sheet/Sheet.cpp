@@ -9,7 +9,7 @@
 #include "jebeem/JebeemCalendar.h"
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "planner/PlannerJson.h"
+#include "planner/MomentJson.h"
 #include "text/Arithmetic.h"
 #include "text/Dates.h"
 #include "text/Display.h"
@@ -26,9 +26,11 @@ constexpr std::int64_t kMinutesPerHalfHour = 30;
 void CheckFields(const SheetId& s) {
   bool valid = false;
   switch (s.calendar) {
-    case SheetCalendar::Erde: valid = s.month >= 1 && s.month <= 12 && s.secondName == 0; break;
-    case SheetCalendar::Jebeem: valid = s.month >= 0 && s.month <= 9 && s.secondName >= 0 && s.secondName <= 9; break;
-    case SheetCalendar::Kridan: valid = s.month >= 1 && s.month <= 17 && s.secondName == 0; break;
+    case Calendar::Earth: valid = s.month >= 1 && s.month <= 12 && s.firstName == 0 && s.secondName == 0; break;
+    case Calendar::Jebeem:
+      valid = s.month == 0 && s.firstName >= 0 && s.firstName <= 9 && s.secondName >= 0 && s.secondName <= 9;
+      break;
+    case Calendar::Kridan: valid = s.month >= 1 && s.month <= 17 && s.firstName == 0 && s.secondName == 0; break;
   }
   if (!valid) Raise(ErrorKind::RangeError);
 }
@@ -40,30 +42,24 @@ std::int64_t KridanDayMinutes() {
   return Kridan().Rules().dayLength.units / (Currency::kScale / 2) * kMinutesPerHalfHour;
 }
 
-// The minute at which hour 0 of day 1 of a Kridan month begins (as
-// KridanDepartureMoment counts it); none where the count leaves 64 bits.
-std::optional<std::int64_t> KridanMonthStart(const SheetId& s) {
-  const std::optional<std::int64_t> halfHours = Kridan().TryHalfHoursOf(KridanDate{1, s.month, s.year, Currency{}});
-  std::int64_t minute = 0;
-  if (!halfHours || __builtin_mul_overflow(*halfHours, kMinutesPerHalfHour, &minute) ||
-      __builtin_add_overflow(minute, std::int64_t{DayFromCivil(kKridanReferenceDay)} * kMinutesPerDay, &minute)) {
-    return std::nullopt;
-  }
-  return minute;
+// The moment at which hour 0 of day 1 of a Kridan month begins; none where
+// its count leaves 64 bits.
+std::optional<Moment> KridanMonthStart(const SheetId& s) {
+  return MomentOfKridanDate(KridanDate{1, s.month, s.year, Currency{}});
 }
 
-// The first Earth day of a J'ebeem period, in 64 bits (no year overflows it).
-std::int64_t JebeemPeriodStart(const SheetId& s) {
-  return std::int64_t{kJebeemEpochDay} + (std::int64_t{s.year} - kJebeemEpochYear) * kJebeemDaysPerYear +
-         std::int64_t{s.month} * kJebeemDaysPerFirstName + std::int64_t{s.secondName} * kJebeemDaysPerPeriod;
+// The first Earth day of a J'ebeem period; none where it leaves 32 bits, far
+// outside the range.
+std::optional<std::int32_t> JebeemPeriodStart(const SheetId& s) {
+  return TryJebeemToEarthDay(JebeemDate{1, s.firstName, s.secondName, s.year}, kJebeemEpochDay);
 }
 
 // The position of a sheet among the sheets of its calendar.
 std::int64_t Ordinal(const SheetId& s) {
   switch (s.calendar) {
-    case SheetCalendar::Jebeem: return std::int64_t{s.year} * 100 + s.month * 10 + s.secondName;
-    case SheetCalendar::Kridan: return std::int64_t{s.year} * 17 + (s.month - 1);
-    case SheetCalendar::Erde: break;
+    case Calendar::Jebeem: return std::int64_t{s.year} * 100 + s.firstName * 10 + s.secondName;
+    case Calendar::Kridan: return std::int64_t{s.year} * 17 + (s.month - 1);
+    case Calendar::Earth: break;
   }
   return std::int64_t{s.year} * 12 + (s.month - 1);
 }
@@ -86,9 +82,9 @@ SheetId Step(const SheetId& sheet, std::int32_t steps) {
   };
   bool carry = false;
   switch (s.calendar) {
-    case SheetCalendar::Erde: carry = advance(s.month, 1, 12); break;
-    case SheetCalendar::Jebeem: carry = advance(s.secondName, 0, 9) && advance(s.month, 0, 9); break;
-    case SheetCalendar::Kridan: carry = advance(s.month, 1, Kridan().Rules().monthsPerYear); break;
+    case Calendar::Earth: carry = advance(s.month, 1, 12); break;
+    case Calendar::Jebeem: carry = advance(s.secondName, 0, 9) && advance(s.firstName, 0, 9); break;
+    case Calendar::Kridan: carry = advance(s.month, 1, Kridan().Rules().monthsPerYear); break;
   }
   if (carry) s.year = CheckedAdd(s.year, steps);
   return s;
@@ -97,34 +93,34 @@ SheetId Step(const SheetId& sheet, std::int32_t steps) {
 // The first row's moment of a sheet in range.
 Moment FirstMoment(const SheetId& s) {
   switch (s.calendar) {
-    case SheetCalendar::Jebeem: return MomentOf(static_cast<std::int32_t>(JebeemPeriodStart(s)), 0, 0);
-    case SheetCalendar::Kridan: return Moment{*KridanMonthStart(s)};
-    case SheetCalendar::Erde: break;
+    case Calendar::Jebeem: return MomentOf(*JebeemPeriodStart(s), 0, 0);
+    case Calendar::Kridan: return *KridanMonthStart(s);
+    case Calendar::Earth: break;
   }
   return MomentOf(DayFromCivil(s.year, s.month, 1), 0, 0);
 }
 
 // The sheet holding a moment in range.
-SheetId Holding(SheetCalendar calendar, Moment m) {
+SheetId Holding(Calendar calendar, Moment m) {
   const auto day = static_cast<std::int32_t>(DayOfMoment(m));
   switch (calendar) {
-    case SheetCalendar::Jebeem: {
+    case Calendar::Jebeem: {
       const JebeemDate jb = JebeemDateOfOffset(day - kJebeemEpochDay);
-      return JebeemSheet(jb.monat1, jb.monat2, jb.jahr);
+      return JebeemSheet(jb.firstName, jb.secondName, jb.year);
     }
-    case SheetCalendar::Kridan: {
+    case Calendar::Kridan: {
       const KridanDate kr = KridanDateOfMoment(m);
-      return KridanSheet(kr.monat, kr.jahr);
+      return KridanSheet(kr.month, kr.year);
     }
-    case SheetCalendar::Erde: break;
+    case Calendar::Earth: break;
   }
   const CivilDate date = CivilFromDay(day);
-  return ErdeSheet(date.month, date.year);
+  return EarthSheet(date.month, date.year);
 }
 
 }  // namespace
 
-std::int32_t ErdeMonthOfText(std::string_view text) {
+std::int32_t EarthMonthOfText(std::string_view text) {
   std::int32_t number = 0;
   if (TryReadIntegerField(text, number) && number >= 1 && number <= 12) return number;
   // The one letter beyond ASCII in the names: "Ä" of "MÄRZ".
@@ -150,13 +146,13 @@ std::string_view GermanWeekday(std::int64_t day) {
 std::string SheetTitle(const SheetId& s) {
   CheckFields(s);
   switch (s.calendar) {
-    case SheetCalendar::Jebeem:
-      return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.month)], JebeemNamePosition::First) + "'" +
+    case Calendar::Jebeem:
+      return JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.firstName)], JebeemNamePosition::First) + "'" +
              JebeemNameItem(kJebeemNames[static_cast<std::size_t>(s.secondName)], JebeemNamePosition::Second) + " " +
              IntegerText(s.year);
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       return TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " + IntegerText(s.year);
-    case SheetCalendar::Erde: break;
+    case Calendar::Earth: break;
   }
   return std::string(kGermanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " + IntegerText(s.year);
 }
@@ -164,9 +160,9 @@ std::string SheetTitle(const SheetId& s) {
 std::int32_t SheetLength(const SheetId& s) {
   CheckFields(s);
   switch (s.calendar) {
-    case SheetCalendar::Jebeem: return kJebeemDaysPerPeriod;
-    case SheetCalendar::Kridan: return Kridan().Rules().MonthLength(s.month, s.year);
-    case SheetCalendar::Erde: break;
+    case Calendar::Jebeem: return kJebeemDaysPerPeriod;
+    case Calendar::Kridan: return Kridan().Rules().MonthLength(s.month, s.year);
+    case Calendar::Earth: break;
   }
   // A year outside 1..9999 is out of range; its month has the Gregorian
   // length all the same.
@@ -177,18 +173,18 @@ std::int32_t SheetLength(const SheetId& s) {
 bool SheetInRange(const SheetId& s) {
   CheckFields(s);
   switch (s.calendar) {
-    case SheetCalendar::Jebeem: {
-      const std::int64_t first = JebeemPeriodStart(s);
-      return first >= kFirstDay && first + kJebeemDaysPerPeriod - 1 <= kLastDay;
+    case Calendar::Jebeem: {
+      const std::optional<std::int32_t> first = JebeemPeriodStart(s);
+      return first && *first >= kFirstDay && *first <= kLastDay - (kJebeemDaysPerPeriod - 1);
     }
-    case SheetCalendar::Kridan: {
-      const std::optional<std::int64_t> first = KridanMonthStart(s);
-      if (!first || *first < kFirstMoment.minutes) return false;
+    case Calendar::Kridan: {
+      const std::optional<Moment> first = KridanMonthStart(s);
+      if (!first || *first < kFirstMoment) return false;
       // The last day ends 18,5 hours after its hour 0; its last minute must lie in range.
       const std::int64_t days = SheetLength(s);
-      return *first <= kLastMoment.minutes - (days * KridanDayMinutes() - 1);
+      return first->minutes <= kLastMoment.minutes - (days * KridanDayMinutes() - 1);
     }
-    case SheetCalendar::Erde: break;
+    case Calendar::Earth: break;
   }
   return s.year >= 1 && s.year <= 9999;
 }
@@ -206,7 +202,7 @@ std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& r
   CheckSheetRange(sheet, rs);
   const std::int32_t length = SheetLength(sheet);
   // Earth days follow each other by a day, Kridan days by 18,5 hours.
-  const std::int64_t step = sheet.calendar == SheetCalendar::Kridan ? KridanDayMinutes() : kMinutesPerDay;
+  const std::int64_t step = sheet.calendar == Calendar::Kridan ? KridanDayMinutes() : kMinutesPerDay;
   const Moment first = FirstMoment(sheet);
   std::vector<Moment> moments;
   moments.reserve(static_cast<std::size_t>(length));
@@ -221,9 +217,9 @@ Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
   for (const Moment m : moments) {
     MomentCalendars c = CalendarsOfMoment(m, rs);
     const std::int64_t day = DayOfMoment(m);
-    sheet.rows.push_back({.erde = id.calendar == SheetCalendar::Kridan ? std::move(c.texts.erde)
-                                                                       : DateText(static_cast<TDateTime>(day), rs),
-                          .wochentag = std::string(GermanWeekday(day)),
+    sheet.rows.push_back({.earth = id.calendar == Calendar::Kridan ? std::move(c.texts.earth)
+                                                                   : DateText(static_cast<TDateTime>(day), rs),
+                          .weekday = std::string(GermanWeekday(day)),
                           .jebeem = std::move(c.texts.jebeem),
                           .kridan = std::move(c.texts.kridan),
                           .values = std::move(c.values)});
@@ -234,7 +230,7 @@ Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
 std::string SheetText(const Sheet& sheet) {
   std::string text = sheet.title + '\n';
   for (const SheetRow& row : sheet.rows) {
-    text += row.erde + '\t' + row.wochentag + '\t' + row.jebeem + '\t' + row.kridan + '\n';
+    text += row.earth + '\t' + row.weekday + '\t' + row.jebeem + '\t' + row.kridan + '\n';
   }
   return text;
 }
@@ -243,22 +239,22 @@ void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::strin
   line.clear();
   JsonWriter json(line);
   json.Text("blatt", title);
-  WriteCalendarMembers(json, row.erde, row.jebeem, row.kridan, row.values);
-  json.Text("wochentag", row.wochentag).Text("zeitpunkt", IsoMomentText(row.moment())).End();
+  WriteCalendarMembers(json, row.earth, row.jebeem, row.kridan, row.values);
+  json.Text("wochentag", row.weekday).Text("zeitpunkt", IsoMomentText(row.moment())).End();
 }
 
-SheetId ReadSheetId(SheetCalendar calendar, std::string_view month, std::optional<std::string_view> secondName,
+SheetId ReadSheetId(Calendar calendar, std::string_view month, std::optional<std::string_view> secondName,
                     std::string_view year) {
   switch (calendar) {
-    case SheetCalendar::Erde: {
-      const std::int32_t m = ErdeMonthOfText(month);
-      return ErdeSheet(m, ReadIntegerField(year));
+    case Calendar::Earth: {
+      const std::int32_t m = EarthMonthOfText(month);
+      return EarthSheet(m, ReadIntegerField(year));
     }
-    case SheetCalendar::Kridan: {
+    case Calendar::Kridan: {
       const std::int32_t m = KridanMonthOfText(month);
       return KridanSheet(m, ReadIntegerField(year));
     }
-    case SheetCalendar::Jebeem: break;
+    case Calendar::Jebeem: break;
   }
   const std::array<std::string_view, 2> names =
       secondName ? std::array<std::string_view, 2>{month, *secondName} : JebeemNamePairTexts(month);
@@ -288,14 +284,14 @@ std::int32_t ReadSheetCount(std::string_view text) {
 SheetId PreviousSheet(const SheetId& sheet) { return Step(sheet, -1); }
 SheetId NextSheet(const SheetId& sheet) { return Step(sheet, 1); }
 
-SheetId FirstSheetInRange(SheetCalendar calendar) {
-  if (calendar == SheetCalendar::Erde) return ErdeSheet(1, 1);
+SheetId FirstSheetInRange(Calendar calendar) {
+  if (calendar == Calendar::Earth) return EarthSheet(1, 1);
   const SheetId s = Holding(calendar, kFirstMoment);
   return SheetInRange(s) ? s : NextSheet(s);
 }
 
-SheetId LastSheetInRange(SheetCalendar calendar) {
-  if (calendar == SheetCalendar::Erde) return ErdeSheet(12, 9999);
+SheetId LastSheetInRange(Calendar calendar) {
+  if (calendar == Calendar::Earth) return EarthSheet(12, 9999);
   const SheetId s = Holding(calendar, kLastMoment);
   return SheetInRange(s) ? s : PreviousSheet(s);
 }
@@ -310,12 +306,12 @@ bool HasSheetAfter(const SheetId& sheet) {
   return Ordinal(sheet) < Ordinal(LastSheetInRange(sheet.calendar));
 }
 
-SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& rs) {
+SheetId SheetHolding(Calendar calendar, Moment m, const RegionalSettings& rs) {
   CheckMomentRange(m, rs);
   return Holding(calendar, m);
 }
 
-SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs) {
+SheetId SwitchedSheet(const SheetId& sheet, Calendar calendar, const RegionalSettings& rs) {
   CheckSheetRange(sheet, rs);
   if (sheet.calendar == calendar) return sheet;
   return Holding(calendar, MomentOf(static_cast<std::int32_t>(DayOfMoment(FirstMoment(sheet))), 0, 0));
@@ -332,7 +328,7 @@ std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const Region
   for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
     const Moment m = sheet.rows[i].moment();
     // A Kridan day lasts from its row's moment to the next row's.
-    const bool holds = sheet.id.calendar == SheetCalendar::Kridan ? m <= now : DayOfMoment(m) == DayOfMoment(now);
+    const bool holds = sheet.id.calendar == Calendar::Kridan ? m <= now : DayOfMoment(m) == DayOfMoment(now);
     if (holds) today = i;
   }
   return today;
@@ -343,11 +339,11 @@ namespace {
 // The sheet a row's lists choose in `year`.
 SheetId SheetOfRowIn(const SheetRowChoice& row, std::int32_t year) {
   switch (row.calendar) {
-    case SheetCalendar::Jebeem: return JebeemSheet(row.monthIndex, row.secondNameIndex, year);
-    case SheetCalendar::Kridan: return KridanSheet(row.monthIndex + 1, year);
-    case SheetCalendar::Erde: break;
+    case Calendar::Jebeem: return JebeemSheet(row.firstNameIndex, row.secondNameIndex, year);
+    case Calendar::Kridan: return KridanSheet(row.monthIndex + 1, year);
+    case Calendar::Earth: break;
   }
-  return ErdeSheet(row.monthIndex + 1, year);
+  return EarthSheet(row.monthIndex + 1, year);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar sheet: one month of one of the three calendars, each of its
 // days in all three. A sheet is named by its calendar, its month and its year:
-//   Erde:    a Gregorian month 1..12 of a year, "August 2271";
+//   Earth:    a Gregorian month 1..12 of a year, "August 2271";
 //   J'ebeem: a 15-day period, the days 1 to 15 that share a first name, a
 //            second name and a year, "Deihu'lagga 524";
 //   Kridan:  a month 1..17 of a year, with its length in that year,
@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "planner/Planner.h"
+#include "planner/CalendarReadings.h"
+#include "planner/MomentCalendars.h"
+#include "text/Calendar.h"
 #include "text/Error.h"
 #include "text/Moment.h"
 #include "text/Regional.h"
@@ -35,7 +37,7 @@ inline constexpr std::array<std::string_view, 12> kGermanMonthNames = {
 // name, letters in any case ("MÄRZ" too):
 //   "8", "08", "august", "März", "MÄRZ" -> 8, 8, 8, 3, 3
 // Raises Input "'<text>' ist kein Monat: 1 bis 12 oder sein Name".
-std::int32_t ErdeMonthOfText(std::string_view text);
+std::int32_t EarthMonthOfText(std::string_view text);
 
 // The German weekdays, Montag .. Sonntag.
 inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
@@ -44,36 +46,37 @@ inline constexpr std::array<std::string_view, 7> kGermanWeekdays = {"Montag",  "
 // The German weekday of an Earth day number: 135725 (01.08.2271) -> "Dienstag".
 std::string_view GermanWeekday(std::int64_t day);
 
-enum class SheetCalendar { Erde, Jebeem, Kridan };
-
 // A sheet's name. The fields outside their ranges make no sheet: every
 // function below raises RangeError for them.
 struct SheetId {
-  SheetCalendar calendar = SheetCalendar::Erde;
-  std::int32_t month = 8;       // Erde 1..12, Kridan 1..17; J'ebeem: the first name's table index 0..9
+  Calendar calendar = Calendar::Earth;
+  std::int32_t month = 8;       // Earth 1..12, Kridan 1..17; 0 for J'ebeem
+  std::int32_t firstName = 0;   // J'ebeem: the first name's table index 0..9; 0 for the others
   std::int32_t secondName = 0;  // J'ebeem: the second name's table index 0..9; 0 for the others
   std::int32_t year = 2271;     // any integer; only some lie in range
   friend constexpr bool operator==(const SheetId&, const SheetId&) = default;
 };
 
-constexpr SheetId ErdeSheet(std::int32_t month, std::int32_t year) { return {SheetCalendar::Erde, month, 0, year}; }
+constexpr SheetId EarthSheet(std::int32_t month, std::int32_t year) {
+  return {.calendar = Calendar::Earth, .month = month, .year = year};
+}
 // The names as indexes into kJebeemNames: Deihu'lagga 524 is 1, 6, 524.
 constexpr SheetId JebeemSheet(std::int32_t firstName, std::int32_t secondName, std::int32_t year) {
-  return {SheetCalendar::Jebeem, firstName, secondName, year};
+  return {.calendar = Calendar::Jebeem, .month = 0, .firstName = firstName, .secondName = secondName, .year = year};
 }
 constexpr SheetId KridanSheet(std::int32_t month, std::int32_t year) {
-  return {SheetCalendar::Kridan, month, 0, year};
+  return {.calendar = Calendar::Kridan, .month = month, .year = year};
 }
 
-// The sheet the window starts with: Erde, August 2271.
-inline constexpr SheetId kInitialSheet = ErdeSheet(8, 2271);
+// The sheet the window starts with: Earth, August 2271.
+inline constexpr SheetId kInitialSheet = EarthSheet(8, 2271);
 
 // The title: "August 2271", "Januar 1", "Deihu'lagga 524" (the names as in a
 // date text), "Tsempir-Dan 11562" (the month name without its trailing blank:
 // "Selif-Anin 11562"). Given for sheets out of range too.
 std::string SheetTitle(const SheetId& sheet);
 
-// The number of days: 28 to 31 for Erde, 15 for J'ebeem, the Kridan month's
+// The number of days: 28 to 31 for Earth, 15 for J'ebeem, the Kridan month's
 // length in that year (Janun-Din: 1 in even years, 11 in odd ones).
 std::int32_t SheetLength(const SheetId& sheet);
 
@@ -87,16 +90,16 @@ CalcError SheetRangeError(const RegionalSettings& rs);
 // Raises SheetRangeError unless the sheet lies in range.
 void CheckSheetRange(const SheetId& sheet, const RegionalSettings& rs);
 
-// One day of a sheet. On Erde and J'ebeem sheets the day is the Earth day D
+// One day of a sheet. On Earth and J'ebeem sheets the day is the Earth day D
 // and the row's moment D 00:00; on Kridan sheets the moment m at which hour 0
 // of the Kridan day begins.
 struct SheetRow {
-  std::string erde;       // Erde, J'ebeem: DateText of D; Kridan: MomentText of m
-  std::string wochentag;  // the German weekday of the moment's day
+  std::string earth;      // Earth, J'ebeem: DateText of D; Kridan: MomentText of m
+  std::string weekday;    // the German weekday of the moment's day
   std::string jebeem;     // JebeemTextOfMoment
   std::string kridan;     // KridanTextOfMoment: on Kridan sheets "n. <month> <year>   0 Uhr"
-  CalendarValues values;  // CalendarsOfMoment's values; values.erde is the row's moment
-  Moment moment() const { return values.erde; }
+  CalendarValues values;  // CalendarsOfMoment's values; values.earth is the row's moment
+  Moment moment() const { return values.earth; }
   friend bool operator==(const SheetRow&, const SheetRow&) = default;
 };
 
@@ -106,7 +109,7 @@ struct Sheet {
   std::vector<SheetRow> rows;  // one per day, in order
 };
 
-// The sheet's title and rows. German settings, Erde August 2271, row 1:
+// The sheet's title and rows. German settings, Earth August 2271, row 1:
 //   "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
 //   "29. Kartim-Nur 11562   12 Uhr 30 Min."
 // Raises SheetRangeError for a sheet out of range.
@@ -126,14 +129,14 @@ std::string SheetText(const Sheet& sheet);
 // "zeitpunkt", the row's moment in ISO 8601. Keys in alphabetical order.
 void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
 
-// A sheet named by texts, read in their order: an Erde or Kridan sheet's month
-// (ErdeMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
+// A sheet named by texts, read in their order: an Earth or Kridan sheet's month
+// (EarthMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem
 // sheet's first and second name (JebeemNameIndex) and year, the two names
 // given as their pair (JebeemNamePairTexts) in `month` when `secondName` is
 // nullopt, and nullopt for the other calendars:
-//   Erde "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
+//   Earth "August" "2271" -> August 2271   J'ebeem "Deihu'lagga" "524" -> Deihu'lagga 524
 // Raises the first error of the texts in that order.
-SheetId ReadSheetId(SheetCalendar calendar, std::string_view month, std::optional<std::string_view> secondName,
+SheetId ReadSheetId(Calendar calendar, std::string_view month, std::optional<std::string_view> secondName,
                     std::string_view year);
 
 // `count` sheets from `first` on (NextSheet), every one checked to lie in
@@ -157,50 +160,50 @@ SheetId PreviousSheet(const SheetId& sheet);
 SheetId NextSheet(const SheetId& sheet);
 
 // The first and the last sheet of a calendar that lie wholly in range:
-//   Erde Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
+//   Earth Januar 1 .. Dezember 9999; J'ebeem and Kridan: the first and last
 //   whole periods and months.
-SheetId FirstSheetInRange(SheetCalendar calendar);
-SheetId LastSheetInRange(SheetCalendar calendar);
+SheetId FirstSheetInRange(Calendar calendar);
+SheetId LastSheetInRange(Calendar calendar);
 
 // Whether a sheet of the same calendar wholly in range lies before or after
 // this one (the window's "◀" and "▶").
 bool HasSheetBefore(const SheetId& sheet);
 bool HasSheetAfter(const SheetId& sheet);
 
-// The sheet of a calendar that holds moment m: Erde the month of its day,
+// The sheet of a calendar that holds moment m: Earth the month of its day,
 // J'ebeem the period of its day, Kridan the month of the Kridan day in
 // progress at m (which may have begun on the day before). The sheet may lie
 // out of range near the ends. Raises the moment range error for m out of
 // range.
-SheetId SheetHolding(SheetCalendar calendar, Moment m, const RegionalSettings& rs);
+SheetId SheetHolding(Calendar calendar, Moment m, const RegionalSettings& rs);
 
 // The sheet of another calendar that holds the first day of `sheet` (the
 // window's switch of calendar): the sheet holding 00:00 of the Earth day of
 // its first row's moment; for the same calendar, the sheet itself. Raises
 // SheetRangeError for a sheet out of range.
-SheetId SwitchedSheet(const SheetId& sheet, SheetCalendar calendar, const RegionalSettings& rs);
+SheetId SwitchedSheet(const SheetId& sheet, Calendar calendar, const RegionalSettings& rs);
 
 // ---- the window's choice and what it shows
 
 // "◀" and "▶" from the sheet chosen: from a sheet in range its neighbour
 // (PreviousSheet, NextSheet); from one out of range the first sheet in range
 // going forward, the last going back:
-//   August 2271 forward -> September 2271; Erde year 10000 back -> Dezember 9999
+//   August 2271 forward -> September 2271; Earth year 10000 back -> Dezember 9999
 SheetId SteppedSheet(const SheetId& choice, bool forward);
 
 // The row of `sheet` that holds the moment `now` (the window marks it as
-// today): on Erde and J'ebeem sheets the row of now's day, on Kridan sheets
+// today): on Earth and J'ebeem sheets the row of now's day, on Kridan sheets
 // the Kridan day in progress at now; none where the sheet does not hold now or
 // now lies out of range.
 std::optional<std::size_t> TodayRow(const Sheet& sheet, Moment now, const RegionalSettings& rs);
 
 // The window's row of one calendar as its controls hold it: the month list's
-// index (Erde, Kridan: 0 for the first month; J'ebeem: the first name's
-// list), the second name list's index (J'ebeem; unused by the others) and
-// the year field's text.
+// index (Earth, Kridan: 0 for the first month), the name lists' indexes
+// (J'ebeem), each unused by the other calendars, and the year field's text.
 struct SheetRowChoice {
-  SheetCalendar calendar;
+  Calendar calendar;
   std::int32_t monthIndex;
+  std::int32_t firstNameIndex;
   std::int32_t secondNameIndex;
   std::string year;
 };
@@ -220,10 +223,10 @@ struct SheetView {
 };
 
 // The sheet of the chosen row (SheetOfRow) and the window's state around it:
-//   Erde, 7, 0, "2271", now 15.08.2271 07:10 -> "August 2271", 31 rows, row
+//   Earth, 7, 0, 0, "2271", now 15.08.2271 07:10 -> "August 2271", 31 rows, row
 //     15 marked, both steps open
-//   Erde, 7, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
-//   Erde, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
+//   Earth, 7, 0, 0, "x" -> no sheet, "'x' ist keine gültige Ganzzahl", no steps
+//   Earth, 0, 0, 0, "0" -> no sheet, SheetRangeError's message, only "▶" open
 // Raises RangeError for list indexes outside their lists.
 SheetView ViewOfRow(const SheetRowChoice& row, Moment now, const RegionalSettings& rs);
 

@@ -77,7 +77,7 @@ int CellPadding(const QWidget* view) {
 
 // The four texts of a row, Erde .. Kridan.
 std::array<QString, kColumns> RowTexts(const SheetRow& row) {
-  return {Text(row.erde), Text(row.wochentag), Text(row.jebeem), Text(row.kridan)};
+  return {Text(row.earth), Text(row.weekday), Text(row.jebeem), Text(row.kridan)};
 }
 
 QFont Bold(QFont font) {
@@ -246,7 +246,7 @@ SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget*
   connect(pdf_, &QPushButton::clicked, this, &SheetWindow::SavePdf);
 
   // Each calendar's row starts at the sheet holding the initial sheet's first day.
-  for (const SheetCalendar calendar : {SheetCalendar::Kridan, SheetCalendar::Jebeem}) {
+  for (const Calendar calendar : {Calendar::Kridan, Calendar::Jebeem}) {
     SetRow(SwitchedSheet(kInitialSheet, calendar, settings_));
   }
   ShowSheet(kInitialSheet);
@@ -379,7 +379,7 @@ QSize SheetWindow::OpeningSize() {
   // The widest texts of the three calendars' sheets around the initial one.
   const QFontMetricsF bold(Bold(table_->font()));
   std::array<int, kColumns> needs{};
-  for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem, SheetCalendar::Kridan}) {
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
     const Sheet sample = MakeSheet(SwitchedSheet(kInitialSheet, calendar, settings_), settings_);
     const auto widths = TextWidths(sample, bold);
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -394,37 +394,38 @@ QSize SheetWindow::OpeningSize() {
   return QSize(kMargin + tableWidth + kMargin, kTableTop + tableHeight + kBelowTable).expandedTo(minimumSize());
 }
 
-SheetCalendar SheetWindow::ChosenCalendar() const {
-  if (jebeem_->isChecked()) return SheetCalendar::Jebeem;
-  if (kridan_->isChecked()) return SheetCalendar::Kridan;
-  return SheetCalendar::Erde;
+Calendar SheetWindow::ChosenCalendar() const {
+  if (jebeem_->isChecked()) return Calendar::Jebeem;
+  if (kridan_->isChecked()) return Calendar::Kridan;
+  return Calendar::Earth;
 }
 
 SheetRowChoice SheetWindow::ChosenRow() const {
-  const SheetCalendar calendar = ChosenCalendar();
+  const Calendar calendar = ChosenCalendar();
   switch (calendar) {
-    case SheetCalendar::Jebeem:
-      return {calendar, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(), FieldText(jebeemYear_)};
-    case SheetCalendar::Kridan: return {calendar, kridanMonth_->currentIndex(), 0, FieldText(kridanYear_)};
-    case SheetCalendar::Erde: break;
+    case Calendar::Jebeem:
+      return {calendar, 0, jebeemFirstName_->currentIndex(), jebeemSecondName_->currentIndex(),
+              FieldText(jebeemYear_)};
+    case Calendar::Kridan: return {calendar, kridanMonth_->currentIndex(), 0, 0, FieldText(kridanYear_)};
+    case Calendar::Earth: break;
   }
-  return {calendar, earthMonth_->currentIndex(), 0, FieldText(earthYear_)};
+  return {calendar, earthMonth_->currentIndex(), 0, 0, FieldText(earthYear_)};
 }
 
 void SheetWindow::SetRow(const SheetId& sheet) {
   const bool wasFilling = std::exchange(filling_, true);
   const QString year = QString::number(sheet.year);
   switch (sheet.calendar) {
-    case SheetCalendar::Erde:
+    case Calendar::Earth:
       earthMonth_->setCurrentIndex(sheet.month - 1);
       earthYear_->setText(year);
       break;
-    case SheetCalendar::Jebeem:
-      jebeemFirstName_->setCurrentIndex(sheet.month);
+    case Calendar::Jebeem:
+      jebeemFirstName_->setCurrentIndex(sheet.firstName);
       jebeemSecondName_->setCurrentIndex(sheet.secondName);
       jebeemYear_->setText(year);
       break;
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       kridanMonth_->setCurrentIndex(sheet.month - 1);
       kridanYear_->setText(year);
       break;
@@ -439,8 +440,8 @@ void SheetWindow::SetPrintDialogRunner(PrintDialogRunner runner) { runPrintDialo
 void SheetWindow::ShowSheet(const SheetId& sheet) {
   const bool wasFilling = std::exchange(filling_, true);
   SetRow(sheet);
-  QRadioButton* choice = sheet.calendar == SheetCalendar::Jebeem   ? jebeem_
-                         : sheet.calendar == SheetCalendar::Kridan ? kridan_
+  QRadioButton* choice = sheet.calendar == Calendar::Jebeem   ? jebeem_
+                         : sheet.calendar == Calendar::Kridan ? kridan_
                                                                    : earth_;
   choice->setChecked(true);
   filling_ = wasFilling;
@@ -459,14 +460,14 @@ void SheetWindow::OnCalendarToggled(bool checked) {
 
 void SheetWindow::ShowChoice() {
   RunHandler(this, [this] {
-    const SheetCalendar calendar = ChosenCalendar();
-    earthMonth_->setEnabled(calendar == SheetCalendar::Erde);
-    earthYear_->setEnabled(calendar == SheetCalendar::Erde);
+    const Calendar calendar = ChosenCalendar();
+    earthMonth_->setEnabled(calendar == Calendar::Earth);
+    earthYear_->setEnabled(calendar == Calendar::Earth);
     for (QWidget* w : std::initializer_list<QWidget*>{jebeemFirstName_, jebeemSecondName_, jebeemYear_}) {
-      w->setEnabled(calendar == SheetCalendar::Jebeem);
+      w->setEnabled(calendar == Calendar::Jebeem);
     }
-    kridanMonth_->setEnabled(calendar == SheetCalendar::Kridan);
-    kridanYear_->setEnabled(calendar == SheetCalendar::Kridan);
+    kridanMonth_->setEnabled(calendar == Calendar::Kridan);
+    kridanYear_->setEnabled(calendar == Calendar::Kridan);
 
     shown_.reset();
     SheetView view = ViewOfRow(ChosenRow(), clock_(), settings_);

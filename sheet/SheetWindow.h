@@ -71,7 +71,7 @@ class SheetWindow : public QWidget {
   void AddStepButtons();
   void AddSheetArea();
 
-  SheetCalendar ChosenCalendar() const;
+  Calendar ChosenCalendar() const;
   // The chosen calendar's row as its controls hold it.
   SheetRowChoice ChosenRow() const;
   // Puts `sheet` into its calendar's row, without showing it yet.

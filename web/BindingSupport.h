@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "planner/Planner.h"
+#include "text/Calendar.h"
 #include "text/Dates.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
@@ -71,25 +72,12 @@ std::int32_t IntegerOf(const emscripten::val& object, const char* key);
 // The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
 const char* KindName(ErrorKind kind);
 
-// A calendar's name as the page writes it, "erde", "jebeem" or "kridan", for
-// either enum of the three calendars (SheetCalendar, Departure::Calendar).
-template <class Calendar>
-std::string CalendarName(Calendar calendar) {
-  switch (calendar) {
-    case Calendar::Jebeem: return "jebeem";
-    case Calendar::Kridan: return "kridan";
-    case Calendar::Erde: break;
-  }
-  return "erde";
-}
+// The calendar of a name as the page writes it (CalendarNamed); any other
+// name is Earth.
+inline Calendar CalendarOf(std::string_view name) { return CalendarNamed(name).value_or(Calendar::Earth); }
 
-// The calendar of a name CalendarName writes; any other name is Erde.
-template <class Calendar>
-Calendar CalendarNamed(std::string_view name) {
-  if (name == "jebeem") return Calendar::Jebeem;
-  if (name == "kridan") return Calendar::Kridan;
-  return Calendar::Erde;
-}
+// The page's name of a calendar (CalendarName): "erde", "jebeem", "kridan".
+inline std::string CalendarKey(Calendar calendar) { return std::string(CalendarName(calendar)); }
 
 // An Earth day as a browser's date field holds it: "2272-04-30".
 std::string IsoDayText(CivilDate day);

@@ -139,7 +139,7 @@ val MomentJson(Moment m, const RegionalSettings& rs) {
 val Alle(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    Moment m = Departure{}.erde;
+    Moment m = MomentRows{}.earth;
     if (const std::optional<std::string> text = TextOf(options, "zeitpunkt")) {
       if (std::optional<CalcError> error = TryReadMomentText(*text, s.rs, s.clock, m)) throw std::move(*error);
     }
@@ -150,37 +150,36 @@ val Alle(val options, val settings) {
 val KridanErde(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    KridanDepartureFields k;
+    KridanDateFields k;
     if (const std::optional<std::string> text = TextOf(options, "text")) {
-      k = KridanDepartureFieldsOfText(*text);
+      k = KridanDateFieldsOfText(*text);
     } else {
       k = {.day = Given(options, "tag"),
            .month = Given(options, "monat"),
            .year = Given(options, "jahr"),
            .hour = TextOf(options, "stunde").value_or(std::string())};
     }
-    return MomentJson(KridanDepartureMoment(k.day, k.month, k.year, k.hour, s.rs), s.rs);
+    return MomentJson(KridanMomentOfTexts(k.day, k.month, k.year, k.hour, s.rs), s.rs);
   });
 }
 
 val Plan(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    using Calendar = Departure::Calendar;
     struct GivenKey {
       const char* key;
       GivenMoment given;
       Calendar calendar;
     };
-    const GivenKey keys[] = {{"abreise", GivenMoment::Departure, Calendar::Erde},
+    const GivenKey keys[] = {{"abreise", GivenMoment::Departure, Calendar::Earth},
                              {"abreiseJebeem", GivenMoment::Departure, Calendar::Jebeem},
                              {"abreiseKridan", GivenMoment::Departure, Calendar::Kridan},
-                             {"ankunft", GivenMoment::Arrival, Calendar::Erde},
+                             {"ankunft", GivenMoment::Arrival, Calendar::Earth},
                              {"ankunftJebeem", GivenMoment::Arrival, Calendar::Jebeem},
                              {"ankunftKridan", GivenMoment::Arrival, Calendar::Kridan}};
     // orvik.mjs lets one of them through at most; none: the initial departure.
     GivenMoment given = GivenMoment::Departure;
-    Departure rows;
+    MomentRows rows;
     for (const GivenKey& k : keys) {
       if (const std::optional<std::string> text = TextOf(options, k.key)) {
         given = k.given;
@@ -205,14 +204,13 @@ val DecimalSeparator(val settings) {
 val Blatt(val options, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    const std::string calendar = Given(options, "kalender");
+    const Calendar calendar = CalendarNamed(Given(options, "kalender")).value_or(Calendar::Kridan);
     const std::optional<std::string> second = TextOf(options, "name2");
     const SheetId first =
-        calendar == "jebeem"
-            ? ReadSheetId(SheetCalendar::Jebeem, Given(options, "name1"),
+        calendar == Calendar::Jebeem
+            ? ReadSheetId(calendar, Given(options, "name1"),
                           second ? std::optional<std::string_view>(*second) : std::nullopt, Given(options, "jahr"))
-            : ReadSheetId(calendar == "erde" ? SheetCalendar::Erde : SheetCalendar::Kridan, Given(options, "monat"),
-                          std::nullopt, Given(options, "jahr"));
+            : ReadSheetId(calendar, Given(options, "monat"), std::nullopt, Given(options, "jahr"));
     const std::optional<std::string> count = TextOf(options, "monate");
     const std::vector<SheetId> sheets = SheetsFrom(first, count ? ReadSheetCount(*count) : 1, s.rs);
     std::string json = "[";

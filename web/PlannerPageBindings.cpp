@@ -53,23 +53,21 @@ constexpr const char* kTime = "dtp_rp_zeit";
 
 const char* ObjectName(PlannerField field) {
   switch (field) {
-    case PlannerField::ErdeDatum: return kDate;
-    case PlannerField::ErdeZeit: return kTime;
-    case PlannerField::JebeemTag: return "cmb_rp_jb_tag";
-    case PlannerField::JebeemName1: return "cmb_rp_jb_monat1";
-    case PlannerField::JebeemName2: return "cmb_rp_jb_monat2";
-    case PlannerField::JebeemJahr: return "inp_rp_jb_jahr";
-    case PlannerField::KridanTag: return "inp_rp_kr_tag";
-    case PlannerField::KridanMonat: return "cmb_rp_kr_monat";
-    case PlannerField::KridanJahr: return "inp_rp_kr_jahr";
-    case PlannerField::KridanStunde: return "inp_rp_kr_stunde";
-    case PlannerField::Faktor: return "inp_rp_faktor";
-    case PlannerField::Strecke: return "inp_rp_strecke";
+    case PlannerField::EarthDate: return kDate;
+    case PlannerField::EarthTime: return kTime;
+    case PlannerField::JebeemDay: return "cmb_rp_jb_tag";
+    case PlannerField::JebeemFirstName: return "cmb_rp_jb_monat1";
+    case PlannerField::JebeemSecondName: return "cmb_rp_jb_monat2";
+    case PlannerField::JebeemYear: return "inp_rp_jb_jahr";
+    case PlannerField::KridanDay: return "inp_rp_kr_tag";
+    case PlannerField::KridanMonth: return "cmb_rp_kr_monat";
+    case PlannerField::KridanYear: return "inp_rp_kr_jahr";
+    case PlannerField::KridanHour: return "inp_rp_kr_stunde";
+    case PlannerField::Factor: return "inp_rp_faktor";
+    case PlannerField::Distance: return "inp_rp_strecke";
   }
   return "";
 }
-
-Departure::Calendar CalendarOf(const std::string& name) { return CalendarNamed<Departure::Calendar>(name); }
 
 GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
@@ -80,28 +78,28 @@ GivenMoment GivenOf(const std::string& name) {
 // the time field's "HH:MM"; where they show none, the error of the date is
 // the date field's ('31.02.2271' ist kein gültiges Datum), of the time the
 // time field's (erdeError).
-void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::string& time, const Settings& s) {
+void ReadEarthRowOfPage(MomentRows& rows, const std::string& date, const std::string& time, const Settings& s) {
   std::int32_t day = 0;
   if (!TryReadEarthDay(date, s.rs, s.clock.currentYear, day)) {
-    rows.erdeError.emplace(CalcError::DateConversion(date), PlannerField::ErdeDatum);
+    rows.earthError.emplace(CalcError::DateConversion(date), PlannerField::EarthDate);
     return;
   }
   // The time after a date that reads, by the time field's rule: any error
   // is the time's.
   const std::optional<int> minute = ReadTimeFieldText(time);
   if (!minute) {
-    rows.erdeError.emplace(NoMomentError(time), PlannerField::ErdeZeit);
+    rows.earthError.emplace(NoMomentError(time), PlannerField::EarthTime);
     return;
   }
-  rows.erde = MomentOf(day, *minute / 60, *minute % 60);
+  rows.earth = MomentOf(day, *minute / 60, *minute % 60);
 }
 
 // The rows as the page shows them; the Earth row read only where it is the
 // chosen one (the others do not depend on it).
-Departure RowsOf(const val& page, const Settings& s) {
-  Departure d;
+MomentRows RowsOf(const val& page, const Settings& s) {
+  MomentRows d;
   d.calendar = CalendarOf(Given(page, "kalender"));
-  if (d.calendar == Departure::Calendar::Erde) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
+  if (d.calendar == Calendar::Earth) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
   d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
               .firstName = Given(page, "cmb_rp_jb_monat1"),
               .secondName = Given(page, "cmb_rp_jb_monat2"),
@@ -114,22 +112,22 @@ Departure RowsOf(const val& page, const Settings& s) {
 }
 
 // One calendar's row of fields; the Earth row in the settings' notation.
-void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar, const RegionalSettings& rs) {
+void SetRow(val& fields, const MomentRows& rows, Calendar calendar, const RegionalSettings& rs) {
   switch (calendar) {
-    case Departure::Calendar::Erde: {
-      const std::string text = MomentText(rows.erde, rs);  // "15.08.2271 00:00"
+    case Calendar::Earth: {
+      const std::string text = MomentText(rows.earth, rs);  // "15.08.2271 00:00"
       const std::size_t blank = text.rfind(' ');
       fields.set(kDate, text.substr(0, blank));
       fields.set(kTime, text.substr(blank + 1));
       break;
     }
-    case Departure::Calendar::Jebeem:
+    case Calendar::Jebeem:
       fields.set("cmb_rp_jb_tag", rows.jebeem.day);
       fields.set("cmb_rp_jb_monat1", rows.jebeem.firstName);
       fields.set("cmb_rp_jb_monat2", rows.jebeem.secondName);
       fields.set("inp_rp_jb_jahr", rows.jebeem.year);
       break;
-    case Departure::Calendar::Kridan:
+    case Calendar::Kridan:
       fields.set("inp_rp_kr_tag", rows.kridan.day);
       fields.set("cmb_rp_kr_monat", rows.kridan.month);
       fields.set("inp_rp_kr_jahr", rows.kridan.year);
@@ -146,11 +144,11 @@ val PlannerPageStart(val settings) {
     lists.set("cmb_rp_jb_monat1", Lines(JebeemNameItems(JebeemNamePosition::First)));
     lists.set("cmb_rp_jb_monat2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
     lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
-    const Departure initial = InitialRows(s.rs);
+    const MomentRows initial = InitialRows(s.rs);
     val fields = val::object();
-    fields.set("kalender", CalendarName(initial.calendar));
+    fields.set("kalender", CalendarKey(initial.calendar));
     for (const auto calendar :
-         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
@@ -179,10 +177,10 @@ val PlannerPageCalendar(val page, val to, val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val fields = val::object();
-    const Departure before = RowsOf(page, s);
+    const MomentRows before = RowsOf(page, s);
     // A row that does not read carries nothing over: the new row stays as it is.
     if (!MomentOfRows(before, s.rs)) return Result("value", fields);
-    const Departure::Calendar calendar = CalendarOf(TextValue(to, "to"));
+    const Calendar calendar = CalendarOf(TextValue(to, "to"));
     SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
     return Result("value", fields);
   });
@@ -197,7 +195,7 @@ val PlannerPageCompute(val page, val settings) {
         val table = val::array();
         const CalendarTexts& from = journey.departureTexts;
         const CalendarTexts& to = journey.arrivalTexts;
-        table.call<void>("push", Lines({from.erde, to.erde}));
+        table.call<void>("push", Lines({from.earth, to.earth}));
         table.call<void>("push", Lines({from.jebeem, to.jebeem}));
         table.call<void>("push", Lines({from.kridan, to.kridan}));
         val result = val::object();

@@ -47,22 +47,20 @@ namespace {
 
 using emscripten::val;
 
-SheetCalendar CalendarOf(const std::string& name) { return CalendarNamed<SheetCalendar>(name); }
-
 std::int32_t IndexOf(const val& choice, const char* key) { return IntegerOf(choice, key); }
 
 // The chosen row's fields: the calendar, its lists' indexes and its year.
 SheetRowChoice ChoiceOf(const val& choice) {
-  const SheetCalendar calendar = CalendarOf(Given(choice, "kalender"));
+  const Calendar calendar = CalendarOf(Given(choice, "kalender"));
   switch (calendar) {
-    case SheetCalendar::Jebeem:
-      return {calendar, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
+    case Calendar::Jebeem:
+      return {calendar, 0, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
               Given(choice, "inp_kb_jb_jahr")};
-    case SheetCalendar::Kridan:
-      return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, Given(choice, "inp_kb_kr_jahr")};
-    case SheetCalendar::Erde: break;
+    case Calendar::Kridan:
+      return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, 0, Given(choice, "inp_kb_kr_jahr")};
+    case Calendar::Earth: break;
   }
-  return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, Given(choice, "inp_kb_erde_jahr")};
+  return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, 0, Given(choice, "inp_kb_erde_jahr")};
 }
 
 // The row of fields that shows `sheet`.
@@ -70,38 +68,47 @@ val RowOf(const SheetId& sheet) {
   val fields = val::object();
   const std::string year = std::to_string(sheet.year);
   switch (sheet.calendar) {
-    case SheetCalendar::Erde:
+    case Calendar::Earth:
       fields.set("cmb_kb_erde_monat", sheet.month - 1);
       fields.set("inp_kb_erde_jahr", year);
       break;
-    case SheetCalendar::Jebeem:
-      fields.set("cmb_kb_jb_monat1", sheet.month);
+    case Calendar::Jebeem:
+      fields.set("cmb_kb_jb_monat1", sheet.firstName);
       fields.set("cmb_kb_jb_monat2", sheet.secondName);
       fields.set("inp_kb_jb_jahr", year);
       break;
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       fields.set("cmb_kb_kr_monat", sheet.month - 1);
       fields.set("inp_kb_kr_jahr", year);
       break;
   }
   val row = val::object();
-  row.set("kalender", CalendarName(sheet.calendar));
+  row.set("kalender", CalendarKey(sheet.calendar));
   row.set("fields", fields);
   return row;
 }
 
-// A sheet as sheetShow hands it out, and back.
+// A sheet as sheetShow hands it out, and back: "monat" is a J'ebeem sheet's
+// first name.
 val IdValue(const SheetId& sheet) {
+  const bool jebeem = sheet.calendar == Calendar::Jebeem;
   val id = val::object();
-  id.set("kalender", CalendarName(sheet.calendar));
-  id.set("monat", sheet.month);
+  id.set("kalender", CalendarKey(sheet.calendar));
+  id.set("monat", jebeem ? sheet.firstName : sheet.month);
   id.set("name2", sheet.secondName);
   id.set("jahr", sheet.year);
   return id;
 }
 
 SheetId IdOf(const val& id) {
-  return {CalendarOf(Given(id, "kalender")), IntegerOf(id, "monat"), IntegerOf(id, "name2"), IntegerOf(id, "jahr")};
+  const Calendar calendar = CalendarOf(Given(id, "kalender"));
+  const std::int32_t first = IntegerOf(id, "monat");
+  const bool jebeem = calendar == Calendar::Jebeem;
+  return {.calendar = calendar,
+          .month = jebeem ? 0 : first,
+          .firstName = jebeem ? first : 0,
+          .secondName = IntegerOf(id, "name2"),
+          .year = IntegerOf(id, "jahr")};
 }
 
 // "Now" as the browser hands it over; a text that is no moment in range
@@ -123,13 +130,13 @@ val SheetStart(val settings) {
     lists.set("cmb_kb_kr_monat", Lines(KridanMonthItems()));
     // Each calendar's row at the sheet holding the initial sheet's first day.
     val rows = val::array();
-    for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem, SheetCalendar::Kridan}) {
+    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       rows.call<void>("push", RowOf(SwitchedSheet(kInitialSheet, calendar, s.rs)));
     }
     val result = val::object();
     result.set("lists", lists);
     result.set("rows", rows);
-    result.set("kalender", CalendarName(kInitialSheet.calendar));
+    result.set("kalender", CalendarKey(kInitialSheet.calendar));
     return Result("value", result);
   });
 }
@@ -144,7 +151,7 @@ val SheetShow(val choice, val now, val settings) {
     val rows = val::array();
     if (view.sheet) {
       for (const SheetRow& row : view.sheet->rows) {
-        rows.call<void>("push", Lines({row.erde, row.wochentag, row.jebeem, row.kridan}));
+        rows.call<void>("push", Lines({row.earth, row.weekday, row.jebeem, row.kridan}));
       }
     }
     result.set("zeilen", rows);

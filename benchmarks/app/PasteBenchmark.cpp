@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   MainWindow window(orvik::RegionalSettings::German());
   window.show();
   window.plannerPage();
-  window.OpenSheetWindow(orvik::ErdeSheet(8, 2271));
+  window.OpenSheetWindow(orvik::EarthSheet(8, 2271));
   QTabWidget* pages = window.pages();
   const auto pageOf = [pages](QWidget* w) {
     for (int i = 0; i < pages->count(); ++i) {

@@ -26,11 +26,11 @@ namespace {
 using namespace orvik;
 
 // Each length its table line read by ReadIntegerField as it is asked for
-// (line monat of the odd-year table in odd years, of the even-year one else).
+// (line month of the odd-year table in odd years, of the even-year one else).
 KridanMonthLengths PageLengths() {
-  const auto line = [](std::int32_t monat, std::int32_t jahr) {
-    const std::array<std::string_view, 17>& table = jahr % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths;
-    return ReadIntegerField(table[static_cast<std::size_t>(monat - 1)]);
+  const auto line = [](std::int32_t month, std::int32_t year) {
+    const std::array<std::string_view, 17>& table = year % 2 != 0 ? kKridanOddYearLengths : kKridanEvenYearLengths;
+    return ReadIntegerField(table[static_cast<std::size_t>(month - 1)]);
   };
   return KridanMonthLengths{[line] { return line(KridanPageRules().referenceMonth, 0); }, line};
 }
@@ -39,7 +39,7 @@ KridanMonthLengths PageLengths() {
 KridanMonthLengths NumberLengths() {
   return KridanMonthLengths{
       [] { return KridanPageRules().ReferenceMonthLength(); },
-      [](std::int32_t monat, std::int32_t jahr) { return KridanPageRules().MonthLength(monat, jahr); }};
+      [](std::int32_t month, std::int32_t year) { return KridanPageRules().MonthLength(month, year); }};
 }
 
 template <class Conversion>

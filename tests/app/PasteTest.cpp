@@ -105,7 +105,7 @@ TEST_F(PasteTest, AFieldTakesALongLineUpToItsLength) {
   // The message quotes the text's first 200 characters.
   EXPECT_EQ(errors_.texts, QStringList{"'" + kRun.left(200) + QStringLiteral("…' ist kein gültiges Datum.")});
 
-  window_.OpenSheetWindow(ErdeSheet(8, 2271));
+  window_.OpenSheetWindow(EarthSheet(8, 2271));
   const SheetControls sheet{window_.sheetWindow()};
   Paste(sheet.inp_kb_erde_jahr, kRun);
   EXPECT_EQ(sheet.inp_kb_erde_jahr->text(), kRun.left(32767));

@@ -63,7 +63,7 @@ TEST_F(SheetWindowOpeningTest, ThePlannersButtonOpensTheSheetHoldingTheDeparture
   };
   const Case cases[] = {
       // The initial departure, 15.08.2271 00:00.
-      {"Erde", [&] { c.rdb_rp_erde->click(); }, ErdeSheet(8, 2271), "August 2271"},
+      {"Erde", [&] { c.rdb_rp_erde->click(); }, EarthSheet(8, 2271), "August 2271"},
       {"J'ebeem", [&] { c.rdb_rp_jebeem->click(); }, JebeemSheet(1, 6, 524), "Deihu'lagga 524"},
       // 1. Kridan day of Selif-Anin 11562, 0 Uhr: 26.08.2271, after the Earth month's first day.
       {"Kridan",
@@ -79,7 +79,7 @@ TEST_F(SheetWindowOpeningTest, ThePlannersButtonOpensTheSheetHoldingTheDeparture
          c.rdb_rp_erde->click();
          c.dtp_rp_datum->setDate(QDate(1, 1, 1));
        },
-       ErdeSheet(1, 1), "Januar 1"},
+       EarthSheet(1, 1), "Januar 1"},
       // A row that does not read: the initial sheet.
       {"J'ebeem, no year",
        [&] {
@@ -121,7 +121,7 @@ TEST_F(SheetWindowOpeningTest, OpensInFrontAndClosesWithTheMainWindow) {
   EXPECT_EQ(ShownTitle(), QStringLiteral("August 2271"));
   FindControl<QRadioButton>(sheet, "rdb_kb_kridan")->click();
   FindControl<QPushButton>(sheet, "cmd_kb_heute")->click();
-  EXPECT_EQ(sheet->ShownSheet()->id, SheetHolding(SheetCalendar::Kridan, kNow, kGerman));
+  EXPECT_EQ(sheet->ShownSheet()->id, SheetHolding(Calendar::Kridan, kNow, kGerman));
   // Its tool tips stay as long as the main window's.
   EXPECT_EQ(FindControl<QPushButton>(sheet, "cmd_kb_kopieren")->toolTipDuration(), 10000);
 

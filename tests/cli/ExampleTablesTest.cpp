@@ -89,7 +89,7 @@ void ExpectPlanJson(const Outcome& o, const examples::PlannerExample& e) {
   ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
   const auto text = [](const QJsonValue& v) { return v.toString().toStdString(); };
   const auto expectTexts = [&](const QJsonValue& v, const CalendarTexts& t) {
-    EXPECT_EQ(text(v[QStringLiteral("erde")]), t.erde);
+    EXPECT_EQ(text(v[QStringLiteral("erde")]), t.earth);
     EXPECT_EQ(text(v[QStringLiteral("jebeem")]), t.jebeem);
     EXPECT_EQ(text(v[QStringLiteral("kridan")]), t.kridan);
   };

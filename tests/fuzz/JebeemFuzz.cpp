@@ -39,7 +39,8 @@ bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo 
 // text of the date, the step count, and the way back to the same day.
 void CheckForward(std::int32_t day, std::int32_t epoch, const JebeemConversion& r) {
   const JebeemDate& d = r.date;
-  Check(InRange(d.tag, 1, 15) && InRange(d.monat1, 0, 9) && InRange(d.monat2, 0, 9), "J'ebeem date out of range");
+  Check(InRange(d.day, 1, 15) && InRange(d.firstName, 0, 9) && InRange(d.secondName, 0, 9),
+        "J'ebeem date out of range");
   if (day == epoch) {
     Check(!r.steps && r.text == kJebeemEpochText, "the epoch day's text or step count");
   } else {
@@ -49,8 +50,8 @@ void CheckForward(std::int32_t day, std::int32_t epoch, const JebeemConversion& 
   }
   // The way back, in 64 bits (the page's 32-bit way back is checked by the
   // reverse conversion, whose years are limited).
-  const std::int64_t back = std::int64_t{epoch} + (std::int64_t{d.jahr} - kJebeemEpochYear) * kJebeemDaysPerYear +
-                            d.monat1 * kJebeemDaysPerFirstName + d.monat2 * kJebeemDaysPerPeriod + d.tag - 1;
+  const std::int64_t back = std::int64_t{epoch} + (std::int64_t{d.year} - kJebeemEpochYear) * kJebeemDaysPerYear +
+                            d.firstName * kJebeemDaysPerFirstName + d.secondName * kJebeemDaysPerPeriod + d.day - 1;
   Check(back == day, "the way back gives another day");
 }
 
@@ -68,7 +69,7 @@ void ForwardOnThePage(TDateTime value, std::int32_t day) {
   Check(shown.travelDays == (core.steps ? std::optional(IntegerText(*core.steps)) : std::nullopt),
         "the page's day count");
   const JebeemDate shownDate{
-      .tag = shown.dayIndex + 1, .monat1 = shown.firstName, .monat2 = shown.secondName, .jahr = shown.year};
+      .day = shown.dayIndex + 1, .firstName = shown.firstName, .secondName = shown.secondName, .year = shown.year};
   Check(shownDate == core.date, "the page's list choices");
 }
 
@@ -89,32 +90,34 @@ void Forward(std::int32_t day, bool anyDay) {
 }
 
 // The page's reverse handler on its inputs; the error it ends with, if any.
-void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagText, const std::string& yearText) {
+void Reverse(std::int32_t firstName, std::int32_t secondName, const std::string& tagText,
+             const std::string& yearText) {
   const RegionalSettings& rs = RegionalSettings::German();
   std::string written;
-  std::int32_t day = 0;
+  std::int32_t earthDay = 0;
   try {
-    written = ConvertJebeemToEarth(JebeemBackFields{tagText, monat1, monat2, yearText}, rs);
+    written = ConvertJebeemToEarth(JebeemBackFields{tagText, firstName, secondName, yearText}, rs);
     // The button's steps, checked one by one.
-    const std::int32_t tag = ReadIntegerField(tagText);
+    const std::int32_t day = ReadIntegerField(tagText);
     const std::int32_t epoch = kJebeemEpochDay;
-    const std::int32_t jahr = JebeemYearOfFieldText(yearText);
-    Check(InRange(jahr, 0, 1000), "year field outside its limits");
-    const JebeemDate chosen{.tag = tag, .monat1 = monat1, .monat2 = monat2, .jahr = jahr};
-    day = JebeemToEarthDay(chosen, epoch);
-    Check(written == DateText(day, rs), "the page's Earth date text");
+    const std::int32_t year = JebeemYearOfFieldText(yearText);
+    Check(InRange(year, 0, 1000), "year field outside its limits");
+    const JebeemDate chosen{.day = day, .firstName = firstName, .secondName = secondName, .year = year};
+    earthDay = JebeemToEarthDay(chosen, epoch);
+    Check(written == DateText(earthDay, rs), "the page's Earth date text");
     // A day of the list gives a calendar day whose J'ebeem date is the one chosen.
-    if (InRange(tag, 1, 15)) {
-      Check(InRange(day, kFirstDay, kLastDay), "a listed J'ebeem date outside the calendar");
-      Check(EarthDayToJebeem(day, epoch, Names()).date == chosen, "J'ebeem to Earth and back gives another date");
+    if (InRange(day, 1, 15)) {
+      Check(InRange(earthDay, kFirstDay, kLastDay), "a listed J'ebeem date outside the calendar");
+      Check(EarthDayToJebeem(earthDay, epoch, Names()).date == chosen,
+            "J'ebeem to Earth and back gives another date");
     }
   } catch (const CalcError& e) {
     if (e.kind() == ErrorKind::JebeemNameMissing) {
-      Check(monat1 < 0 || monat2 < 0, "the missing-name message with both names chosen");
+      Check(firstName < 0 || secondName < 0, "the missing-name message with both names chosen");
       Check(e.message() == "Bitte beide j'ebeemschen Monatsnamen auswählen", "the missing-name message");
       return;
     }
-    Check(monat1 >= 0 && monat2 >= 0, "a missing name not reported first");
+    Check(firstName >= 0 && secondName >= 0, "a missing name not reported first");
     fuzz::CheckOneOfTheEight(e, std::array<std::string, 1>{tagText});
     return;
   } catch (...) {
@@ -123,13 +126,13 @@ void Reverse(std::int32_t monat1, std::int32_t monat2, const std::string& tagTex
   // A calendar day reads back from its text; before the first calendar day the
   // text is 00.00.0000, after the last it has a longer year (or is 00.00.0000
   // as well, where the day is too large for a date at all).
-  if (day < kFirstDay) {
+  if (earthDay < kFirstDay) {
     Check(written == "00.00.0000", "date text before the calendar: " + written);
-  } else if (day > kLastDay) {
+  } else if (earthDay > kLastDay) {
     static const std::regex form(R"([0-9]{2}\.[0-9]{2}\.[0-9]{4,})");
     Check(std::regex_match(written, form), "date text after the calendar: " + written);
   } else {
-    Check(ReadDateText(written, rs, 2026) == day, "date text does not read back: " + written);
+    Check(ReadDateText(written, rs, 2026) == earthDay, "date text does not read back: " + written);
   }
 }
 
@@ -157,10 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1: Forward(static_cast<std::int32_t>(in.Take(4)), true); break;
     default: {
-      const std::int32_t monat1 = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
-      const std::int32_t monat2 = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
+      const std::int32_t firstName = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
+      const std::int32_t secondName = static_cast<std::int32_t>(in.Take(1) % 11) - 1;
       const auto texts = fuzz::SplitFields<2>(in.Rest());
-      Reverse(monat1, monat2, texts[0], texts[1]);
+      Reverse(firstName, secondName, texts[0], texts[1]);
       break;
     }
   }

@@ -55,9 +55,9 @@ TDateTime CalendarValue(fuzz::ByteReader& in, std::int32_t firstDay, std::int32_
 KridanDate PageByStrides(TDateTime target) {
   const KridanInputs in{.target = target, .reference = KridanReferenceDate(), .rules = KridanPageRules()};
   const KridanMonthLengths lengths{[&] { return in.rules.ReferenceMonthLength(); },
-                                   [&](std::int32_t monat, std::int32_t jahr) {
-                                     Check(monat >= 1 && monat <= 17, "a month outside the page's year was asked");
-                                     return in.rules.MonthLength(monat, jahr);
+                                   [&](std::int32_t month, std::int32_t year) {
+                                     Check(month >= 1 && month <= 17, "a month outside the page's year was asked");
+                                     return in.rules.MonthLength(month, year);
                                    }};
   return EarthDateToKridan(in, lengths);
 }
@@ -123,12 +123,12 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   }
 
   std::vector<std::pair<std::int32_t, std::int32_t>> calls;
-  const auto length = [&](std::int32_t monat, std::int32_t jahr) {
-    calls.emplace_back(monat, jahr);
+  const auto length = [&](std::int32_t month, std::int32_t year) {
+    calls.emplace_back(month, year);
     if (rules.varyingMonthLengths) {
-      Check(monat >= 1 && monat <= rules.monthsPerYear, "a month outside the year was asked for");
+      Check(month >= 1 && month <= rules.monthsPerYear, "a month outside the year was asked for");
     }
-    return rules.MonthLength(monat, jahr);
+    return rules.MonthLength(month, year);
   };
   const KridanMonthLengths lengths{[&] { return rules.ReferenceMonthLength(); }, length};
 
@@ -154,10 +154,10 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
   if (rules.varyingMonthLengths) Check(stridedCalls == calls, "month lengths asked for in another order");
   if (strided) {
     const KridanDate& d = *strided;
-    Check(d.monat >= 1 && d.monat <= rules.monthsPerYear, "month outside the year");
-    Check(d.stunden.units >= 0 && d.stunden.units < rules.dayLength.units && d.stunden.units % 5000 == 0,
+    Check(d.month >= 1 && d.month <= rules.monthsPerYear, "month outside the year");
+    Check(d.hours.units >= 0 && d.hours.units < rules.dayLength.units && d.hours.units % 5000 == 0,
           "hour outside the day");
-    Check(d.tag >= 1, "day below 1");
+    Check(d.day >= 1, "day below 1");
   }
 
   // The same conversion with the tables known up front: constant time, and
@@ -203,16 +203,16 @@ void CoreAgainstWalk(fuzz::ByteReader& in) {
     }
   }
   const std::uint32_t tagByte = in.Take(1);
-  const std::int32_t tag =
+  const std::int32_t day =
       tagByte < 128 ? static_cast<std::int32_t>(tagByte % 48) : kTop - static_cast<std::int32_t>(tagByte % 64);
-  const std::int32_t monat = static_cast<std::int32_t>(in.Take(1) % 19);
+  const std::int32_t month = static_cast<std::int32_t>(in.Take(1) % 19);
   const std::int64_t nearYear = std::int64_t{rules.referenceYear} + static_cast<std::int64_t>(in.Take(1)) - 128;
   const std::uint32_t anyYear = in.Take(4);
-  const std::int32_t jahr =
+  const std::int32_t year =
       anyYear % 2 == 0 && nearYear >= std::numeric_limits<std::int32_t>::min() && nearYear <= kTop
           ? static_cast<std::int32_t>(nearYear)
           : static_cast<std::int32_t>(anyYear);
-  const KridanDate date{tag, monat, jahr, Currency::FromUnits(2500 * (in.Take(4) % 400))};
+  const KridanDate date{day, month, year, Currency::FromUnits(2500 * (in.Take(4) % 400))};
   if (IsKridanDateOf(date, rules)) {
     std::optional<std::int64_t> c;
     try {

@@ -44,13 +44,13 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
   const std::string written = MomentText(m, rs);
   Check(ReadMomentText(written, rs, 2026) == m, "a moment's text reads back as another: " + written);
   const CalendarTexts texts = TextsOfMoment(m, rs);
-  Check(texts.erde == written && !texts.jebeem.empty() && !texts.kridan.empty(), "the three texts of a moment");
+  Check(texts.earth == written && !texts.jebeem.empty() && !texts.kridan.empty(), "the three texts of a moment");
 }
 
 [[maybe_unused]] void CheckKridanDate(const std::array<std::string, 4>& f, const RegionalSettings& rs) {
   Moment m;
   try {
-    m = KridanDepartureMoment(f[0], f[1], f[2], f[3], rs);
+    m = KridanMomentOfTexts(f[0], f[1], f[2], f[3], rs);
   } catch (const CalcError& e) {
     const bool known = e.kind() == ErrorKind::Input ||
                        (e.kind() == ErrorKind::IntegerConversion && (Quotes(e, f[0]) || Quotes(e, f[2])));
@@ -60,10 +60,10 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
   Check(InMomentRange(m), "a Kridan date gave a moment outside the range");
   Check((m.minutes - kKridanReference.minutes) % 30 == 0, "a Kridan hour that does not begin on a half hour");
   const orvik::KridanDate k = KridanDateOfMoment(m);
-  Check(ReadIntegerField(f[0]) == k.tag, "the Kridan day");
-  Check(ReadIntegerField(f[2]) == k.jahr, "the Kridan year");
-  Check(KridanDepartureMoment(IntegerText(k.tag), IntegerText(k.monat), IntegerText(k.jahr),
-                              FixedPointText(k.stunden, rs), rs) == m,
+  Check(ReadIntegerField(f[0]) == k.day, "the Kridan day");
+  Check(ReadIntegerField(f[2]) == k.year, "the Kridan year");
+  Check(KridanMomentOfTexts(IntegerText(k.day), IntegerText(k.month), IntegerText(k.year),
+                            FixedPointText(k.hours, rs), rs) == m,
         "the Kridan date of the moment gives another moment");
   if (m > kFirstMoment) Check(KridanDateOfMoment(Moment{m.minutes - 1}) != k, "the hour began earlier");
 }
@@ -71,7 +71,7 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
 [[maybe_unused]] void CheckJebeemDeparture(const std::array<std::string, 4>& f, const RegionalSettings& rs) {
   Moment m;
   try {
-    m = JebeemDepartureMoment(f[0], f[1], f[2], f[3], rs);
+    m = JebeemMomentOfTexts(f[0], f[1], f[2], f[3], rs);
   } catch (const CalcError& e) {
     const bool known = e.kind() == ErrorKind::Input || e.kind() == ErrorKind::IntegerOverflow ||
                        (e.kind() == ErrorKind::IntegerConversion && (Quotes(e, f[0]) || Quotes(e, f[3])));
@@ -81,9 +81,9 @@ bool IsRangeMessage(const CalcError& e) { return e.message().rfind("Der Zeitpunk
   Check(InMomentRange(m) && MinuteOfDay(m) == 0, "a J'ebeem departure is midnight within the range");
   const JebeemConversion c =
       EarthDayToJebeem(static_cast<std::int32_t>(DayOfMoment(m)), kJebeemEpochDay, DefaultJebeemNames());
-  Check(c.date.tag == ReadIntegerField(f[0]) && c.date.jahr == ReadIntegerField(f[3]), "day and year");
-  Check(LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.monat1)]) == LowerCaseAscii(f[1]) &&
-            LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.monat2)]) == LowerCaseAscii(f[2]),
+  Check(c.date.day == ReadIntegerField(f[0]) && c.date.year == ReadIntegerField(f[3]), "day and year");
+  Check(LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.firstName)]) == LowerCaseAscii(f[1]) &&
+            LowerCaseAscii(kJebeemNames[static_cast<std::size_t>(c.date.secondName)]) == LowerCaseAscii(f[2]),
         "the names");
 }
 

@@ -124,37 +124,36 @@ bool IsNoHourOf(const CalcError& e, std::string_view hour, const RegionalSetting
 }
 
 // The hour as the date text writes it: "13 Uhr" or "13 Uhr 30 Min.".
-std::string WrittenHour(Currency stunden) {
-  const std::int64_t whole = stunden.units / Currency::kScale;
-  return IntegerText(whole) + (stunden.units % Currency::kScale == 0 ? " Uhr" : " Uhr 30 Min.");
+std::string WrittenHour(Currency hours) {
+  const std::int64_t whole = hours.units / Currency::kScale;
+  return IntegerText(whole) + (hours.units % Currency::kScale == 0 ? " Uhr" : " Uhr 30 Min.");
 }
 
 // Checks the moment m read from fields f: the start of a Kridan hour whose
 // date has the fields' day and year, whose text reads back to m through the
 // text reading and with its hour as written.
-void CheckKridanMoment(Moment m, const KridanDepartureFields& f, const RegionalSettings& rs) {
+void CheckKridanMoment(Moment m, const KridanDateFields& f, const RegionalSettings& rs) {
   Check(InMomentRange(m), "a Kridan date gave a moment outside the range");
   const orvik::KridanDate k = KridanDateOfMoment(m);
-  Check(ReadIntegerField(f.day) == k.tag && ReadIntegerField(f.year) == k.jahr, "the Kridan day and year");
+  Check(ReadIntegerField(f.day) == k.day && ReadIntegerField(f.year) == k.year, "the Kridan day and year");
   std::int32_t number = 0;
-  const std::string name(kKridanMonthNames[static_cast<std::size_t>(k.monat - 1)]);
-  Check((TryReadIntegerField(f.month, number) && number == k.monat) || Lowered(f.month) == Lowered(name) ||
+  const std::string name(kKridanMonthNames[static_cast<std::size_t>(k.month - 1)]);
+  Check((TryReadIntegerField(f.month, number) && number == k.month) || Lowered(f.month) == Lowered(name) ||
             Lowered(f.month) == Lowered(TrimBlanks(name)),
         "the Kridan month");
   Check(m == kFirstMoment || KridanDateOfMoment(Moment{m.minutes - 1}) != k, "the hour began earlier");
   const std::string text = KridanTextOfMoment(m, rs);
-  const KridanDepartureFields back = KridanDepartureFieldsOfText(text);
-  Check(KridanDepartureMoment(back.day, back.month, back.year, back.hour, rs) == m,
-        "the text " + text + " reads back");
-  Check(back.hour == WrittenHour(k.stunden), "the hour of " + text);
-  Check(KridanDepartureMoment(f.day, f.month, f.year, WrittenHour(k.stunden), rs) == m, "the hour as written");
+  const KridanDateFields back = KridanDateFieldsOfText(text);
+  Check(KridanMomentOfTexts(back.day, back.month, back.year, back.hour, rs) == m, "the text " + text + " reads back");
+  Check(back.hour == WrittenHour(k.hours), "the hour of " + text);
+  Check(KridanMomentOfTexts(f.day, f.month, f.year, WrittenHour(k.hours), rs) == m, "the hour as written");
 }
 
 [[maybe_unused]] void CheckKridanText(std::string_view text, const RegionalSettings& rs) {
-  KridanDepartureFields f;
+  KridanDateFields f;
   Moment m;
   try {
-    f = KridanDepartureFieldsOfText(text);
+    f = KridanDateFieldsOfText(text);
   } catch (const CalcError& e) {
     const bool form = Quotes(e, text,
                              " ist kein kridansches Datum: TAG MONAT JAHR [STUNDE] oder wie \"19. Tsempir-Dan 11562 "
@@ -164,7 +163,7 @@ void CheckKridanMoment(Moment m, const KridanDepartureFields& f, const RegionalS
     return;
   }
   try {
-    m = KridanDepartureMoment(f.day, f.month, f.year, f.hour, rs);
+    m = KridanMomentOfTexts(f.day, f.month, f.year, f.hour, rs);
   } catch (const CalcError& e) {
     const bool input =
         e.kind() == ErrorKind::Input &&
@@ -182,7 +181,7 @@ void CheckKridanMoment(Moment m, const KridanDepartureFields& f, const RegionalS
   // date text writes them is the text of its date, but for case and blanks.
   const orvik::KridanDate k = KridanDateOfMoment(m);
   std::int32_t number = 0;
-  if (words[0] == IntegerText(k.tag) + "." && words[2] == IntegerText(k.jahr) &&
+  if (words[0] == IntegerText(k.day) + "." && words[2] == IntegerText(k.year) &&
       !TryReadIntegerField(f.month, number) && words.size() > 4 && Lowered(words[4]) == "uhr") {
     const std::string written = KridanTextOfMoment(m, rs);
     Check(Words(Lowered(text)) == Words(Lowered(written)), QuotedMessage(text, " is written as " + written));
@@ -191,10 +190,10 @@ void CheckKridanMoment(Moment m, const KridanDepartureFields& f, const RegionalS
 
 // The hour alone, on a day that holds every hour.
 [[maybe_unused]] void CheckKridanHour(std::string_view hour, const RegionalSettings& rs) {
-  const KridanDepartureFields f{.day = "17", .month = "Tsempir-Dan", .year = "11562", .hour = std::string(hour)};
+  const KridanDateFields f{.day = "17", .month = "Tsempir-Dan", .year = "11562", .hour = std::string(hour)};
   Moment m;
   try {
-    m = KridanDepartureMoment(f.day, f.month, f.year, f.hour, rs);
+    m = KridanMomentOfTexts(f.day, f.month, f.year, f.hour, rs);
   } catch (const CalcError& e) {
     Check(IsNoHourOf(e, hour, rs), "a Kridan hour raised " + e.message());
     return;
@@ -209,10 +208,9 @@ void CheckKridanMoment(Moment m, const KridanDepartureFields& f, const RegionalS
       if (!joined.empty()) joined += ' ';
       joined += Lowered(w);
     }
-    Check(joined == Lowered(WrittenHour(k.stunden)), QuotedMessage(hour, " is written otherwise"));
+    Check(joined == Lowered(WrittenHour(k.hours)), QuotedMessage(hour, " is written otherwise"));
   }
-  Check(KridanDepartureMoment(f.day, f.month, f.year, FixedPointText(k.stunden, rs), rs) == m,
-        "the hour as a number");
+  Check(KridanMomentOfTexts(f.day, f.month, f.year, FixedPointText(k.hours, rs), rs) == m, "the hour as a number");
 }
 
 }  // namespace

@@ -27,28 +27,28 @@ namespace {
 
 // The calendar walked one day at a time, as its definition reads.
 struct Stepper {
-  JebeemDate date{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524};
+  JebeemDate date{.day = 1, .firstName = 0, .secondName = 0, .year = 524};
 
   void Forward() {
-    if (++date.tag == 16) {
-      date.tag = 1;
-      if (++date.monat2 == 10) {
-        date.monat2 = 0;
-        if (++date.monat1 == 10) {
-          date.monat1 = 0;
-          ++date.jahr;
+    if (++date.day == 16) {
+      date.day = 1;
+      if (++date.secondName == 10) {
+        date.secondName = 0;
+        if (++date.firstName == 10) {
+          date.firstName = 0;
+          ++date.year;
         }
       }
     }
   }
   void Backward() {
-    if (--date.tag == 0) {
-      date.tag = 15;
-      if (--date.monat2 == -1) {
-        date.monat2 = 9;
-        if (--date.monat1 == -1) {
-          date.monat1 = 9;
-          --date.jahr;
+    if (--date.day == 0) {
+      date.day = 15;
+      if (--date.secondName == -1) {
+        date.secondName = 9;
+        if (--date.firstName == -1) {
+          date.firstName = 9;
+          --date.year;
         }
       }
     }
@@ -96,7 +96,7 @@ TEST(JebeemCalendar, ClosedFormMatchesSteppingOnEveryDay) {
 TEST(JebeemCalendar, EpochIsAParameter) {
   const JebeemNames names = DefaultJebeemNames();
   const JebeemConversion c = EarthDayToJebeem(-2, 3, names);
-  EXPECT_EQ(c.date, (JebeemDate{.tag = 11, .monat1 = 9, .monat2 = 9, .jahr = 523}));
+  EXPECT_EQ(c.date, (JebeemDate{.day = 11, .firstName = 9, .secondName = 9, .year = 523}));
   EXPECT_EQ(c.steps, 5);
   EXPECT_EQ(JebeemToEarthDay(c.date, 3), -2);
   EXPECT_EQ(EarthDayToJebeem(3, 3, names).text, kJebeemEpochText);
@@ -112,7 +112,7 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
   EXPECT_EQ(JebeemToEarthDay(far.date, kJebeemEpochDay), kMax);
   const JebeemConversion farBack = EarthDayToJebeem(kMin + 1, 0, names);
   EXPECT_EQ(farBack.steps, kMax);
-  EXPECT_EQ(farBack.date.jahr, 524 - 1431656);
+  EXPECT_EQ(farBack.date.year, 524 - 1431656);
   // The years term alone, -1431656 x 1500, lies below -2^31: the way back
   // overflows although the day itself fits.
   EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(farBack.date, 0); }).kind, ErrorKind::IntegerOverflow);
@@ -126,47 +126,47 @@ TEST(JebeemCalendar, StepCountsAtThe32BitLimits) {
 
 TEST(JebeemCalendar, ReverseSumTakesFieldsUncheckedAndDetectsOverflow) {
   // A field out of its range enters the sum as it is.
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = -1, .monat2 = 0, .jahr = 524}, kJebeemEpochDay),
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.day = 1, .firstName = -1, .secondName = 0, .year = 524}, kJebeemEpochDay),
             kJebeemEpochDay - 150);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 16, .monat1 = 0, .monat2 = -1, .jahr = 524}, kJebeemEpochDay),
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.day = 16, .firstName = 0, .secondName = -1, .year = 524}, kJebeemEpochDay),
             kJebeemEpochDay);
-  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = -2000}, kJebeemEpochDay),
+  EXPECT_EQ(JebeemToEarthDay(JebeemDate{.day = 1, .firstName = 0, .secondName = 0, .year = -2000}, kJebeemEpochDay),
             kJebeemEpochDay - 2524 * 1500);
 
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   const JebeemDate overflowing[] = {
-      {.tag = kMin, .monat1 = 0, .monat2 = 0, .jahr = 524},             // tag - 1
-      {.tag = 1, .monat1 = 0, .monat2 = kMax / 10, .jahr = 524},        // monat2 x 15
-      {.tag = 1, .monat1 = kMax / 100, .monat2 = 0, .jahr = 524},       // monat1 x 150
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = kMin + 100},         // jahr - 524
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1000},  // (jahr - 524) x 1500
-      {.tag = kMax - 10, .monat1 = 10, .monat2 = 0, .jahr = 524},       // partial sum
-      {.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524 + kMax / 1500},  // + epoch
+      {.day = kMin, .firstName = 0, .secondName = 0, .year = 524},             // day - 1
+      {.day = 1, .firstName = 0, .secondName = kMax / 10, .year = 524},        // secondName x 15
+      {.day = 1, .firstName = kMax / 100, .secondName = 0, .year = 524},       // firstName x 150
+      {.day = 1, .firstName = 0, .secondName = 0, .year = kMin + 100},         // year - 524
+      {.day = 1, .firstName = 0, .secondName = 0, .year = 524 + kMax / 1000},  // (year - 524) x 1500
+      {.day = kMax - 10, .firstName = 10, .secondName = 0, .year = 524},       // partial sum
+      {.day = 1, .firstName = 0, .secondName = 0, .year = 524 + kMax / 1500},  // + epoch
   };
   for (const JebeemDate& d : overflowing) {
-    SCOPED_TRACE(testing::Message() << d.tag << " " << d.monat1 << " " << d.monat2 << " " << d.jahr);
+    SCOPED_TRACE(testing::Message() << d.day << " " << d.firstName << " " << d.secondName << " " << d.year);
     EXPECT_EQ(test::ErrorRaisedBy([&] { JebeemToEarthDay(d, kJebeemEpochDay); }).kind, ErrorKind::IntegerOverflow);
   }
 }
 
 TEST(JebeemCalendar, DateTextUsesTheGivenTable) {
   JebeemNames names = DefaultJebeemNames();
-  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = 0, .jahr = 524}, names),
+  EXPECT_EQ(JebeemDateText(JebeemDate{.day = 1, .firstName = 0, .secondName = 0, .year = 524}, names),
             "1. Nargo'nargo 524 nach der stummen Zeit");
-  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 9, .monat1 = 2, .monat2 = 5, .jahr = 0}, names),
+  EXPECT_EQ(JebeemDateText(JebeemDate{.day = 9, .firstName = 2, .secondName = 5, .year = 0}, names),
             "9. Menkha'kahleh 0 nach der stummen Zeit");
   // Only A..Z are lowered in the second name.
   names[4] = "ÄUETHN";
-  EXPECT_EQ(JebeemDateText(JebeemDate{.tag = 12, .monat1 = 4, .monat2 = 4, .jahr = -7}, names),
+  EXPECT_EQ(JebeemDateText(JebeemDate{.day = 12, .firstName = 4, .secondName = 4, .year = -7}, names),
             "12. ÄUETHN'Äuethn -7 nach der stummen Zeit");
 
   EXPECT_EQ(test::ErrorRaisedBy([&] {
-              JebeemDateText(JebeemDate{.tag = 1, .monat1 = 10, .monat2 = 0, .jahr = 524}, names);
+              JebeemDateText(JebeemDate{.day = 1, .firstName = 10, .secondName = 0, .year = 524}, names);
             }).kind,
             ErrorKind::RangeError);
   EXPECT_EQ(test::ErrorRaisedBy([&] {
-              JebeemDateText(JebeemDate{.tag = 1, .monat1 = 0, .monat2 = -1, .jahr = 524}, names);
+              JebeemDateText(JebeemDate{.day = 1, .firstName = 0, .secondName = -1, .year = 524}, names);
             }).kind,
             ErrorKind::RangeError);
 }
@@ -306,8 +306,9 @@ TEST(JebeemExamples, EarthDaysGiveTheirTextsDaysAndLowerHalf) {
     EXPECT_EQ(LowerCaseAscii(names[static_cast<std::size_t>(r.secondName)]), e.secondName);
 
     const JebeemDate walked = SteppedFromEpoch(day, kJebeemEpochDay);
-    EXPECT_EQ((JebeemDate{.tag = r.dayIndex + 1, .monat1 = r.firstName, .monat2 = r.secondName, .jahr = r.year}),
-              walked);
+    EXPECT_EQ(
+        (JebeemDate{.day = r.dayIndex + 1, .firstName = r.firstName, .secondName = r.secondName, .year = r.year}),
+        walked);
     EXPECT_EQ(JebeemToEarthDay(walked, kJebeemEpochDay), day);
   }
 }

@@ -55,10 +55,10 @@ class JebeemPageTest : public ::testing::Test {
     ui_.kal_jb_kalender->setSelectedDate(day);
     Click(ui_.cmd_jb_umrechnen1);
   }
-  void Choose(int tagIndex, int monat1, int monat2) {
-    ui_.cmb_jb_tag->setCurrentIndex(tagIndex);
-    ui_.cmb_jb_monat1->setCurrentIndex(monat1);
-    ui_.cmb_jb_monat2->setCurrentIndex(monat2);
+  void Choose(int dayIndex, int firstName, int secondName) {
+    ui_.cmb_jb_tag->setCurrentIndex(dayIndex);
+    ui_.cmb_jb_monat1->setCurrentIndex(firstName);
+    ui_.cmb_jb_monat2->setCurrentIndex(secondName);
   }
   std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
   // After the upper button: its texts, the lower half on the same date and
@@ -238,12 +238,12 @@ TEST_F(JebeemPageTest, ReverseConversionWithoutChosenNamesWritesNothing) {
   const char* message = "Bitte beide j'ebeemschen Monatsnamen auswählen.";
   ui_.inp_jb_undwiederzurueck->setText(QStringLiteral("alt"));
   struct Case {
-    int monat1, monat2;
+    int firstName, secondName;
   };
   for (const Case& c : {Case{-1, -1}, Case{3, -1}, Case{-1, 3}}) {
-    SCOPED_TRACE(testing::Message() << c.monat1 << " " << c.monat2);
+    SCOPED_TRACE(testing::Message() << c.firstName << " " << c.secondName);
     errors_.texts.clear();
-    Choose(0, c.monat1, c.monat2);
+    Choose(0, c.firstName, c.secondName);
     Click(ui_.cmd_jb_umrechnen2);
     EXPECT_EQ(errors_.texts, QStringList{QString::fromUtf8(message)});
     EXPECT_EQ(Text(ui_.inp_jb_undwiederzurueck), "alt");

@@ -75,20 +75,20 @@ TEST(KridanCalendar, TimeOfDayNeverChangesTheDayCount) {
 
 // Kridan days from day 1 of month 1 of year 11562 with the page's tables.
 std::int64_t KridanDayNumber(const KridanDate& d, bool varying) {
-  const auto monthLength = [&](int monat, std::int64_t jahr) {
+  const auto monthLength = [&](int month, std::int64_t year) {
     if (!varying) return 30;
-    return monat == 10 ? (jahr % 2 != 0 ? 11 : 1) : std::stoi(kEvenLengths[static_cast<std::size_t>(monat - 1)]);
+    return month == 10 ? (year % 2 != 0 ? 11 : 1) : std::stoi(kEvenLengths[static_cast<std::size_t>(month - 1)]);
   };
-  const auto yearLength = [&](std::int64_t jahr) {
+  const auto yearLength = [&](std::int64_t year) {
     std::int64_t n = 0;
-    for (int m = 1; m <= 17; ++m) n += monthLength(m, jahr);
+    for (int m = 1; m <= 17; ++m) n += monthLength(m, year);
     return n;
   };
   std::int64_t n = 0;
-  for (std::int64_t y = 11562; y < d.jahr; ++y) n += yearLength(y);
-  for (std::int64_t y = d.jahr; y < 11562; ++y) n -= yearLength(y);
-  for (int m = 1; m < d.monat; ++m) n += monthLength(m, d.jahr);
-  return n + d.tag - 1;
+  for (std::int64_t y = 11562; y < d.year; ++y) n += yearLength(y);
+  for (std::int64_t y = d.year; y < 11562; ++y) n -= yearLength(y);
+  for (int m = 1; m < d.month; ++m) n += monthLength(m, d.year);
+  return n + d.day - 1;
 }
 
 // N Earth days from the reference day are K = 48 N half-hours: the Kridan day
@@ -109,9 +109,9 @@ TEST(KridanCalendar, DayAndHourFollowTheHalfHourCount) {
       const std::int64_t halfHours = 48 * std::int64_t{n};
       const std::int64_t days = halfHours >= 0 ? halfHours / 37 : -((-halfHours + 36) / 37);
       EXPECT_EQ(KridanDayNumber(k, varying) - start, days);
-      EXPECT_EQ(k.stunden.units, (halfHours - 37 * days) * 5000);
-      EXPECT_GE(k.tag, 1);
-      EXPECT_LE(k.tag, varying ? lookup.Length(k.monat, k.jahr) : 30);
+      EXPECT_EQ(k.hours.units, (halfHours - 37 * days) * 5000);
+      EXPECT_GE(k.day, 1);
+      EXPECT_LE(k.day, varying ? lookup.Length(k.month, k.year) : 30);
     }
   }
 }

@@ -195,9 +195,9 @@ struct NumberLookup {
                                     return rules.ReferenceMonthLength();
                                   },
                               .ofMonth =
-                                  [this](std::int32_t monat, std::int32_t jahr) {
+                                  [this](std::int32_t month, std::int32_t year) {
                                     ++calls;
-                                    return rules.MonthLength(monat, jahr);
+                                    return rules.MonthLength(month, year);
                                   },
                               .tablesKnown = withTables};
   }
@@ -217,12 +217,12 @@ std::int64_t FarthestCount(const KridanCalendarRules& r) {
   return count >= 9.2e18L ? kMost : static_cast<std::int64_t>(count);
 }
 
-// Whether a date of year jahr may lie more than 2^63 half-hours from the
+// Whether a date of year year may lie more than 2^63 half-hours from the
 // reference day: the years between hold at least their shortest months.
-bool MayLeave64Bits(const KridanCalendarRules& r, std::int32_t jahr) {
+bool MayLeave64Bits(const KridanCalendarRules& r, std::int32_t year) {
   long double longest = 0;
   for (std::int32_t m = 1; m <= r.monthsPerYear; ++m) longest += std::max(DayCount(r, m, 0), DayCount(r, m, 1));
-  const long double years = std::abs(static_cast<long double>(jahr) - r.referenceYear) + 1;
+  const long double years = std::abs(static_cast<long double>(year) - r.referenceYear) + 1;
   return years * longest * static_cast<long double>(r.dayLength.units / 5000) >= 9.2e18L;
 }
 
@@ -296,21 +296,21 @@ TEST_P(KridanConstantTime, InverseGivesTheHalfHourCountBack) {
   // Random dates of the calendar, near the reference year and anywhere.
   for (int i = 0; i < 4000; ++i) {
     const std::int64_t near = std::int64_t{r.referenceYear} + random.In(-3, 3);
-    const auto jahr =
+    const auto year =
         static_cast<std::int32_t>(i % 2 == 0 && near >= kBottom && near <= kTop ? near : random.In(kBottom, kTop));
-    const auto monat = static_cast<std::int32_t>(random.In(1, r.monthsPerYear));
-    const auto tag = static_cast<std::int32_t>(random.In(1, DayCount(r, monat, jahr)));
-    const KridanDate d{tag, monat, jahr, Currency::FromUnits(5000 * random.In(0, r.dayLength.units / 5000 - 1))};
-    SCOPED_TRACE(testing::Message() << tag << "." << monat << "." << jahr << " +" << d.stunden.units);
+    const auto month = static_cast<std::int32_t>(random.In(1, r.monthsPerYear));
+    const auto day = static_cast<std::int32_t>(random.In(1, DayCount(r, month, year)));
+    const KridanDate d{day, month, year, Currency::FromUnits(5000 * random.In(0, r.dayLength.units / 5000 - 1))};
+    SCOPED_TRACE(testing::Message() << day << "." << month << "." << year << " +" << d.hours.units);
     ASSERT_TRUE(IsKridanDateOf(d, r));
     std::int64_t k = 0;
     if (const test::RaisedError e = test::ErrorRaisedBy([&] { k = HalfHoursOfKridanDate(d, r); }); e.kind) {
       // Only past the end of a month of 2147483647 days, where the forward
       // walk overflows, or for a count that may lie outside 64 bits.
       EXPECT_EQ(e.kind, ErrorKind::IntegerOverflow);
-      const bool pastLongest = HasLongestMonth(r) && std::int64_t{jahr} * 17 + monat >
+      const bool pastLongest = HasLongestMonth(r) && std::int64_t{year} * 17 + month >
                                                          std::int64_t{r.referenceYear} * 17 + r.referenceMonth;
-      EXPECT_TRUE(pastLongest || MayLeave64Bits(r, jahr));
+      EXPECT_TRUE(pastLongest || MayLeave64Bits(r, year));
       continue;
     }
     ASSERT_EQ(KridanAfterHalfHours(k, r), d);

@@ -149,10 +149,10 @@ TEST(KridanEdges, MonthsOfTheLargestLength) {
                                     .varyingMonthLengths = false,
                                     .lengths = Fixed(kTop)};
     const KridanDate second = KridanAfterHalfHours(kLeast, three);
-    EXPECT_EQ(second.stunden, Hours(0.5));
+    EXPECT_EQ(second.hours, Hours(0.5));
     EXPECT_EQ(HalfHoursOfKridanDate(second, three), kLeast);
     KridanDate first = second;
-    first.stunden = Hours(0);
+    first.hours = Hours(0);
     EXPECT_TRUE(IsKridanDateOf(first, three));
     EXPECT_THROW(HalfHoursOfKridanDate(first, three), CalcError);
   }

@@ -36,7 +36,7 @@ inline void PrintTo(const Outcome& o, std::ostream* os) {
   if (o.failed) {
     *os << "error '" << o.message << "'";
   } else {
-    *os << o.date.tag << "." << o.date.monat << "." << o.date.jahr << " +" << o.date.stunden.units;
+    *os << o.date.day << "." << o.date.month << "." << o.date.year << " +" << o.date.hours.units;
   }
 }
 
@@ -86,9 +86,9 @@ inline KridanLengthTables Fixed(std::int32_t length) {
 
 // A month's days as the calendar counts them: the reference month of the
 // reference year at its walked length.
-inline std::int32_t DayCount(const KridanCalendarRules& r, std::int32_t monat, std::int32_t jahr) {
-  if (monat == r.referenceMonth && jahr == r.referenceYear) return r.ReferenceMonthLength();
-  return r.MonthLength(monat, jahr);
+inline std::int32_t DayCount(const KridanCalendarRules& r, std::int32_t month, std::int32_t year) {
+  if (month == r.referenceMonth && year == r.referenceYear) return r.ReferenceMonthLength();
+  return r.MonthLength(month, year);
 }
 
 inline bool HasLongestMonth(const KridanCalendarRules& r) {

@@ -31,7 +31,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
   if (o.error.kind) {
     *os << "error '" << o.error.message << "'";
   } else {
-    *os << o.date.tag << "." << o.date.monat << "." << o.date.jahr << " +" << o.date.stunden.units;
+    *os << o.date.day << "." << o.date.month << "." << o.date.year << " +" << o.date.hours.units;
   }
   *os << ", " << o.callCount << " look-ups, hash " << o.callHash;
 }

@@ -54,18 +54,18 @@ struct TableLookup {
   std::int64_t callCount = 0;
   std::uint64_t callHash = 14695981039346656037u;
 
-  void Record(std::int32_t monat, std::int32_t jahr) {
+  void Record(std::int32_t month, std::int32_t year) {
     ++callCount;
-    for (const std::int32_t v : {monat, jahr}) callHash = (callHash ^ static_cast<std::uint32_t>(v)) * 1099511628211u;
-    if (keepCalls) calls.emplace_back(monat, jahr);
+    for (const std::int32_t v : {month, year}) callHash = (callHash ^ static_cast<std::uint32_t>(v)) * 1099511628211u;
+    if (keepCalls) calls.emplace_back(month, year);
   }
 
-  static std::string Line(const Table& t, std::int32_t monat) {
-    return monat >= 1 && monat <= 17 ? t[static_cast<std::size_t>(monat - 1)] : std::string();
+  static std::string Line(const Table& t, std::int32_t month) {
+    return month >= 1 && month <= 17 ? t[static_cast<std::size_t>(month - 1)] : std::string();
   }
-  std::int32_t Length(std::int32_t monat, std::int32_t jahr) const {
+  std::int32_t Length(std::int32_t month, std::int32_t year) const {
     if (!varying) return ReadIntegerField(fixedLength);
-    return ReadIntegerField(Line(jahr % 2 != 0 ? odd : even, monat));
+    return ReadIntegerField(Line(year % 2 != 0 ? odd : even, month));
   }
   KridanMonthLengths Lengths(std::int32_t referenceMonth) {
     return KridanMonthLengths{[this, referenceMonth] {
@@ -73,14 +73,14 @@ struct TableLookup {
                                 return varying ? ReadIntegerField(Line(even, referenceMonth))
                                                : ReadIntegerField(fixedLength);
                               },
-                              [this](std::int32_t monat, std::int32_t jahr) {
-                                Record(monat, jahr);
-                                return Length(monat, jahr);
+                              [this](std::int32_t month, std::int32_t year) {
+                                Record(month, year);
+                                return Length(month, year);
                               }};
   }
 };
 
-inline std::string MonthName(std::int32_t monat) { return TableLookup::Line(kNames, monat); }
+inline std::string MonthName(std::int32_t month) { return TableLookup::Line(kNames, month); }
 
 // Tables of texts as numbers (each line must read).
 inline KridanLengthTables LengthNumbers(const Table& even, const Table& odd, const std::string& fixed) {

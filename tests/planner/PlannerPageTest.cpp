@@ -48,7 +48,7 @@ QString Joined(const std::vector<std::string>& lines, const char* separator) {
 QStringList ResultOf(const examples::PlannerExample& e) {
   const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
   QStringList shown = {Joined(e.travelTime, "\n")};
-  for (const std::string& text : {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan}) {
+  for (const std::string& text : {from.earth, to.earth, from.jebeem, to.jebeem, from.kridan, to.kridan}) {
     shown << QString::fromStdString(text);
   }
   return shown;
@@ -135,20 +135,20 @@ void EnterDeparture(const PlannerControls& c, const examples::PlannerExample& e)
     list->setCurrentIndex(index);
   };
   switch (e.calendar) {
-    case examples::PlannerCalendar::Erde: {
+    case Calendar::Earth: {
       c.rdb_rp_erde->click();
       c.dtp_rp_datum->setDate(QDateOf(examples::CivilOf(d[0])));
       c.dtp_rp_zeit->setTime(QTime::fromString(QString::fromUtf8(d[1]), QStringLiteral("HH:mm")));
       break;
     }
-    case examples::PlannerCalendar::Jebeem:
+    case Calendar::Jebeem:
       c.rdb_rp_jebeem->click();
       choose(c.cmb_rp_jb_tag, d[0]);
       choose(c.cmb_rp_jb_monat1, d[1]);
       choose(c.cmb_rp_jb_monat2, d[2]);
       c.inp_rp_jb_jahr->setText(QString::fromUtf8(d[3]));
       break;
-    case examples::PlannerCalendar::Kridan:
+    case Calendar::Kridan:
       c.rdb_rp_kridan->click();
       c.inp_rp_kr_tag->setText(QString::fromUtf8(d[0]));
       choose(c.cmb_rp_kr_monat, d[1]);
@@ -244,7 +244,7 @@ TEST_F(PlannerPageTest, TheResultCopiesAsText) {
   ui_.tbl_rp_ergebnis->setFocus();
   ui_.tbl_rp_ergebnis->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
   QTest::keyClick(ui_.tbl_rp_ergebnis, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), Joined({e.departureTexts.erde + "\t" + e.arrivalTexts.erde,
+  EXPECT_EQ(QApplication::clipboard()->text(), Joined({e.departureTexts.earth + "\t" + e.arrivalTexts.earth,
                                                        e.departureTexts.jebeem + "\t" + e.arrivalTexts.jebeem, ""},
                                                       "\n"));
 }
@@ -315,7 +315,7 @@ TEST(PlannerPageExamples, BerechneAbreiseFromTheArrivalGivesTheSameJourney) {
     c.rdb_rp_ankunft->click();
     const QString format = e.settings == examples::ExampleSettings::C ? QStringLiteral("M/d/yyyy HH:mm")
                                                                       : QStringLiteral("dd.MM.yyyy HH:mm");
-    const QDateTime arrival = QDateTime::fromString(QString::fromStdString(e.arrivalTexts.erde), format);
+    const QDateTime arrival = QDateTime::fromString(QString::fromStdString(e.arrivalTexts.earth), format);
     ASSERT_TRUE(arrival.isValid());
     c.dtp_rp_datum->setDate(arrival.date());
     c.dtp_rp_zeit->setTime(arrival.time());
@@ -389,8 +389,8 @@ TEST_F(PlannerPageTest, TheErrorsFieldTakesTheFocus) {
 TEST_F(PlannerPageTest, SwitchingTheCalendarCarriesTheMomentOver) {
   const RegionalSettings rs = RegionalSettings::German();
   const auto kridanShown = [this] {
-    return KridanDepartureFields{FieldText(ui_.inp_rp_kr_tag), FieldText(ui_.cmb_rp_kr_monat),
-                                 FieldText(ui_.inp_rp_kr_jahr), FieldText(ui_.inp_rp_kr_stunde)};
+    return KridanDateFields{FieldText(ui_.inp_rp_kr_tag), FieldText(ui_.cmb_rp_kr_monat),
+                            FieldText(ui_.inp_rp_kr_jahr), FieldText(ui_.inp_rp_kr_stunde)};
   };
   const auto at = [](int hour, int minute) { return MomentOf(DayFromCivil(2272, 4, 30), hour, minute); };
   ui_.dtp_rp_datum->setDate(QDate(2272, 4, 30));
@@ -402,7 +402,7 @@ TEST_F(PlannerPageTest, SwitchingTheCalendarCarriesTheMomentOver) {
   EXPECT_EQ(ui_.inp_rp_jb_jahr->text(), QStringLiteral("524"));
   // The J'ebeem row holds the day only: 30.04.2272 00:00.
   Click(ui_.rdb_rp_kridan);
-  EXPECT_EQ(kridanShown(), DepartureAt(at(0, 0), rs).kridan);
+  EXPECT_EQ(kridanShown(), RowsAt(at(0, 0), rs).kridan);
   // The Kridan hour of 30.04.2272 12:00 (examples: "6. Tunan-Rin 11563   9 Uhr") back to Earth.
   ui_.inp_rp_kr_tag->setText(QStringLiteral("6"));
   ui_.inp_rp_kr_stunde->setText(QStringLiteral("9"));
@@ -413,9 +413,9 @@ TEST_F(PlannerPageTest, SwitchingTheCalendarCarriesTheMomentOver) {
   // To Kridan: the half hour 07:10 falls in.
   ui_.dtp_rp_zeit->setTime(QTime(7, 10));
   Click(ui_.rdb_rp_kridan);
-  const KridanDepartureFields shown = kridanShown();
-  EXPECT_EQ(shown, DepartureAt(at(7, 0), rs).kridan);
-  EXPECT_EQ(KridanDepartureMoment(shown.day, shown.month, shown.year, shown.hour, rs), at(7, 0));
+  const KridanDateFields shown = kridanShown();
+  EXPECT_EQ(shown, RowsAt(at(7, 0), rs).kridan);
+  EXPECT_EQ(KridanMomentOfTexts(shown.day, shown.month, shown.year, shown.hour, rs), at(7, 0));
   // Kridan inputs that do not read: Earth and J'ebeem keep theirs.
   ui_.inp_rp_kr_stunde->setText(QStringLiteral("99"));
   Click(ui_.rdb_rp_erde);
@@ -432,7 +432,7 @@ TEST_F(PlannerPageTest, SwitchingTheCalendarCarriesTheMomentOver) {
   // The rows as arrival switch alike, and the journey is the same from each calendar.
   Click(ui_.rdb_rp_ankunft);
   Click(ui_.rdb_rp_kridan);
-  EXPECT_EQ(kridanShown(), DepartureAt(JebeemDepartureMoment("6", "Vriha", "vriha", "600", rs), rs).kridan);
+  EXPECT_EQ(kridanShown(), RowsAt(JebeemMomentOfTexts("6", "Vriha", "vriha", "600", rs), rs).kridan);
   Click(ui_.cmd_rp_ankunft);
   const QStringList fromKridan = Result();
   EXPECT_NE(fromKridan[1], QString());

@@ -35,7 +35,7 @@ const RegionalSettings kGerman = RegionalSettings::German();
 
 Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(DayFromCivil(y, m, d), hour, minute); }
 
-std::string HourText(Currency stunden) { return FixedPointText(stunden, kGerman); }
+std::string HourText(Currency hours) { return FixedPointText(hours, kGerman); }
 
 // ---- a moment in the three calendars ----------------------------------------
 
@@ -68,7 +68,7 @@ TEST(TextsOfMoment, EachCalendar) {
       EXPECT_EQ(KridanTextOfMoment(r.m, kGerman), r.kridan);
     }
     const CalendarTexts texts = TextsOfMoment(r.m, kGerman);
-    EXPECT_EQ(texts.erde, MomentText(r.m, kGerman));
+    EXPECT_EQ(texts.earth, MomentText(r.m, kGerman));
     EXPECT_EQ(texts.jebeem, jebeem);
     EXPECT_EQ(texts.kridan, KridanTextOfMoment(r.m, kGerman));
   }
@@ -81,11 +81,12 @@ TEST(TextsOfMoment, EachCalendar) {
 TEST(CalendarsOfMoment, ValuesAreTheDatesOfTheTexts) {
   // 26.08.2271: month 12, whose name the table writes with a blank after it.
   const MomentCalendars selifAnin = CalendarsOfMoment(At(2271, 8, 26), kGerman);
-  EXPECT_EQ(selifAnin.values.jebeem, (JebeemDateValues{.tag = 13, .name1 = "Deihu", .name2 = "lagga", .jahr = 524}));
+  EXPECT_EQ(selifAnin.values.jebeem,
+            (JebeemDateValues{.day = 13, .firstName = "Deihu", .secondName = "lagga", .year = 524}));
   EXPECT_EQ(selifAnin.values.kridan,
-            (KridanDateValues{.tag = 1, .monat = 12, .name = "Selif-Anin", .jahr = 11562, .stunde = 2}));
+            (KridanDateValues{.day = 1, .month = 12, .monthName = "Selif-Anin", .year = 11562, .hour = 2}));
   EXPECT_EQ(CalendarsOfMoment(At(2271, 8, 15), kGerman).values.kridan,
-            (KridanDateValues{.tag = 17, .monat = 11, .name = "Tsempir-Dan", .jahr = 11562, .stunde = 15.5}));
+            (KridanDateValues{.day = 17, .month = 11, .monthName = "Tsempir-Dan", .year = 11562, .hour = 15.5}));
 
   std::vector<Moment> moments = {kFirstMoment, kLastMoment, At(2270, 12, 17, 12, 0), At(2271, 6, 16, 18, 29),
                                  At(1103, 4, 9, 16, 16)};
@@ -101,24 +102,25 @@ TEST(CalendarsOfMoment, ValuesAreTheDatesOfTheTexts) {
     SCOPED_TRACE(MomentText(m, kGerman));
     const MomentCalendars c = CalendarsOfMoment(m, kGerman);
     EXPECT_EQ(c.texts, TextsOfMoment(m, kGerman));
-    EXPECT_EQ(c.values.erde, m);
+    EXPECT_EQ(c.values.earth, m);
 
     const JebeemDateValues& jb = c.values.jebeem;
-    EXPECT_TRUE(listed(firstNames, jb.name1)) << jb.name1;
-    EXPECT_TRUE(listed(secondNames, jb.name2)) << jb.name2;
-    EXPECT_TRUE(c.texts.jebeem.starts_with(IntegerText(jb.tag) + ". " + jb.name1 + "'" + jb.name2 + " " +
-                                           IntegerText(jb.jahr) + " nach der "))
+    EXPECT_TRUE(listed(firstNames, jb.firstName)) << jb.firstName;
+    EXPECT_TRUE(listed(secondNames, jb.secondName)) << jb.secondName;
+    EXPECT_TRUE(c.texts.jebeem.starts_with(IntegerText(jb.day) + ". " + jb.firstName + "'" + jb.secondName + " " +
+                                           IntegerText(jb.year) + " nach der "))
         << c.texts.jebeem;
-    EXPECT_EQ(JebeemDepartureMoment(IntegerText(jb.tag), jb.name1, jb.name2, IntegerText(jb.jahr), kGerman).minutes,
-              m.minutes - MinuteOfDay(m));
+    EXPECT_EQ(
+        JebeemMomentOfTexts(IntegerText(jb.day), jb.firstName, jb.secondName, IntegerText(jb.year), kGerman).minutes,
+        m.minutes - MinuteOfDay(m));
 
     const KridanDateValues& kr = c.values.kridan;
-    EXPECT_EQ(kr.name, TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(kr.monat - 1)]));
-    const Currency hour{static_cast<std::int64_t>(kr.stunde * 2) * (Currency::kScale / 2)};
-    EXPECT_EQ(hour.units, kr.stunde * Currency::kScale);  // a whole or half hour
-    for (const std::string& month : {kr.name, IntegerText(kr.monat)}) {
+    EXPECT_EQ(kr.monthName, TrimBlanks(kKridanMonthNames[static_cast<std::size_t>(kr.month - 1)]));
+    const Currency hour{static_cast<std::int64_t>(kr.hour * 2) * (Currency::kScale / 2)};
+    EXPECT_EQ(hour.units, kr.hour * Currency::kScale);  // a whole or half hour
+    for (const std::string& month : {kr.monthName, IntegerText(kr.month)}) {
       EXPECT_EQ(
-          KridanDepartureMoment(IntegerText(kr.tag), month, IntegerText(kr.jahr), HourText(hour), kGerman).minutes,
+          KridanMomentOfTexts(IntegerText(kr.day), month, IntegerText(kr.year), HourText(hour), kGerman).minutes,
           m.minutes - MinuteOfDay(m) % 30)
           << month;
     }
@@ -146,7 +148,7 @@ TEST(TextsOfMoment, KridanAtMidnightIsThePagesText) {
 
 // ---- Kridan back to Earth ---------------------------------------------------
 
-TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
+TEST(KridanMomentOfTexts, IsTheStartOfThatKridanHour) {
   struct Row {
     const char *day, *month, *year, *hour;
     Moment expected;
@@ -171,7 +173,7 @@ TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.day) + " " + r.month + " " + r.year + " " + r.hour);
-    const Moment m = KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman);
+    const Moment m = KridanMomentOfTexts(r.day, r.month, r.year, r.hour, kGerman);
     // Kridan hours start on the half hour; the Earth day's start may fall inside one.
     EXPECT_LE(m, r.expected);
     EXPECT_GT(Moment{m.minutes + 30}, r.expected);
@@ -179,7 +181,7 @@ TEST(KridanDepartureMoment, IsTheStartOfThatKridanHour) {
   }
 }
 
-TEST(KridanDepartureMoment, NamesEachProblem) {
+TEST(KridanMomentOfTexts, NamesEachProblem) {
   struct Row {
     const char *day, *month, *year, *hour;
     std::string message;
@@ -230,8 +232,7 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
       {"1", "1", "-2147483648", "0", "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(ErrorRaisedBy([&] { KridanDepartureMoment(r.day, r.month, r.year, r.hour, kGerman); }).message,
-              r.message)
+    EXPECT_EQ(ErrorRaisedBy([&] { KridanMomentOfTexts(r.day, r.month, r.year, r.hour, kGerman); }).message, r.message)
         << r.day << " " << r.month << " " << r.year << " " << r.hour;
   }
 }
@@ -240,13 +241,13 @@ TEST(KridanDepartureMoment, NamesEachProblem) {
 // tests/support/Exhaustive.h) at 00:00 and at a
 // seeded random minute of it: the way back lands on the start of the same
 // Kridan hour, at most 29 minutes before the moment.
-TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
+TEST(KridanMomentOfTexts, ExactInverseOverTheWholeEarthCalendar) {
   std::mt19937_64 rng(2271);
   std::uniform_int_distribution<int> minuteOfDay(0, 1439);
   const auto check = [](Moment m) {
     const KridanDate k = KridanDateOfMoment(m);
-    const Moment back = KridanDepartureMoment(IntegerText(k.tag), IntegerText(k.monat), IntegerText(k.jahr),
-                                              HourText(k.stunden), kGerman);
+    const Moment back = KridanMomentOfTexts(IntegerText(k.day), IntegerText(k.month), IntegerText(k.year),
+                                            HourText(k.hours), kGerman);
     if (!(back <= m && m.minutes - back.minutes < 30 && KridanDateOfMoment(back) == k)) {
       ADD_FAILURE() << MomentText(m, kGerman) << " comes back as " << MomentText(back, kGerman);
       return false;
@@ -261,10 +262,10 @@ TEST(KridanDepartureMoment, ExactInverseOverTheWholeEarthCalendar) {
   }
 }
 
-TEST(KridanDepartureFieldsOfText, CutsEachFormIntoFourTexts) {
+TEST(KridanDateFieldsOfText, CutsEachFormIntoFourTexts) {
   const struct {
     const char* text;
-    KridanDepartureFields fields;
+    KridanDateFields fields;
   } rows[] = {
       // The date text as the Kridan page and orvik write it.
       {"19. Tsempir-Dan 11562   13 Uhr 30 Min.", {"19", "Tsempir-Dan", "11562", "13 Uhr 30 Min."}},
@@ -276,13 +277,13 @@ TEST(KridanDepartureFieldsOfText, CutsEachFormIntoFourTexts) {
       {"17 Tsempir-Dan 11562 15,5", {"17", "Tsempir-Dan", "11562", "15,5"}},
       {"17. 11 11562 15,5", {"17", "11", "11562", "15,5"}},
       {"25 7 11562", {"25", "7", "11562", ""}},
-      // Each text as typed, for KridanDepartureMoment to judge.
+      // Each text as typed, for KridanMomentOfTexts to judge.
       {". a b c", {".", "a", "b", "c"}},
       {"1.. 2 3 4 5 6 7 8", {"1.", "2", "3", "4 5 6 7 8"}},
   };
-  for (const auto& row : rows) EXPECT_EQ(KridanDepartureFieldsOfText(row.text), row.fields) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(KridanDateFieldsOfText(row.text), row.fields) << row.text;
   for (const char* text : {"", "  ", "foo", "17 Tsempir-Dan", "19.Tsempir-Dan 11562"}) {
-    EXPECT_EQ(ErrorRaisedBy([&] { KridanDepartureFieldsOfText(text); }),
+    EXPECT_EQ(ErrorRaisedBy([&] { KridanDateFieldsOfText(text); }),
               test::RaisedError(ErrorKind::Input, QuotedMessage(text,
                                                                 " ist kein kridansches Datum: TAG MONAT JAHR "
                                                                 "[STUNDE] oder wie \"19. Tsempir-Dan 11562 13 "
@@ -296,7 +297,7 @@ TEST(KridanDepartureFieldsOfText, CutsEachFormIntoFourTexts) {
 // hour: as written, and with its letters raised or lowered or its blanks
 // widened, one of these per day in turn; every fifth day under the fallback
 // settings.
-TEST(KridanDepartureFieldsOfText, TextsAcrossTheCalendarReadBackToTheStartOfTheirHour) {
+TEST(KridanDateFieldsOfText, TextsAcrossTheCalendarReadBackToTheStartOfTheirHour) {
   std::mt19937_64 rng(19);
   std::uniform_int_distribution<int> minuteOfDay(0, 1439);
   std::uint64_t count = 0;
@@ -307,8 +308,8 @@ TEST(KridanDepartureFieldsOfText, TextsAcrossTheCalendarReadBackToTheStartOfThei
     const RegionalSettings rs = count % 5 == 0 ? RegionalSettings::Fallback() : kGerman;
     const std::string text = KridanTextOfMoment(m, rs);
     for (const std::string& typed : {text, test::TypedOtherwise(text, count++)}) {
-      const KridanDepartureFields f = KridanDepartureFieldsOfText(typed);
-      const Moment back = KridanDepartureMoment(f.day, f.month, f.year, f.hour, rs);
+      const KridanDateFields f = KridanDateFieldsOfText(typed);
+      const Moment back = KridanMomentOfTexts(f.day, f.month, f.year, f.hour, rs);
       if (!(back <= m && m.minutes - back.minutes < 30 && KridanTextOfMoment(back, rs) == text)) {
         ADD_FAILURE() << "'" << typed << "' reads as " << MomentText(back, kGerman) << " for "
                       << MomentText(m, kGerman);
@@ -335,7 +336,7 @@ TEST(KridanDateOfMoment, AgreesWithTheHalfHourWalk) {
 
 // ---- J'ebeem departures ------------------------------------------------------
 
-TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
+TEST(JebeemMomentOfTexts, AnyYearWhoseDayLiesInTheEarthCalendar) {
   struct Row {
     const char *day, *first, *second, *year;
     Moment expected;
@@ -349,7 +350,7 @@ TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
       {"1", "Nargo", "nargo", "2000", MomentOf(DayFromCivil(2270, 12, 17) + 1476 * 1500, 0, 0)},
   };
   for (const Row& r : rows) {
-    const Moment m = JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman);
+    const Moment m = JebeemMomentOfTexts(r.day, r.first, r.second, r.year, kGerman);
     EXPECT_EQ(m, r.expected) << r.day << " " << r.first << " " << r.second << " " << r.year;
     EXPECT_EQ(
         JebeemTextOfMoment(m),
@@ -357,7 +358,7 @@ TEST(JebeemDepartureMoment, AnyYearWhoseDayLiesInTheEarthCalendar) {
   }
 }
 
-TEST(JebeemDepartureMoment, NamesEachProblem) {
+TEST(JebeemMomentOfTexts, NamesEachProblem) {
   struct Row {
     const char *day, *first, *second, *year, *message;
   };
@@ -376,13 +377,13 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
       {"1", "Nargo", "nargo", "2000000", "Integerüberlauf"},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(ErrorRaisedBy([&] { JebeemDepartureMoment(r.day, r.first, r.second, r.year, kGerman); }).message,
+    EXPECT_EQ(ErrorRaisedBy([&] { JebeemMomentOfTexts(r.day, r.first, r.second, r.year, kGerman); }).message,
               r.message)
         << r.year;
   }
   // The ends of the J'ebeem years that fit.
-  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("15", "Noctro", "noctro", "-29", kGerman); }).message, "");
-  EXPECT_EQ(ErrorRaisedBy([] { JebeemDepartureMoment("1", "Nargo", "nargo", "2405", kGerman); }).message, "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemMomentOfTexts("15", "Noctro", "noctro", "-29", kGerman); }).message, "");
+  EXPECT_EQ(ErrorRaisedBy([] { JebeemMomentOfTexts("1", "Nargo", "nargo", "2405", kGerman); }).message, "");
 }
 
 // ---- departures ----------------------------------------------------------------
@@ -390,26 +391,25 @@ TEST(JebeemDepartureMoment, NamesEachProblem) {
 // The planner page's initial departure, and for moments across the calendar:
 // each calendar's inputs give back the moment's day (J'ebeem) or half hour
 // (Kridan), and the texts are those of the moment.
-TEST(DepartureAt, InputsOfEachCalendarThatComeBackToTheMoment) {
-  const Departure initial = DepartureAt(Departure{}.erde, kGerman);
-  EXPECT_EQ(initial.calendar, Departure::Calendar::Erde);
-  EXPECT_EQ(initial.erde, At(2271, 8, 15));
+TEST(RowsAt, InputsOfEachCalendarThatComeBackToTheMoment) {
+  const MomentRows initial = RowsAt(MomentRows{}.earth, kGerman);
+  EXPECT_EQ(initial.calendar, Calendar::Earth);
+  EXPECT_EQ(initial.earth, At(2271, 8, 15));
   EXPECT_EQ(initial.jebeem,
-            (JebeemDepartureFields{.day = "2", .firstName = "Deihu", .secondName = "lagga", .year = "524"}));
-  EXPECT_EQ(initial.kridan,
-            (KridanDepartureFields{.day = "17", .month = "Tsempir-Dan", .year = "11562", .hour = "15,5"}));
-  EXPECT_EQ(DepartureAt(Departure{}.erde, RegionalSettings::Fallback()).kridan.hour, "15.5");
+            (JebeemDateFields{.day = "2", .firstName = "Deihu", .secondName = "lagga", .year = "524"}));
+  EXPECT_EQ(initial.kridan, (KridanDateFields{.day = "17", .month = "Tsempir-Dan", .year = "11562", .hour = "15,5"}));
+  EXPECT_EQ(RowsAt(MomentRows{}.earth, RegionalSettings::Fallback()).kridan.hour, "15.5");
 
   for (const Moment m : {At(2271, 8, 15), At(2270, 12, 17, 23, 59), At(1, 1, 1, 0, 29), At(9999, 12, 31, 23, 59),
                          At(2271, 6, 16, 18, 29), At(2272, 4, 30, 12, 0), At(1752, 10, 1, 6, 45)}) {
     SCOPED_TRACE(MomentText(m, kGerman));
-    Departure d = DepartureAt(m, kGerman);
-    EXPECT_EQ(d.erde, m);
-    d.calendar = Departure::Calendar::Jebeem;
-    EXPECT_EQ(DepartureMoment(d, kGerman).minutes, m.minutes - MinuteOfDay(m));
-    EXPECT_EQ(JebeemTextOfMoment(DepartureMoment(d, kGerman)), JebeemTextOfMoment(m));
-    d.calendar = Departure::Calendar::Kridan;
-    const Moment kridan = DepartureMoment(d, kGerman);
+    MomentRows d = RowsAt(m, kGerman);
+    EXPECT_EQ(d.earth, m);
+    d.calendar = Calendar::Jebeem;
+    EXPECT_EQ(ChosenMoment(d, kGerman).minutes, m.minutes - MinuteOfDay(m));
+    EXPECT_EQ(JebeemTextOfMoment(ChosenMoment(d, kGerman)), JebeemTextOfMoment(m));
+    d.calendar = Calendar::Kridan;
+    const Moment kridan = ChosenMoment(d, kGerman);
     EXPECT_EQ(kridan.minutes, m.minutes - MinuteOfDay(m) % 30);
     EXPECT_EQ(KridanTextOfMoment(kridan, kGerman), KridanTextOfMoment(m, kGerman));
   }
@@ -426,7 +426,7 @@ TEST(ReadEarthRow, TheMomentTheFieldsShowOrTheErrorOfTheField) {
     const char* error;
     PlannerField field;
   };
-  const auto D = PlannerField::ErdeDatum, Z = PlannerField::ErdeZeit;
+  const auto D = PlannerField::EarthDate, Z = PlannerField::EarthTime;
   const Row rows[] = {
       {"16.08.2271", "07:10", At(2271, 8, 16, 7, 10), "", D},
       {"1.2.2300", "2:00", At(2300, 2, 1, 2, 0), "", D},
@@ -437,50 +437,50 @@ TEST(ReadEarthRow, TheMomentTheFieldsShowOrTheErrorOfTheField) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.date) + " " + r.time);
-    Departure d = InitialRows(kGerman);
+    MomentRows d = InitialRows(kGerman);
     ReadEarthRow(d, r.date, r.time, "dd.MM.yyyy");
     if (r.moment) {
-      EXPECT_FALSE(d.erdeError);
-      EXPECT_EQ(DepartureMoment(d, kGerman), *r.moment);
+      EXPECT_FALSE(d.earthError);
+      EXPECT_EQ(ChosenMoment(d, kGerman), *r.moment);
       continue;
     }
-    EXPECT_EQ(d.erde, At(2271, 8, 15));
+    EXPECT_EQ(d.earth, At(2271, 8, 15));
     std::optional<PlannerField> field;
     try {
-      DepartureMoment(d, kGerman);
+      ChosenMoment(d, kGerman);
     } catch (const PlannerInputError& e) {
       field = e.field();
       EXPECT_EQ(e.message(), r.error);
     }
     EXPECT_EQ(field, r.field);
     EXPECT_EQ(MomentOfRows(d, kGerman), std::nullopt);
-    const Departure kridan = WithCalendar(d, Departure::Calendar::Kridan, kGerman);
+    const MomentRows kridan = WithCalendar(d, Calendar::Kridan, kGerman);
     EXPECT_EQ(kridan.kridan, d.kridan);
     // Another calendar's moment, carried over to the Earth row, replaces the error.
-    d.calendar = Departure::Calendar::Jebeem;
-    EXPECT_EQ(DepartureMoment(d, kGerman), At(2271, 8, 15));
-    EXPECT_EQ(DepartureMoment(WithCalendar(d, Departure::Calendar::Erde, kGerman), kGerman), At(2271, 8, 15));
+    d.calendar = Calendar::Jebeem;
+    EXPECT_EQ(ChosenMoment(d, kGerman), At(2271, 8, 15));
+    EXPECT_EQ(ChosenMoment(WithCalendar(d, Calendar::Earth, kGerman), kGerman), At(2271, 8, 15));
   }
 }
 
 // ---- journeys ------------------------------------------------------------------
 
 // The departure from its calendar's inputs, as the page and orvik plan hold it.
-Departure DepartureOf(const examples::PlannerExample& e) {
+MomentRows DepartureOf(const examples::PlannerExample& e) {
   const auto& d = e.departure;
-  Departure departure;
+  MomentRows departure;
   switch (e.calendar) {
-    case examples::PlannerCalendar::Erde: {
+    case Calendar::Earth: {
       const std::string time = d[1];
-      departure.erde = MomentOf(examples::DayOf(d[0]), std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
+      departure.earth = MomentOf(examples::DayOf(d[0]), std::stoi(time.substr(0, 2)), std::stoi(time.substr(3, 2)));
       break;
     }
-    case examples::PlannerCalendar::Jebeem:
-      departure.calendar = Departure::Calendar::Jebeem;
+    case Calendar::Jebeem:
+      departure.calendar = Calendar::Jebeem;
       departure.jebeem = {.day = d[0], .firstName = d[1], .secondName = d[2], .year = d[3]};
       break;
-    case examples::PlannerCalendar::Kridan:
-      departure.calendar = Departure::Calendar::Kridan;
+    case Calendar::Kridan:
+      departure.calendar = Calendar::Kridan;
       departure.kridan = {.day = d[0], .month = d[1], .year = d[2], .hour = d[3]};
       break;
   }
@@ -488,13 +488,13 @@ Departure DepartureOf(const examples::PlannerExample& e) {
 }
 
 // Every example from its typed inputs and, where they are the page's initial
-// inputs, from Departure's and JourneyFields' defaults.
+// inputs, from MomentRows's and JourneyFields' defaults.
 TEST(PlannerExamples, ComputeArrivalGivesTheTextsOrTheError) {
   for (const examples::PlannerExample& e : examples::PlannerExamples()) {
     SCOPED_TRACE(examples::Describe(e));
     const RegionalSettings rs = examples::RegionalSettingsOf(e.settings);
-    std::vector<std::pair<Departure, JourneyFields>> inputs = {{DepartureOf(e), {e.factor, e.distance}}};
-    if (examples::IsInitial(e)) inputs.push_back({Departure{}, JourneyFields{}});
+    std::vector<std::pair<MomentRows, JourneyFields>> inputs = {{DepartureOf(e), {e.factor, e.distance}}};
+    if (examples::IsInitial(e)) inputs.push_back({MomentRows{}, JourneyFields{}});
     for (const auto& [departure, fields] : inputs) {
       Journey j;
       const test::RaisedError error = ErrorRaisedBy([&] { j = ComputeArrival(departure, fields, rs); });
@@ -503,7 +503,7 @@ TEST(PlannerExamples, ComputeArrivalGivesTheTextsOrTheError) {
       EXPECT_EQ(j.travelTime, e.travelTime);
       EXPECT_EQ(j.departureTexts, e.departureTexts);
       EXPECT_EQ(j.arrivalTexts, e.arrivalTexts);
-      EXPECT_EQ(MomentText(j.arrival, rs), e.arrivalTexts.erde);
+      EXPECT_EQ(MomentText(j.arrival, rs), e.arrivalTexts.earth);
       EXPECT_EQ(JourneyLines(j), examples::ResultLines(e));
       // The copied text: every line ended by a newline.
       std::string text;
@@ -700,16 +700,16 @@ TEST(PlanJourneyTo, TheExampleAndEachProblem) {
 // "berechne Abreise" reads the rows as "berechne Ankunft" does: the arrival in
 // each calendar at the same moment gives the same journey.
 TEST(ComputeJourney, TheRowsAsArrivalInEachCalendar) {
-  Departure rows = DepartureAt(At(2271, 8, 16, 11, 0), kGerman);
+  MomentRows rows = RowsAt(At(2271, 8, 16, 11, 0), kGerman);
   const JourneyFields fields;
   const Journey fromEarth = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
   EXPECT_EQ(fromEarth.arrival, At(2271, 8, 16, 11, 0));
   EXPECT_EQ(fromEarth.departure, At(2271, 8, 14, 23, 57));
-  for (const Departure::Calendar calendar : {Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+  for (const Calendar calendar : {Calendar::Jebeem, Calendar::Kridan}) {
     rows.calendar = calendar;
     const Journey j = ComputeJourney(GivenMoment::Arrival, rows, fields, kGerman);
     // J'ebeem rows hold the day, Kridan rows the half hour: 00:00 and 11:00.
-    EXPECT_EQ(j.arrival, calendar == Departure::Calendar::Jebeem ? At(2271, 8, 16) : At(2271, 8, 16, 11, 0));
+    EXPECT_EQ(j.arrival, calendar == Calendar::Jebeem ? At(2271, 8, 16) : At(2271, 8, 16, 11, 0));
     EXPECT_EQ(JourneyLines(j), JourneyLines(ComputeDeparture(rows, fields, kGerman)));
     EXPECT_EQ(JourneyLines(ComputeJourney(GivenMoment::Departure, rows, fields, kGerman)),
               JourneyLines(ComputeArrival(rows, fields, kGerman)));
@@ -720,40 +720,40 @@ TEST(ComputeJourney, TheRowsAsArrivalInEachCalendar) {
 
 TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
   struct Row {
-    Departure::Calendar calendar;
+    Calendar calendar;
     std::array<const char*, 4> inputs;  // the J'ebeem or Kridan row
     JourneyFields fields;
     std::optional<PlannerField> field;  // none: no single input
   };
-  const auto E = Departure::Calendar::Erde, J = Departure::Calendar::Jebeem, K = Departure::Calendar::Kridan;
+  const auto E = Calendar::Earth, J = Calendar::Jebeem, K = Calendar::Kridan;
   const JourneyFields plain;
   const Row rows[] = {
-      {J, {"x", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemTag},
-      {J, {"16", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemTag},
-      {J, {"2", "Deihx", "lagga", "524"}, plain, PlannerField::JebeemName1},
-      {J, {"2", "Deihu", "", "524"}, plain, PlannerField::JebeemName2},
-      {J, {"2", "Deihu", "lagga", "5,5"}, plain, PlannerField::JebeemJahr},
-      {J, {"2", "Deihu", "lagga", "-100"}, plain, PlannerField::JebeemJahr},
-      {J, {"2", "Deihu", "lagga", "2000000"}, plain, PlannerField::JebeemJahr},
-      {K, {"", "Tsempir-Dan", "11562", "15,5"}, plain, PlannerField::KridanTag},
-      {K, {"2", "Janun-Din", "11562", "15,5"}, plain, PlannerField::KridanTag},
-      {K, {"17", "Tsempir", "11562", "15,5"}, plain, PlannerField::KridanMonat},
-      {K, {"17", "Tsempir-Dan", "x", "15,5"}, plain, PlannerField::KridanJahr},
-      {K, {"17", "Tsempir-Dan", "30000", "15,5"}, plain, PlannerField::KridanJahr},
-      {K, {"17", "Tsempir-Dan", "11562", "18,5"}, plain, PlannerField::KridanStunde},
-      {E, {}, {"abc", "120"}, PlannerField::Faktor},
-      {E, {}, {"0", "120"}, PlannerField::Faktor},
-      {E, {}, {"1e400", "120"}, PlannerField::Faktor},
-      {E, {}, {"30000", ""}, PlannerField::Strecke},
-      {E, {}, {"30000", "-1"}, PlannerField::Strecke},
+      {J, {"x", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemDay},
+      {J, {"16", "Deihu", "lagga", "524"}, plain, PlannerField::JebeemDay},
+      {J, {"2", "Deihx", "lagga", "524"}, plain, PlannerField::JebeemFirstName},
+      {J, {"2", "Deihu", "", "524"}, plain, PlannerField::JebeemSecondName},
+      {J, {"2", "Deihu", "lagga", "5,5"}, plain, PlannerField::JebeemYear},
+      {J, {"2", "Deihu", "lagga", "-100"}, plain, PlannerField::JebeemYear},
+      {J, {"2", "Deihu", "lagga", "2000000"}, plain, PlannerField::JebeemYear},
+      {K, {"", "Tsempir-Dan", "11562", "15,5"}, plain, PlannerField::KridanDay},
+      {K, {"2", "Janun-Din", "11562", "15,5"}, plain, PlannerField::KridanDay},
+      {K, {"17", "Tsempir", "11562", "15,5"}, plain, PlannerField::KridanMonth},
+      {K, {"17", "Tsempir-Dan", "x", "15,5"}, plain, PlannerField::KridanYear},
+      {K, {"17", "Tsempir-Dan", "30000", "15,5"}, plain, PlannerField::KridanYear},
+      {K, {"17", "Tsempir-Dan", "11562", "18,5"}, plain, PlannerField::KridanHour},
+      {E, {}, {"abc", "120"}, PlannerField::Factor},
+      {E, {}, {"0", "120"}, PlannerField::Factor},
+      {E, {}, {"1e400", "120"}, PlannerField::Factor},
+      {E, {}, {"30000", ""}, PlannerField::Distance},
+      {E, {}, {"30000", "-1"}, PlannerField::Distance},
       // The rows are read before the journey's texts.
-      {K, {"x", "Tsempir-Dan", "11562", "15,5"}, {"abc", "120"}, PlannerField::KridanTag},
+      {K, {"x", "Tsempir-Dan", "11562", "15,5"}, {"abc", "120"}, PlannerField::KridanDay},
       // Errors of no single input.
       {E, {}, {"1", "8000"}, std::nullopt},
       {E, {}, {"1", "100000000000"}, std::nullopt},
   };
   for (const Row& r : rows) {
-    Departure d;
+    MomentRows d;
     d.calendar = r.calendar;
     const auto& in = r.inputs;
     if (r.calendar == J) d.jebeem = {in[0], in[1], in[2], in[3]};
@@ -782,18 +782,18 @@ TEST(ComputeJourney, NamesTheInputAnErrorIsDueTo) {
 // The rows' moment for the Kalenderblatt: none where the chosen row does not
 // read, whatever the other rows hold.
 TEST(MomentOfRows, NoneWhereTheChosenRowDoesNotRead) {
-  Departure rows = InitialRows(kGerman);
+  MomentRows rows = InitialRows(kGerman);
   rows.kridan.year = "x";
-  rows.calendar = Departure::Calendar::Kridan;
+  rows.calendar = Calendar::Kridan;
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
-  rows.calendar = Departure::Calendar::Jebeem;
+  rows.calendar = Calendar::Jebeem;
   EXPECT_EQ(MomentOfRows(rows, kGerman), At(2271, 8, 15));
   rows.jebeem.day = "16";
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
-  rows.calendar = Departure::Calendar::Erde;
-  rows.erde = Moment{kLastMoment.minutes + 1};
+  rows.calendar = Calendar::Earth;
+  rows.earth = Moment{kLastMoment.minutes + 1};
   EXPECT_EQ(MomentOfRows(rows, kGerman), std::nullopt);
-  rows.erde = At(2271, 8, 15, 7, 10);
+  rows.earth = At(2271, 8, 15, 7, 10);
   EXPECT_EQ(MomentOfRows(rows, kGerman), At(2271, 8, 15, 7, 10));
 }
 
@@ -822,19 +822,19 @@ TEST(GivenMoment, TextsOfEachChoice) {
 
 TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
   for (const RegionalSettings& rs : {kGerman, RegionalSettings::Fallback()}) {
-    const Departure rows = InitialRows(rs);
-    EXPECT_EQ(rows.calendar, Departure::Calendar::Erde);
-    EXPECT_EQ(rows.erde, MomentOf(DayFromCivil(2271, 8, 15), 0, 0));
-    EXPECT_EQ(rows.jebeem, (JebeemDepartureFields{"2", "Deihu", "lagga", "524"}));
+    const MomentRows rows = InitialRows(rs);
+    EXPECT_EQ(rows.calendar, Calendar::Earth);
+    EXPECT_EQ(rows.earth, MomentOf(DayFromCivil(2271, 8, 15), 0, 0));
+    EXPECT_EQ(rows.jebeem, (JebeemDateFields{"2", "Deihu", "lagga", "524"}));
     EXPECT_EQ(rows.kridan,
-              (KridanDepartureFields{"17", "Tsempir-Dan", "11562", rs.decimalSeparator == "," ? "15,5" : "15.5"}));
+              (KridanDateFields{"17", "Tsempir-Dan", "11562", rs.decimalSeparator == "," ? "15,5" : "15.5"}));
     // Each calendar's row reads back to the initial moment.
     for (const auto calendar :
-         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
-      Departure chosen = rows;
+         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+      MomentRows chosen = rows;
       chosen.calendar = calendar;
-      EXPECT_EQ(DepartureMoment(chosen, rs), rows.erde);
-      EXPECT_EQ(MomentOfRows(chosen, rs), rows.erde);
+      EXPECT_EQ(ChosenMoment(chosen, rs), rows.earth);
+      EXPECT_EQ(MomentOfRows(chosen, rs), rows.earth);
     }
   }
 }
@@ -843,37 +843,37 @@ TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
 // as far as it holds it; where that one does not read, nothing but the
 // choice changes.
 TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
-  using C = Departure::Calendar;
+  using C = Calendar;
   struct Row {
-    Departure rows;
+    MomentRows rows;
     C to;
     Moment shown;  // the moment of the switched rows
   };
-  Departure earth = DepartureAt(At(2271, 8, 15, 7, 10), kGerman);
+  MomentRows earth = RowsAt(At(2271, 8, 15, 7, 10), kGerman);
   earth.jebeem = {"1", "Nargo", "nargo", "1"};
   earth.kridan = {"1", "Sil-Diran", "11000", ""};
-  Departure jebeem = earth;
+  MomentRows jebeem = earth;
   jebeem.calendar = C::Jebeem;
   jebeem.jebeem = {"6", "Vriha", "vriha", "524"};
-  Departure kridan = earth;
+  MomentRows kridan = earth;
   kridan.calendar = C::Kridan;
   kridan.kridan = {"19", "Tsempir-Dan", "11562", "13,5"};
   const Row rows[] = {
       {earth, C::Kridan, At(2271, 8, 15, 7, 0)},                                        // the Kridan hour's start
       {earth, C::Jebeem, At(2271, 8, 15)},                                              // the day
-      {earth, C::Erde, At(2271, 8, 15, 7, 10)},                                         // the same
-      {jebeem, C::Erde, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
-      {kridan, C::Erde, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},
+      {earth, C::Earth, At(2271, 8, 15, 7, 10)},                                         // the same
+      {jebeem, C::Earth, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
+      {kridan, C::Earth, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(MomentText(DepartureMoment(r.rows, kGerman), kGerman) + " to calendar " +
+    SCOPED_TRACE(MomentText(ChosenMoment(r.rows, kGerman), kGerman) + " to calendar " +
                  std::to_string(static_cast<int>(r.to)));
-    const Departure switched = WithCalendar(r.rows, r.to, kGerman);
+    const MomentRows switched = WithCalendar(r.rows, r.to, kGerman);
     EXPECT_EQ(switched.calendar, r.to);
-    EXPECT_EQ(DepartureMoment(switched, kGerman), r.shown);
+    EXPECT_EQ(ChosenMoment(switched, kGerman), r.shown);
     // The other calendars' inputs stay as they were.
-    if (r.to != C::Erde) {
-      EXPECT_EQ(switched.erde, r.rows.erde);
+    if (r.to != C::Earth) {
+      EXPECT_EQ(switched.earth, r.rows.earth);
     }
     if (r.to != C::Jebeem) {
       EXPECT_EQ(switched.jebeem, r.rows.jebeem);
@@ -884,12 +884,12 @@ TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
   }
 
   // Inputs that do not read leave the new calendar's inputs as they are.
-  Departure unreadable = kridan;
+  MomentRows unreadable = kridan;
   unreadable.kridan.hour = "99";
-  for (const C to : {C::Erde, C::Jebeem}) {
-    const Departure switched = WithCalendar(unreadable, to, kGerman);
+  for (const C to : {C::Earth, C::Jebeem}) {
+    const MomentRows switched = WithCalendar(unreadable, to, kGerman);
     EXPECT_EQ(switched.calendar, to);
-    EXPECT_EQ(switched.erde, unreadable.erde);
+    EXPECT_EQ(switched.earth, unreadable.earth);
     EXPECT_EQ(switched.jebeem, unreadable.jebeem);
     EXPECT_EQ(switched.kridan, unreadable.kridan);
   }

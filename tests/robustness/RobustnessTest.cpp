@@ -317,11 +317,11 @@ class RobustnessTest : public ::testing::Test {
   // The planner's journey from the departure and journey its controls hold:
   // the travel time and the table, both emptied first.
   void ExpectPlanner(const Snapshot& before, Snapshot& expected, QString& message) const {
-    Departure d;
-    d.calendar = before.rpCalendar == 1   ? Departure::Calendar::Jebeem
-                 : before.rpCalendar == 2 ? Departure::Calendar::Kridan
-                                          : Departure::Calendar::Erde;
-    d.erde = MomentOf(DayNumber(before.rpDate), before.rpTime.hour(), before.rpTime.minute());
+    MomentRows d;
+    d.calendar = before.rpCalendar == 1   ? Calendar::Jebeem
+                 : before.rpCalendar == 2 ? Calendar::Kridan
+                                          : Calendar::Earth;
+    d.earth = MomentOf(DayNumber(before.rpDate), before.rpTime.hour(), before.rpTime.minute());
     d.jebeem = {FieldText(rp_.cmb_rp_jb_tag), FieldText(rp_.cmb_rp_jb_monat1), FieldText(rp_.cmb_rp_jb_monat2),
                 FieldText(rp_.inp_rp_jb_jahr)};
     d.kridan = {FieldText(rp_.inp_rp_kr_tag), FieldText(rp_.cmb_rp_kr_monat), FieldText(rp_.inp_rp_kr_jahr),
@@ -336,7 +336,7 @@ class RobustnessTest : public ::testing::Test {
       expected.rpTravelTime = lines.join(QLatin1Char('\n'));
       const CalendarTexts& from = j.departureTexts;
       const CalendarTexts& to = j.arrivalTexts;
-      expected.rpTable = {Q(from.erde), Q(to.erde), Q(from.jebeem), Q(to.jebeem), Q(from.kridan), Q(to.kridan)};
+      expected.rpTable = {Q(from.earth), Q(to.earth), Q(from.jebeem), Q(to.jebeem), Q(from.kridan), Q(to.kridan)};
     }));
   }
 

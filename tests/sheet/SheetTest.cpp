@@ -12,7 +12,8 @@
 
 #include "kridan/KridanCalendar.h"
 #include "kridan/KridanOperations.h"
-#include "planner/Planner.h"
+#include "planner/CalendarReadings.h"
+#include "planner/MomentCalendars.h"
 #include "sheet/Sheet.h"
 #include "tests/support/RaisedError.h"
 #include "text/Dates.h"
@@ -37,19 +38,19 @@ const RaisedError kRangeError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwis
 struct ExampleRow {
   SheetId sheet;
   std::size_t row;  // 1-based
-  const char* erde;
-  const char* wochentag;
+  const char* earth;
+  const char* weekday;
   const char* jebeem;
   const char* kridan;
 };
 
 TEST(Sheet, ExampleRows) {
   const ExampleRow rows[] = {
-      {ErdeSheet(8, 2271), 1, "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
+      {EarthSheet(8, 2271), 1, "01.08.2271", "Dienstag", "3. Deihu'kahleh 524 nach der stummen Zeit",
        "29. Kartim-Nur 11562   12 Uhr 30 Min."},
-      {ErdeSheet(8, 2271), 2, "02.08.2271", "Mittwoch", "4. Deihu'kahleh 524 nach der stummen Zeit",
+      {EarthSheet(8, 2271), 2, "02.08.2271", "Mittwoch", "4. Deihu'kahleh 524 nach der stummen Zeit",
        "1. Janun-Din 11562   18 Uhr"},
-      {ErdeSheet(8, 2271), 31, "31.08.2271", "Donnerstag", "3. Deihu'haerth 524 nach der stummen Zeit",
+      {EarthSheet(8, 2271), 31, "31.08.2271", "Donnerstag", "3. Deihu'haerth 524 nach der stummen Zeit",
        "7. Selif-Anin  11562   11 Uhr"},
       {JebeemSheet(kDeihu, kLagga, 524), 1, "14.08.2271", "Montag", "1. Deihu'lagga 524 nach der stummen Zeit",
        "16. Tsempir-Dan 11562   10 Uhr"},
@@ -67,8 +68,8 @@ TEST(Sheet, ExampleRows) {
     const Sheet sheet = MakeSheet(r.sheet, kGerman);
     ASSERT_GE(sheet.rows.size(), r.row);
     const SheetRow& row = sheet.rows[r.row - 1];
-    EXPECT_EQ(row.erde, r.erde);
-    EXPECT_EQ(row.wochentag, r.wochentag);
+    EXPECT_EQ(row.earth, r.earth);
+    EXPECT_EQ(row.weekday, r.weekday);
     EXPECT_EQ(row.jebeem, r.jebeem);
     EXPECT_EQ(row.kridan, r.kridan);
     // The row's values are those of its moment.
@@ -83,15 +84,15 @@ TEST(Sheet, TitlesAndLengths) {
     std::int32_t days;
   };
   const Row rows[] = {
-      {ErdeSheet(8, 2271), "August 2271", 31},
-      {ErdeSheet(1, 1), "Januar 1", 31},
-      {ErdeSheet(2, 2272), "Februar 2272", 29},
-      {ErdeSheet(2, 2271), "Februar 2271", 28},
-      {ErdeSheet(2, 2200), "Februar 2200", 28},
-      {ErdeSheet(2, 2000), "Februar 2000", 29},
-      {ErdeSheet(3, 9999), "März 9999", 31},
-      {ErdeSheet(12, 9999), "Dezember 9999", 31},
-      {ErdeSheet(9, 2271), "September 2271", 30},
+      {EarthSheet(8, 2271), "August 2271", 31},
+      {EarthSheet(1, 1), "Januar 1", 31},
+      {EarthSheet(2, 2272), "Februar 2272", 29},
+      {EarthSheet(2, 2271), "Februar 2271", 28},
+      {EarthSheet(2, 2200), "Februar 2200", 28},
+      {EarthSheet(2, 2000), "Februar 2000", 29},
+      {EarthSheet(3, 9999), "März 9999", 31},
+      {EarthSheet(12, 9999), "Dezember 9999", 31},
+      {EarthSheet(9, 2271), "September 2271", 30},
       {JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15},
       {JebeemSheet(kNoctro, kNoctro, -5), "Noctro'noctro -5", 15},
       {KridanSheet(11, 11562), "Tsempir-Dan 11562", 31},
@@ -152,15 +153,15 @@ TEST(Sheet, Weekdays) {
 // Settings of other notations write the rows' dates and the range error in theirs.
 TEST(Sheet, SettingsNotation) {
   const RegionalSettings us = RegionalSettings::Fallback();
-  const Sheet erde = MakeSheet(ErdeSheet(8, 2271), us);
-  EXPECT_EQ(erde.rows[0].erde, "8/1/2271");
-  EXPECT_EQ(MakeSheet(KridanSheet(11, 11562), us).rows[0].erde, "8/2/2271 00:30");
-  EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(ErdeSheet(1, 10000), us); }),
+  const Sheet erde = MakeSheet(EarthSheet(8, 2271), us);
+  EXPECT_EQ(erde.rows[0].earth, "8/1/2271");
+  EXPECT_EQ(MakeSheet(KridanSheet(11, 11562), us).rows[0].earth, "8/2/2271 00:30");
+  EXPECT_EQ(ErrorRaisedBy([&] { MakeSheet(EarthSheet(1, 10000), us); }),
             RaisedError(ErrorKind::Input, "Das Blatt liegt nicht ganz zwischen 1/1/0001 und 12/31/9999"));
 }
 
 // An Earth month as typed: a number or the German name in any case.
-TEST(Sheet, ErdeMonthOfText) {
+TEST(Sheet, EarthMonthOfText) {
   struct Row {
     const char* text;
     std::int32_t month;
@@ -168,9 +169,9 @@ TEST(Sheet, ErdeMonthOfText) {
   const Row rows[] = {{"1", 1},      {"08", 8},        {"12", 12},  {"$C", 12},  {"Januar", 1},
                       {"august", 8}, {"AUGUST", 8},    {"März", 3}, {"märz", 3}, {"MÄRZ", 3},
                       {"mÄrz", 3},   {"dezember", 12}, {"Mai", 5}};
-  for (const Row& r : rows) EXPECT_EQ(ErdeMonthOfText(r.text), r.month) << r.text;
+  for (const Row& r : rows) EXPECT_EQ(EarthMonthOfText(r.text), r.month) << r.text;
   for (const char* text : {"0", "13", "-1", "", "Augus", "Maerz", "August ", "Jan", "1,5"}) {
-    EXPECT_EQ(ErrorRaisedBy([&] { ErdeMonthOfText(text); }),
+    EXPECT_EQ(ErrorRaisedBy([&] { EarthMonthOfText(text); }),
               RaisedError(ErrorKind::Input, QuotedMessage(text, " ist kein Monat: 1 bis 12 oder sein Name")))
         << text;
   }
@@ -180,7 +181,7 @@ TEST(Sheet, ErdeMonthOfText) {
 
 TEST(Sheet, FirstAndLastInRange) {
   struct Row {
-    SheetCalendar calendar;
+    Calendar calendar;
     SheetId first;
     const char* firstRow;
     SheetId last;
@@ -190,9 +191,9 @@ TEST(Sheet, FirstAndLastInRange) {
   // 30 Min.; 31.12.9999 is 4. Noctro'thalar 2405, 23:59 is 9. Mar-Tiran 19387
   // 13 Uhr, whose month began on 25.12.9999 06:30, when Warun-Kar ended.
   const Row rows[] = {
-      {SheetCalendar::Erde, ErdeSheet(1, 1), "01.01.0001", ErdeSheet(12, 9999), "31.12.9999"},
-      {SheetCalendar::Jebeem, JebeemSheet(2, 8, -29), "06.01.0001", JebeemSheet(kNoctro, 7, 2405), "27.12.9999"},
-      {SheetCalendar::Kridan, KridanSheet(14, 9263), "23.01.0001 18:30", KridanSheet(3, 19387), "24.12.9999 12:00"},
+      {Calendar::Earth, EarthSheet(1, 1), "01.01.0001", EarthSheet(12, 9999), "31.12.9999"},
+      {Calendar::Jebeem, JebeemSheet(2, 8, -29), "06.01.0001", JebeemSheet(kNoctro, 7, 2405), "27.12.9999"},
+      {Calendar::Kridan, KridanSheet(14, 9263), "23.01.0001 18:30", KridanSheet(3, 19387), "24.12.9999 12:00"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.first));
@@ -202,8 +203,8 @@ TEST(Sheet, FirstAndLastInRange) {
     EXPECT_TRUE(SheetInRange(r.last));
     const Sheet first = MakeSheet(r.first, kGerman);
     const Sheet last = MakeSheet(r.last, kGerman);
-    EXPECT_EQ(first.rows.front().erde, r.firstRow);
-    EXPECT_EQ(last.rows.back().erde, r.lastRow);
+    EXPECT_EQ(first.rows.front().earth, r.firstRow);
+    EXPECT_EQ(last.rows.back().earth, r.lastRow);
     EXPECT_GE(first.rows.front().moment(), kFirstMoment);
     EXPECT_LE(last.rows.back().moment(), kLastMoment);
     // Just beyond: the range error, and no step further that way.
@@ -230,12 +231,12 @@ TEST(Sheet, FirstAndLastInRange) {
 // 00:00, the one before it earlier; the last day of the last ends by
 // 31.12.9999 23:59, that of the next one later.
 TEST(Sheet, KridanEndsAreWholeDays) {
-  const SheetId firstSheet = FirstSheetInRange(SheetCalendar::Kridan);
+  const SheetId firstSheet = FirstSheetInRange(Calendar::Kridan);
   const std::vector<Moment> first = SheetMoments(firstSheet, kGerman);
   EXPECT_GE(first.front(), kFirstMoment);
   EXPECT_LT(first.front().minutes - std::int64_t{SheetLength(PreviousSheet(firstSheet))} * 1110,
             kFirstMoment.minutes);
-  const SheetId lastSheet = LastSheetInRange(SheetCalendar::Kridan);
+  const SheetId lastSheet = LastSheetInRange(Calendar::Kridan);
   const std::vector<Moment> last = SheetMoments(lastSheet, kGerman);
   EXPECT_LE(last.back().minutes + 1110 - 1, kLastMoment.minutes);
   EXPECT_GT(last.back().minutes + 1110 + std::int64_t{SheetLength(NextSheet(lastSheet))} * 1110 - 1,
@@ -246,10 +247,10 @@ TEST(Sheet, KridanEndsAreWholeDays) {
 }
 
 TEST(Sheet, FarYearsAreOutOfRange) {
-  const SheetId sheets[] = {ErdeSheet(1, 0),
-                            ErdeSheet(1, 10000),
-                            ErdeSheet(6, -2147483647 - 1),
-                            ErdeSheet(6, 2147483647),
+  const SheetId sheets[] = {EarthSheet(1, 0),
+                            EarthSheet(1, 10000),
+                            EarthSheet(6, -2147483647 - 1),
+                            EarthSheet(6, 2147483647),
                             JebeemSheet(0, 0, 2147483647),
                             JebeemSheet(9, 9, -2147483647 - 1),
                             KridanSheet(1, 2147483647),
@@ -263,9 +264,17 @@ TEST(Sheet, FarYearsAreOutOfRange) {
 }
 
 TEST(Sheet, FieldsOutsideTheirRanges) {
-  const SheetId sheets[] = {
-      ErdeSheet(0, 2271),    ErdeSheet(13, 2271),    JebeemSheet(10, 0, 524),          JebeemSheet(0, -1, 524),
-      KridanSheet(0, 11562), KridanSheet(18, 11562), {SheetCalendar::Erde, 8, 1, 2271}};
+  const SheetId sheets[] = {EarthSheet(0, 2271),
+                            EarthSheet(13, 2271),
+                            JebeemSheet(10, 0, 524),
+                            JebeemSheet(0, -1, 524),
+                            KridanSheet(0, 11562),
+                            KridanSheet(18, 11562),
+                            // A field of another calendar set.
+                            {.calendar = Calendar::Earth, .month = 8, .secondName = 1, .year = 2271},
+                            {.calendar = Calendar::Earth, .month = 8, .firstName = 1, .year = 2271},
+                            {.calendar = Calendar::Kridan, .month = 8, .firstName = 1, .year = 11562},
+                            {.calendar = Calendar::Jebeem, .month = 8, .firstName = 1, .secondName = 6, .year = 524}};
   const RaisedError range(ErrorKind::RangeError, "Fehler bei Bereichsprüfung");
   for (const SheetId& s : sheets) {
     EXPECT_EQ(ErrorRaisedBy([&] { SheetTitle(s); }), range);
@@ -285,8 +294,8 @@ TEST(Sheet, StepAcrossYearEnd) {
     SheetId next;
   };
   const Row rows[] = {
-      {ErdeSheet(12, 2271), ErdeSheet(1, 2272)},
-      {ErdeSheet(7, 2271), ErdeSheet(8, 2271)},
+      {EarthSheet(12, 2271), EarthSheet(1, 2272)},
+      {EarthSheet(7, 2271), EarthSheet(8, 2271)},
       {JebeemSheet(kNoctro, kNoctro, 523), JebeemSheet(kNargo, kNargo, 524)},
       {JebeemSheet(kDeihu, kNoctro, 524), JebeemSheet(2, kNargo, 524)},
       {JebeemSheet(kDeihu, kKahleh, 524), JebeemSheet(kDeihu, kLagga, 524)},
@@ -300,11 +309,11 @@ TEST(Sheet, StepAcrossYearEnd) {
     EXPECT_EQ(PreviousSheet(r.next), r.last);
     const std::vector<Moment> before = SheetMoments(r.last, kGerman);
     const std::vector<Moment> after = SheetMoments(r.next, kGerman);
-    const std::int64_t step = r.last.calendar == SheetCalendar::Kridan ? 1110 : kMinutesPerDay;
+    const std::int64_t step = r.last.calendar == Calendar::Kridan ? 1110 : kMinutesPerDay;
     EXPECT_EQ(after.front().minutes, before.back().minutes + step);
   }
   EXPECT_EQ(SheetTitle(NextSheet(JebeemSheet(kNoctro, kNoctro, 523))), "Nargo'nargo 524");
-  EXPECT_EQ(ErrorRaisedBy([] { NextSheet(ErdeSheet(12, 2147483647)); }),
+  EXPECT_EQ(ErrorRaisedBy([] { NextSheet(EarthSheet(12, 2147483647)); }),
             RaisedError(ErrorKind::IntegerOverflow, "Integerüberlauf"));
   EXPECT_EQ(ErrorRaisedBy([] { PreviousSheet(KridanSheet(1, -2147483647 - 1)); }),
             RaisedError(ErrorKind::IntegerOverflow, "Integerüberlauf"));
@@ -312,10 +321,10 @@ TEST(Sheet, StepAcrossYearEnd) {
 
 // Stepping through the whole Earth range visits every day once.
 TEST(Sheet, EarthSheetsCoverTheRange) {
-  for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem}) {
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem}) {
     std::int64_t expected = kFirstDay;
     SheetId s = FirstSheetInRange(calendar);
-    if (calendar == SheetCalendar::Jebeem) expected = DayOfMoment(SheetMoments(s, kGerman).front());
+    if (calendar == Calendar::Jebeem) expected = DayOfMoment(SheetMoments(s, kGerman).front());
     for (;; s = NextSheet(s)) {
       const std::vector<Moment> moments = SheetMoments(s, kGerman);
       for (const Moment m : moments) ASSERT_EQ(m.minutes, expected++ * kMinutesPerDay) << SheetTitle(s);
@@ -343,13 +352,13 @@ TEST(Sheet, KridanRowsBeginTheirDays) {
       const KridanDate date{static_cast<std::int32_t>(n), s.month, s.year, Currency{}};
       ASSERT_EQ(KridanDateOfMoment(row.moment()), date) << sheet.title << " " << n;
       // The moment as kridan-erde gives it for that day.
-      ASSERT_EQ(row.moment(), KridanDepartureMoment(std::to_string(n), std::to_string(s.month),
-                                                    std::to_string(s.year), "", kGerman));
+      ASSERT_EQ(row.moment(),
+                KridanMomentOfTexts(std::to_string(n), std::to_string(s.month), std::to_string(s.year), "", kGerman));
       ASSERT_EQ(row.kridan, std::to_string(n) + ". " +
                                 std::string(kKridanMonthNames[static_cast<std::size_t>(s.month - 1)]) + " " +
                                 std::to_string(s.year) + "   0 Uhr");
       // A minute earlier is the last half hour of the day before.
-      ASSERT_EQ(KridanDateOfMoment(Moment{row.moment().minutes - 1}).stunden, Currency{18 * Currency::kScale});
+      ASSERT_EQ(KridanDateOfMoment(Moment{row.moment().minutes - 1}).hours, Currency{18 * Currency::kScale});
     }
   }
   EXPECT_EQ(s, KridanSheet(1, 11568));
@@ -360,39 +369,39 @@ TEST(Sheet, KridanRowsBeginTheirDays) {
 TEST(Sheet, SheetHoldingMoment) {
   struct Row {
     Moment m;
-    SheetId erde;
+    SheetId earth;
     SheetId jebeem;
     SheetId kridan;
   };
   const Row rows[] = {
-      {At(2271, 8, 15), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524), KridanSheet(11, 11562)},
+      {At(2271, 8, 15), EarthSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524), KridanSheet(11, 11562)},
       // 1. Tsempir-Dan begins at 02.08.2271 00:30; before that 1. Janun-Din is in progress.
-      {At(2271, 8, 2, 0, 29), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(10, 11562)},
-      {At(2271, 8, 2, 0, 30), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
-      {At(2270, 12, 17, 23, 59), ErdeSheet(12, 2270), JebeemSheet(kNargo, kNargo, 524), KridanSheet(16, 11561)},
-      {At(2270, 12, 16, 23, 59), ErdeSheet(12, 2270), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(16, 11561)},
-      {kFirstMoment, ErdeSheet(1, 1), JebeemSheet(2, 7, -29), KridanSheet(13, 9263)},
-      {kLastMoment, ErdeSheet(12, 9999), JebeemSheet(kNoctro, 8, 2405), KridanSheet(4, 19387)},
+      {At(2271, 8, 2, 0, 29), EarthSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(10, 11562)},
+      {At(2271, 8, 2, 0, 30), EarthSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
+      {At(2270, 12, 17, 23, 59), EarthSheet(12, 2270), JebeemSheet(kNargo, kNargo, 524), KridanSheet(16, 11561)},
+      {At(2270, 12, 16, 23, 59), EarthSheet(12, 2270), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(16, 11561)},
+      {kFirstMoment, EarthSheet(1, 1), JebeemSheet(2, 7, -29), KridanSheet(13, 9263)},
+      {kLastMoment, EarthSheet(12, 9999), JebeemSheet(kNoctro, 8, 2405), KridanSheet(4, 19387)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(MomentText(r.m, kGerman));
-    EXPECT_EQ(SheetHolding(SheetCalendar::Erde, r.m, kGerman), r.erde);
-    EXPECT_EQ(SheetHolding(SheetCalendar::Jebeem, r.m, kGerman), r.jebeem);
-    EXPECT_EQ(SheetHolding(SheetCalendar::Kridan, r.m, kGerman), r.kridan);
+    EXPECT_EQ(SheetHolding(Calendar::Earth, r.m, kGerman), r.earth);
+    EXPECT_EQ(SheetHolding(Calendar::Jebeem, r.m, kGerman), r.jebeem);
+    EXPECT_EQ(SheetHolding(Calendar::Kridan, r.m, kGerman), r.kridan);
   }
   const RaisedError momentRange(ErrorKind::Input,
                                 "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59");
-  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Erde, Moment{kLastMoment.minutes + 1}, kGerman); }),
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(Calendar::Earth, Moment{kLastMoment.minutes + 1}, kGerman); }),
             momentRange);
-  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(SheetCalendar::Kridan, Moment{kFirstMoment.minutes - 1}, kGerman); }),
+  EXPECT_EQ(ErrorRaisedBy([] { SheetHolding(Calendar::Kridan, Moment{kFirstMoment.minutes - 1}, kGerman); }),
             momentRange);
 }
 
 // Every sheet holds the moments of its own rows.
 TEST(Sheet, SheetHoldsItsRows) {
   for (const SheetId& s :
-       {ErdeSheet(2, 2272), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(10, 11563), KridanSheet(12, 11562),
-        FirstSheetInRange(SheetCalendar::Kridan), LastSheetInRange(SheetCalendar::Jebeem)}) {
+       {EarthSheet(2, 2272), JebeemSheet(kNoctro, kNoctro, 523), KridanSheet(10, 11563), KridanSheet(12, 11562),
+        FirstSheetInRange(Calendar::Kridan), LastSheetInRange(Calendar::Jebeem)}) {
     for (const Moment m : SheetMoments(s, kGerman)) {
       EXPECT_EQ(SheetHolding(s.calendar, m, kGerman), s) << SheetTitle(s) << " " << MomentText(m, kGerman);
     }
@@ -402,28 +411,28 @@ TEST(Sheet, SheetHoldsItsRows) {
 TEST(Sheet, SwitchedSheet) {
   struct Row {
     SheetId from;
-    SheetId erde;
+    SheetId earth;
     SheetId jebeem;
     SheetId kridan;
   };
   const Row rows[] = {
       // 01.08.2271: 3. Deihu'kahleh 524; at 00:00 29. Kartim-Nur 11562 12 Uhr 30 Min.
-      {ErdeSheet(8, 2271), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(9, 11562)},
+      {EarthSheet(8, 2271), EarthSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(9, 11562)},
       // 14.08.2271 00:00: 16. Tsempir-Dan.
-      {JebeemSheet(kDeihu, kLagga, 524), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524),
+      {JebeemSheet(kDeihu, kLagga, 524), EarthSheet(8, 2271), JebeemSheet(kDeihu, kLagga, 524),
        KridanSheet(11, 11562)},
       // 1. Tsempir-Dan begins 02.08.2271 00:30; that day at 00:00 lies in 1. Janun-Din.
-      {KridanSheet(11, 11562), ErdeSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
+      {KridanSheet(11, 11562), EarthSheet(8, 2271), JebeemSheet(kDeihu, kKahleh, 524), KridanSheet(11, 11562)},
       // 1. Sil-Diran 11563 begins 11.01.2272 16:00, 1. Menkha'lagga 524.
-      {KridanSheet(1, 11563), ErdeSheet(1, 2272), JebeemSheet(2, kLagga, 524), KridanSheet(1, 11563)},
+      {KridanSheet(1, 11563), EarthSheet(1, 2272), JebeemSheet(2, kLagga, 524), KridanSheet(1, 11563)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.from));
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Erde, kGerman), r.erde);
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Jebeem, kGerman), r.jebeem);
-    EXPECT_EQ(SwitchedSheet(r.from, SheetCalendar::Kridan, kGerman), r.kridan);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Earth, kGerman), r.earth);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Jebeem, kGerman), r.jebeem);
+    EXPECT_EQ(SwitchedSheet(r.from, Calendar::Kridan, kGerman), r.kridan);
   }
-  EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(ErdeSheet(1, 10000), SheetCalendar::Kridan, kGerman); }), kRangeError);
+  EXPECT_EQ(ErrorRaisedBy([] { SwitchedSheet(EarthSheet(1, 10000), Calendar::Kridan, kGerman); }), kRangeError);
 }
 
 // ---- the window's choice ------------------------------------------------------
@@ -434,22 +443,21 @@ TEST(Sheet, SteppedSheet) {
     SheetId back;
     SheetId forward;
   };
-  const SheetId lastErde = LastSheetInRange(SheetCalendar::Erde);
-  const SheetId firstErde = FirstSheetInRange(SheetCalendar::Erde);
+  const SheetId lastErde = LastSheetInRange(Calendar::Earth);
+  const SheetId firstErde = FirstSheetInRange(Calendar::Earth);
   const Row rows[] = {
       // In range: the neighbours, across the year's end too.
-      {ErdeSheet(8, 2271), ErdeSheet(7, 2271), ErdeSheet(9, 2271)},
-      {ErdeSheet(1, 2272), ErdeSheet(12, 2271), ErdeSheet(2, 2272)},
+      {EarthSheet(8, 2271), EarthSheet(7, 2271), EarthSheet(9, 2271)},
+      {EarthSheet(1, 2272), EarthSheet(12, 2271), EarthSheet(2, 2272)},
       {JebeemSheet(kNargo, kNargo, 524), JebeemSheet(kNoctro, kNoctro, 523), JebeemSheet(kNargo, 1, 524)},
       {KridanSheet(17, 11562), KridanSheet(16, 11562), KridanSheet(1, 11563)},
       // At the ends of the range: the neighbour lies out of range.
-      {lastErde, ErdeSheet(11, 9999), ErdeSheet(1, 10000)},
+      {lastErde, EarthSheet(11, 9999), EarthSheet(1, 10000)},
       // Out of range on either side: back to the last sheet in range, forward to the first.
-      {ErdeSheet(1, 10000), lastErde, firstErde},
-      {ErdeSheet(12, 0), lastErde, firstErde},
-      {KridanSheet(1, 50000), LastSheetInRange(SheetCalendar::Kridan), FirstSheetInRange(SheetCalendar::Kridan)},
-      {JebeemSheet(kDeihu, kLagga, -5000), LastSheetInRange(SheetCalendar::Jebeem),
-       FirstSheetInRange(SheetCalendar::Jebeem)},
+      {EarthSheet(1, 10000), lastErde, firstErde},
+      {EarthSheet(12, 0), lastErde, firstErde},
+      {KridanSheet(1, 50000), LastSheetInRange(Calendar::Kridan), FirstSheetInRange(Calendar::Kridan)},
+      {JebeemSheet(kDeihu, kLagga, -5000), LastSheetInRange(Calendar::Jebeem), FirstSheetInRange(Calendar::Jebeem)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.from));
@@ -465,11 +473,11 @@ TEST(Sheet, TodayRow) {
     std::optional<std::size_t> today;
   };
   const Row rows[] = {
-      {ErdeSheet(8, 2271), At(2271, 8, 15, 7, 10), 14},
-      {ErdeSheet(8, 2271), At(2271, 8, 1), 0},
-      {ErdeSheet(8, 2271), At(2271, 8, 31, 23, 59), 30},
-      {ErdeSheet(8, 2271), At(2271, 9, 1), std::nullopt},
-      {ErdeSheet(8, 2271), At(2272, 8, 15), std::nullopt},
+      {EarthSheet(8, 2271), At(2271, 8, 15, 7, 10), 14},
+      {EarthSheet(8, 2271), At(2271, 8, 1), 0},
+      {EarthSheet(8, 2271), At(2271, 8, 31, 23, 59), 30},
+      {EarthSheet(8, 2271), At(2271, 9, 1), std::nullopt},
+      {EarthSheet(8, 2271), At(2272, 8, 15), std::nullopt},
       // Deihu'lagga 524 begins on 14.08.2271.
       {JebeemSheet(kDeihu, kLagga, 524), At(2271, 8, 15, 23, 59), 1},
       {JebeemSheet(kDeihu, kLagga, 524), At(2271, 8, 13, 23, 59), std::nullopt},
@@ -480,8 +488,8 @@ TEST(Sheet, TodayRow) {
       {KridanSheet(11, 11562), At(2271, 8, 2, 18, 59), 0},
       {KridanSheet(11, 11562), At(2271, 8, 2, 19, 0), 1},
       // Now out of range marks nothing, even on the sheet at that end.
-      {ErdeSheet(12, 9999), Moment{kLastMoment.minutes + 1}, std::nullopt},
-      {ErdeSheet(12, 9999), kLastMoment, 30},
+      {EarthSheet(12, 9999), Moment{kLastMoment.minutes + 1}, std::nullopt},
+      {EarthSheet(12, 9999), kLastMoment, 30},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(SheetTitle(r.sheet) + " " + std::to_string(r.now.minutes));
@@ -491,8 +499,8 @@ TEST(Sheet, TodayRow) {
 
 TEST(Sheet, ViewOfRow) {
   struct Row {
-    SheetCalendar calendar;
-    std::int32_t month;
+    Calendar calendar;
+    std::int32_t firstList;  // the month's index; J'ebeem: the first name's
     std::int32_t secondName;
     const char* year;
     std::optional<SheetId> choice;
@@ -505,28 +513,27 @@ TEST(Sheet, ViewOfRow) {
   const Moment now = At(2271, 8, 15, 7, 10);
   const std::string range = SheetRangeError(kGerman).message();
   const Row rows[] = {
-      {SheetCalendar::Erde, 7, 0, "2271", ErdeSheet(8, 2271), "August 2271", 31, true, true, 14},
-      {SheetCalendar::Erde, 0, 0, "2272", ErdeSheet(1, 2272), "Januar 2272", 31, true, true, std::nullopt},
-      {SheetCalendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true,
-       true, 1},
-      {SheetCalendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
-      {SheetCalendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 29, true, true,
-       std::nullopt},
+      {Calendar::Earth, 7, 0, "2271", EarthSheet(8, 2271), "August 2271", 31, true, true, 14},
+      {Calendar::Earth, 0, 0, "2272", EarthSheet(1, 2272), "Januar 2272", 31, true, true, std::nullopt},
+      {Calendar::Jebeem, kDeihu, kLagga, "524", JebeemSheet(kDeihu, kLagga, 524), "Deihu'lagga 524", 15, true, true,
+       1},
+      {Calendar::Kridan, 10, 0, "11562", KridanSheet(11, 11562), "Tsempir-Dan 11562", 31, true, true, 17},
+      {Calendar::Kridan, 11, 0, "11562", KridanSheet(12, 11562), "Selif-Anin 11562", 29, true, true, std::nullopt},
       // The ends: one step closed.
-      {SheetCalendar::Erde, 0, 0, "1", ErdeSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},
-      {SheetCalendar::Erde, 11, 0, "9999", ErdeSheet(12, 9999), "Dezember 9999", 31, true, false, std::nullopt},
+      {Calendar::Earth, 0, 0, "1", EarthSheet(1, 1), "Januar 1", 31, false, true, std::nullopt},
+      {Calendar::Earth, 11, 0, "9999", EarthSheet(12, 9999), "Dezember 9999", 31, true, false, std::nullopt},
       // Out of range: no sheet, the range error as the title, the step towards the range open.
-      {SheetCalendar::Erde, 0, 0, "0", ErdeSheet(1, 0), range.c_str(), 0, false, true, std::nullopt},
-      {SheetCalendar::Kridan, 0, 0, "50000", KridanSheet(1, 50000), range.c_str(), 0, true, false, std::nullopt},
+      {Calendar::Earth, 0, 0, "0", EarthSheet(1, 0), range.c_str(), 0, false, true, std::nullopt},
+      {Calendar::Kridan, 0, 0, "50000", KridanSheet(1, 50000), range.c_str(), 0, true, false, std::nullopt},
       // A year that does not read: its error as the title, no steps.
-      {SheetCalendar::Erde, 7, 0, "x", std::nullopt, "'x' ist kein gültiger Integerwert", 0, false, false,
-       std::nullopt},
-      {SheetCalendar::Jebeem, 1, 6, "", std::nullopt, "'' ist kein gültiger Integerwert", 0, false, false,
-       std::nullopt},
+      {Calendar::Earth, 7, 0, "x", std::nullopt, "'x' ist kein gültiger Integerwert", 0, false, false, std::nullopt},
+      {Calendar::Jebeem, 1, 6, "", std::nullopt, "'' ist kein gültiger Integerwert", 0, false, false, std::nullopt},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.title) + " / " + r.year);
-    const SheetView view = ViewOfRow({r.calendar, r.month, r.secondName, r.year}, now, kGerman);
+    const bool jebeem = r.calendar == Calendar::Jebeem;
+    const SheetView view = ViewOfRow(
+        {r.calendar, jebeem ? 0 : r.firstList, jebeem ? r.firstList : 0, r.secondName, r.year}, now, kGerman);
     EXPECT_EQ(view.choice, r.choice);
     EXPECT_EQ(view.title, r.title);
     EXPECT_EQ(view.sheet.has_value(), r.rows > 0);
@@ -540,7 +547,7 @@ TEST(Sheet, ViewOfRow) {
   }
   // A list index outside its list is no choice the window can make.
   EXPECT_EQ(ErrorRaisedBy([&] {
-              ViewOfRow({SheetCalendar::Erde, 12, 0, "2271"}, now, kGerman);
+              ViewOfRow({Calendar::Earth, 12, 0, 0, "2271"}, now, kGerman);
             }).kind,
             ErrorKind::RangeError);
 }

@@ -63,7 +63,7 @@ Moment At(int y, int m, int d, int hour = 0, int minute = 0) { return MomentOf(D
 // A sheet chosen as a user chooses it: the calendar's radio button, then its
 // lists by the texts they show and its year field by typing.
 struct Choice {
-  SheetCalendar calendar;
+  Calendar calendar;
   const char* first;   // Erde and Kridan: the month; J'ebeem: the first name
   const char* second;  // J'ebeem: the second name; "" otherwise
   const char* year;
@@ -83,18 +83,18 @@ void Type(QLineEdit* field, const char* text) {
 
 void Choose(const SheetControls& c, const Choice& choice) {
   switch (choice.calendar) {
-    case SheetCalendar::Erde:
+    case Calendar::Earth:
       c.rdb_kb_erde->click();
       Pick(c.cmb_kb_erde_monat, choice.first);
       Type(c.inp_kb_erde_jahr, choice.year);
       break;
-    case SheetCalendar::Jebeem:
+    case Calendar::Jebeem:
       c.rdb_kb_jebeem->click();
       Pick(c.cmb_kb_jb_monat1, choice.first);
       Pick(c.cmb_kb_jb_monat2, choice.second);
       Type(c.inp_kb_jb_jahr, choice.year);
       break;
-    case SheetCalendar::Kridan:
+    case Calendar::Kridan:
       c.rdb_kb_kridan->click();
       Pick(c.cmb_kb_kr_monat, choice.first);
       Type(c.inp_kb_kr_jahr, choice.year);
@@ -120,7 +120,7 @@ QStringList Rows(const QTableWidget* table) {
 QStringList Rows(const Sheet& sheet) {
   QStringList rows;
   for (const SheetRow& row : sheet.rows) {
-    rows << QString::fromStdString(row.erde + "\t" + row.wochentag + "\t" + row.jebeem + "\t" + row.kridan);
+    rows << QString::fromStdString(row.earth + "\t" + row.weekday + "\t" + row.jebeem + "\t" + row.kridan);
   }
   return rows;
 }
@@ -194,46 +194,41 @@ TEST_F(SheetWindowTest, EachCalendarsSheetThroughItsControls) {
     const char* texts;
   };
   const Case cases[] = {
-      {{SheetCalendar::Erde, "August", "", "2271"},
-       ErdeSheet(8, 2271),
+      {{Calendar::Earth, "August", "", "2271"},
+       EarthSheet(8, 2271),
        "August 2271",
        31,
        31,
        "31.08.2271\tDonnerstag\t3. Deihu'haerth 524 nach der stummen Zeit\t7. Selif-Anin  11562   11 Uhr"},
-      {{SheetCalendar::Erde, "Januar", "", "1"}, ErdeSheet(1, 1), "Januar 1", 31, 1, nullptr},
-      {{SheetCalendar::Erde, "Februar", "", "2272"}, ErdeSheet(2, 2272), "Februar 2272", 29, 29, nullptr},
-      {{SheetCalendar::Jebeem, "Deihu", "lagga", "524"},
+      {{Calendar::Earth, "Januar", "", "1"}, EarthSheet(1, 1), "Januar 1", 31, 1, nullptr},
+      {{Calendar::Earth, "Februar", "", "2272"}, EarthSheet(2, 2272), "Februar 2272", 29, 29, nullptr},
+      {{Calendar::Jebeem, "Deihu", "lagga", "524"},
        JebeemSheet(1, 6, 524),
        "Deihu'lagga 524",
        15,
        1,
        "14.08.2271\tMontag\t1. Deihu'lagga 524 nach der stummen Zeit\t16. Tsempir-Dan 11562   10 Uhr"},
-      {{SheetCalendar::Jebeem, "Deihu", "lagga", "524"},
+      {{Calendar::Jebeem, "Deihu", "lagga", "524"},
        JebeemSheet(1, 6, 524),
        "Deihu'lagga 524",
        15,
        15,
        "28.08.2271\tMontag\t15. Deihu'lagga 524 nach der stummen Zeit\t3. Selif-Anin  11562   13 Uhr"},
-      {{SheetCalendar::Kridan, "Tsempir-Dan", "", "11562"},
+      {{Calendar::Kridan, "Tsempir-Dan", "", "11562"},
        KridanSheet(11, 11562),
        "Tsempir-Dan 11562",
        31,
        1,
        "02.08.2271 00:30\tMittwoch\t4. Deihu'kahleh 524 nach der stummen Zeit\t1. Tsempir-Dan 11562   0 Uhr"},
-      {{SheetCalendar::Kridan, "Tsempir-Dan", "", "11562"},
+      {{Calendar::Kridan, "Tsempir-Dan", "", "11562"},
        KridanSheet(11, 11562),
        "Tsempir-Dan 11562",
        31,
        31,
        "25.08.2271 03:30\tFreitag\t12. Deihu'lagga 524 nach der stummen Zeit\t31. Tsempir-Dan 11562   0 Uhr"},
-      {{SheetCalendar::Kridan, "Selif-Anin", "", "11562"},
-       KridanSheet(12, 11562),
-       "Selif-Anin 11562",
-       -1,
-       0,
-       nullptr},
-      {{SheetCalendar::Kridan, "Janun-Din", "", "11562"}, KridanSheet(10, 11562), "Janun-Din 11562", 1, 1, nullptr},
-      {{SheetCalendar::Kridan, "Janun-Din", "", "11563"}, KridanSheet(10, 11563), "Janun-Din 11563", 11, 11, nullptr},
+      {{Calendar::Kridan, "Selif-Anin", "", "11562"}, KridanSheet(12, 11562), "Selif-Anin 11562", -1, 0, nullptr},
+      {{Calendar::Kridan, "Janun-Din", "", "11562"}, KridanSheet(10, 11562), "Janun-Din 11562", 1, 1, nullptr},
+      {{Calendar::Kridan, "Janun-Din", "", "11563"}, KridanSheet(10, 11563), "Janun-Din 11563", 11, 11, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -263,17 +258,17 @@ TEST_F(SheetWindowTest, AChoiceOutOfRangeShowsTheErrorInPlaceOfTheTitle) {
     QString title;
     bool before, after;  // ◀ and ▶ enabled
   };
-  const SheetId first = FirstSheetInRange(SheetCalendar::Jebeem);
-  const SheetId last = LastSheetInRange(SheetCalendar::Kridan);
+  const SheetId first = FirstSheetInRange(Calendar::Jebeem);
+  const SheetId last = LastSheetInRange(Calendar::Kridan);
   const std::string beforeFirst = std::to_string(first.year - 1);
   const std::string afterLast = std::to_string(last.year + 1);
   const Case cases[] = {
-      {{SheetCalendar::Erde, "Januar", "", "10000"}, range, true, false},
-      {{SheetCalendar::Erde, "Dezember", "", "0"}, range, false, true},
-      {{SheetCalendar::Erde, "Mai", "", "abc"}, QStringLiteral("'abc' ist kein gültiger Integerwert"), false, false},
-      {{SheetCalendar::Erde, "Mai", "", ""}, QStringLiteral("'' ist kein gültiger Integerwert"), false, false},
-      {{SheetCalendar::Jebeem, "Nargo", "nargo", beforeFirst.c_str()}, range, false, true},
-      {{SheetCalendar::Kridan, "Sil-Diran", "", afterLast.c_str()}, range, true, false},
+      {{Calendar::Earth, "Januar", "", "10000"}, range, true, false},
+      {{Calendar::Earth, "Dezember", "", "0"}, range, false, true},
+      {{Calendar::Earth, "Mai", "", "abc"}, QStringLiteral("'abc' ist kein gültiger Integerwert"), false, false},
+      {{Calendar::Earth, "Mai", "", ""}, QStringLiteral("'' ist kein gültiger Integerwert"), false, false},
+      {{Calendar::Jebeem, "Nargo", "nargo", beforeFirst.c_str()}, range, false, true},
+      {{Calendar::Kridan, "Sil-Diran", "", afterLast.c_str()}, range, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title.toStdString() + " " + c.choice.year);
@@ -287,7 +282,7 @@ TEST_F(SheetWindowTest, AChoiceOutOfRangeShowsTheErrorInPlaceOfTheTitle) {
       EXPECT_FALSE(output->isEnabled()) << output->objectName().toStdString();
   }
   EXPECT_EQ(errors_.texts, QStringList());
-  Choose(ui_, {SheetCalendar::Erde, "Mai", "", "2271"});
+  Choose(ui_, {Calendar::Earth, "Mai", "", "2271"});
   EXPECT_EQ(Title(), QStringLiteral("Mai 2271"));
   EXPECT_EQ(ui_.tbl_kb_blatt->rowCount(), 31);
   EXPECT_TRUE(ui_.cmd_kb_kopieren->isEnabled());
@@ -303,10 +298,10 @@ TEST_F(SheetWindowTest, StepsThroughEachCalendarToItsEnds) {
     const char* next;  // after ▶; ◀ comes back
   };
   const Case cases[] = {
-      {{SheetCalendar::Erde, "Dezember", "", "2271"}, "Dezember 2271", "Januar 2272"},
-      {{SheetCalendar::Jebeem, "Noctro", "noctro", "523"}, "Noctro'noctro 523", "Nargo'nargo 524"},
-      {{SheetCalendar::Jebeem, "Nargo", "noctro", "524"}, "Nargo'noctro 524", "Deihu'nargo 524"},
-      {{SheetCalendar::Kridan, "Kar-Merin", "", "11562"}, "Kar-Merin 11562", "Sil-Diran 11563"},
+      {{Calendar::Earth, "Dezember", "", "2271"}, "Dezember 2271", "Januar 2272"},
+      {{Calendar::Jebeem, "Noctro", "noctro", "523"}, "Noctro'noctro 523", "Nargo'nargo 524"},
+      {{Calendar::Jebeem, "Nargo", "noctro", "524"}, "Nargo'noctro 524", "Deihu'nargo 524"},
+      {{Calendar::Kridan, "Kar-Merin", "", "11562"}, "Kar-Merin 11562", "Sil-Diran 11563"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -320,7 +315,7 @@ TEST_F(SheetWindowTest, StepsThroughEachCalendarToItsEnds) {
     EXPECT_EQ(Title(), QString::fromUtf8(c.title));
   }
 
-  for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem, SheetCalendar::Kridan}) {
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
     SCOPED_TRACE(static_cast<int>(calendar));
     const SheetId first = FirstSheetInRange(calendar);
     const SheetId last = LastSheetInRange(calendar);
@@ -375,7 +370,7 @@ TEST_F(SheetWindowTest, SwitchingShowsTheSheetHoldingTheFirstDay) {
     before = window_.ShownSheet()->id;
   }
 
-  Choose(ui_, {SheetCalendar::Erde, "März", "", "x"});
+  Choose(ui_, {Calendar::Earth, "März", "", "x"});
   ui_.rdb_kb_jebeem->click();
   EXPECT_EQ(Title(), QStringLiteral("Deihu'kahleh 524")) << "the J'ebeem row as it was left";
   EXPECT_TRUE(errors_.texts.isEmpty());
@@ -402,7 +397,7 @@ TEST_F(SheetWindowTest, HeuteShowsTheSheetOfNowWithItsRowMarked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.title) + " row " + std::to_string(c.row));
-    window_.ShowSheet(ErdeSheet(1, 3000));
+    window_.ShowSheet(EarthSheet(1, 3000));
     c.radio->click();
     now_ = c.now;
     QTest::mouseClick(ui_.cmd_kb_heute, Qt::LeftButton);
@@ -415,7 +410,7 @@ TEST_F(SheetWindowTest, HeuteShowsTheSheetOfNowWithItsRowMarked) {
 
 TEST_F(SheetWindowTest, OnlyTheSheetHoldingNowHasAMarkedRow) {
   now_ = At(2271, 8, 15, 10, 0);
-  window_.ShowSheet(ErdeSheet(7, 2271));
+  window_.ShowSheet(EarthSheet(7, 2271));
   EXPECT_EQ(MarkedRows(ui_.tbl_kb_blatt), std::vector<int>{});
   QTest::mouseClick(ui_.cmd_kb_vor, Qt::LeftButton);
   EXPECT_EQ(MarkedRows(ui_.tbl_kb_blatt), std::vector<int>{14});
@@ -424,7 +419,7 @@ TEST_F(SheetWindowTest, OnlyTheSheetHoldingNowHasAMarkedRow) {
 }
 
 TEST_F(SheetWindowTest, KopierenCopiesTheSheetAsOrvikBlattWritesIt) {
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(10, 11563)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(10, 11563)}) {
     SCOPED_TRACE(SheetTitle(sheet));
     window_.ShowSheet(sheet);
     QApplication::clipboard()->clear();
@@ -478,7 +473,7 @@ void ExpectSheetOnOnePage(const QString& path, const Sheet& sheet) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Erde Wochentag J'ebeem Kridan"))) << pdf.text.toStdString();
   for (const SheetRow& row : sheet.rows) {
     const QString expected =
-        QString::fromStdString(row.erde + " " + row.wochentag + " " + row.jebeem + " " + row.kridan).simplified();
+        QString::fromStdString(row.earth + " " + row.weekday + " " + row.jebeem + " " + row.kridan).simplified();
     EXPECT_TRUE(lines.contains(expected)) << "missing: " << expected.toStdString() << "\nin:\n"
                                           << pdf.text.toStdString();
   }
@@ -494,7 +489,7 @@ TEST_F(SheetWindowTest, AlsPdfSpeichernWritesTheSheetOnOneA4Page) {
     offered = suggested;
     return answer;
   });
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(11, 11562)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), JebeemSheet(1, 6, 524), KridanSheet(11, 11562)}) {
     SCOPED_TRACE(SheetTitle(sheet));
     window_.ShowSheet(sheet);
     answer = folder.filePath(QString::fromStdString(SheetTitle(sheet)) + QStringLiteral(".pdf"));
@@ -595,7 +590,7 @@ TEST_F(SheetWindowTest, AFailedWriteIsAnErrorAndKeepsTheOldFile) {
     ASSERT_GT(old.size(), 4096);
     ASSERT_TRUE(errors_.texts.isEmpty()) << errors_.texts.join(QLatin1Char('\n')).toStdString();
 
-    window_.ShowSheet(ErdeSheet(8, 2271));
+    window_.ShowSheet(EarthSheet(8, 2271));
     {
       const FileSizeLimit full(4096);
       ASSERT_TRUE(full.set());
@@ -698,9 +693,9 @@ TEST_F(SheetWindowTest, OpensLargeEnoughForEvery31RowSheetAndGrows) {
   EXPECT_LE(opening.width(), 1280 - 40);
   EXPECT_LE(opening.height(), 1024 - 100);
   QStringList longest;
-  for (const SheetId& sheet : {ErdeSheet(8, 2271), KridanSheet(11, 11562), JebeemSheet(1, 6, 524)}) {
+  for (const SheetId& sheet : {EarthSheet(8, 2271), KridanSheet(11, 11562), JebeemSheet(1, 6, 524)}) {
     SCOPED_TRACE(SheetTitle(sheet));
-    now_ = MakeSheet(sheet, kGerman).rows.back().values.erde;  // the last row marked, in bold
+    now_ = MakeSheet(sheet, kGerman).rows.back().values.earth;  // the last row marked, in bold
     window_.ShowSheet(sheet);
     QApplication::processEvents();
     ExpectWholeSheet(ui_.tbl_kb_blatt);

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "planner/Planner.h"
+#include "text/Calendar.h"
 #include "tests/support/ExampleSettings.h"
 
 namespace orvik::examples {
 
-enum class PlannerCalendar { Erde, Jebeem, Kridan };
-
 struct PlannerExample {
   ExampleSettings settings;
-  PlannerCalendar calendar;
+  Calendar calendar;
   // The chosen calendar's inputs as typed or picked:
   //   Erde: the date "dd.mm.yyyy" and the time "hh:mm" (the last two unused)
   //   J'ebeem: day, first name, second name, year
@@ -36,7 +35,7 @@ struct PlannerExample {
 
 // The page's inputs when it opens; orvik's plan takes them for options left out.
 inline bool IsInitial(const PlannerExample& e) {
-  return e.settings == ExampleSettings::German && e.calendar == PlannerCalendar::Erde &&
+  return e.settings == ExampleSettings::German && e.calendar == Calendar::Earth &&
          std::string(e.departure[0]) == "15.08.2271" && std::string(e.departure[1]) == "00:00" &&
          std::string(e.factor) == JourneyFields{}.factor && std::string(e.distance) == JourneyFields{}.distance;
 }
@@ -45,7 +44,7 @@ inline bool IsInitial(const PlannerExample& e) {
 // the travel time, then "Abreise:" and "Ankunft:" with the three texts.
 inline std::vector<std::string> ResultLines(const PlannerExample& e) {
   const auto row = [](const char* caption, const CalendarTexts& t) {
-    return std::string(caption) + "\t" + t.erde + "\t" + t.jebeem + "\t" + t.kridan;
+    return std::string(caption) + "\t" + t.earth + "\t" + t.jebeem + "\t" + t.kridan;
   };
   std::vector<std::string> lines = e.travelTime;
   lines.push_back(row("Abreise:", e.departureTexts));
@@ -61,13 +60,13 @@ inline std::vector<std::string> OrvikArguments(const PlannerExample& e) {
   const auto& d = e.departure;
   std::vector<std::string> args = {"plan"};
   switch (e.calendar) {
-    case PlannerCalendar::Erde:
+    case Calendar::Earth:
       args.insert(args.end(), {"--abreise", DateArgument(d[0], e.settings) + " " + d[1]});
       break;
-    case PlannerCalendar::Jebeem:
+    case Calendar::Jebeem:
       args.insert(args.end(), {"--abreise-jebeem", std::string(d[0]) + " " + d[1] + " " + d[2] + " " + d[3]});
       break;
-    case PlannerCalendar::Kridan:
+    case Calendar::Kridan:
       args.insert(args.end(), {"--abreise-kridan", std::string(d[0]) + " " + d[1] + " " + d[2] +
                                                        (*d[3] ? std::string(" ") + d[3] : std::string())});
       break;
@@ -85,7 +84,7 @@ inline std::string Describe(const PlannerExample& e) {
 }
 
 // A row whose click computes the journey.
-inline PlannerExample Arrival(ExampleSettings settings, PlannerCalendar calendar,
+inline PlannerExample Arrival(ExampleSettings settings, Calendar calendar,
                               std::array<const char*, 4> departure, const char* factor, const char* distance,
                               std::vector<std::string> travelTime, CalendarTexts departureTexts,
                               CalendarTexts arrivalTexts) {
@@ -101,7 +100,7 @@ inline PlannerExample Arrival(ExampleSettings settings, PlannerCalendar calendar
 }
 
 // A row whose click fails: the error box's text and an empty result.
-inline PlannerExample Failure(ExampleSettings settings, PlannerCalendar calendar,
+inline PlannerExample Failure(ExampleSettings settings, Calendar calendar,
                               std::array<const char*, 4> departure, const char* factor, const char* distance,
                               const char* error) {
   return {settings, calendar, departure, factor, distance, {}, {}, {}, error};
@@ -110,9 +109,9 @@ inline PlannerExample Failure(ExampleSettings settings, PlannerCalendar calendar
 inline const std::vector<PlannerExample>& PlannerExamples() {
   constexpr ExampleSettings G = ExampleSettings::German;
   constexpr ExampleSettings C = ExampleSettings::C;
-  constexpr PlannerCalendar E = PlannerCalendar::Erde;
-  constexpr PlannerCalendar J = PlannerCalendar::Jebeem;
-  constexpr PlannerCalendar K = PlannerCalendar::Kridan;
+  constexpr Calendar E = Calendar::Earth;
+  constexpr Calendar J = Calendar::Jebeem;
+  constexpr Calendar K = Calendar::Kridan;
   // 1 day and 11:03:50.4 at factor 30000 for 120 light years.
   const std::vector<std::string> kDay = {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)", "50,40 Sekunde(n)"};
   const std::vector<std::string> kDotDay = {"Reisezeit:", "1 Tag(e)", "11 Stunde(n)", "3 Minute(n)",

@@ -42,7 +42,7 @@ void Begin(JsonWriter& json, const char* table, ExampleSettings settings, const 
 }
 
 void WriteTexts(JsonWriter& json, const char* key, const CalendarTexts& t) {
-  json.Begin(key).Text("erde", t.erde).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
+  json.Begin(key).Text("erde", t.earth).Text("jebeem", t.jebeem).Text("kridan", t.kridan).End();
 }
 
 // A memo's text: its lines joined by "\n".
@@ -109,15 +109,6 @@ void WriteKridanPage(JsonWriter& json, const KridanExample& e) {
   json.Begin("anzeige").Text("inp_kr_zieltag", e.kridan).End().Text("fehler", "").End();
 }
 
-const char* CalendarName(PlannerCalendar calendar) {
-  switch (calendar) {
-    case PlannerCalendar::Erde: return "erde";
-    case PlannerCalendar::Jebeem: return "jebeem";
-    case PlannerCalendar::Kridan: break;
-  }
-  return "kridan";
-}
-
 // The planner page's fields for a row, by the window's objectNames: the
 // chosen calendar's row as the page's controls hold them (the Earth date as
 // ISO's yyyy-mm-dd, which the page's date field takes under any settings and
@@ -125,14 +116,14 @@ const char* CalendarName(PlannerCalendar calendar) {
 void WritePlannerFields(JsonWriter& json, const PlannerExample& e) {
   const auto& d = e.departure;
   switch (e.calendar) {
-    case PlannerCalendar::Erde: json.Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]); break;
-    case PlannerCalendar::Jebeem:
+    case Calendar::Earth: json.Text("dtp_rp_datum", IsoDate(d[0])).Text("dtp_rp_zeit", d[1]); break;
+    case Calendar::Jebeem:
       json.Text("cmb_rp_jb_tag", d[0])
           .Text("cmb_rp_jb_monat1", d[1])
           .Text("cmb_rp_jb_monat2", d[2])
           .Text("inp_rp_jb_jahr", d[3]);
       break;
-    case PlannerCalendar::Kridan:
+    case Calendar::Kridan:
       json.Text("inp_rp_kr_tag", d[0])
           .Text("cmb_rp_kr_monat", d[1])
           .Text("inp_rp_kr_jahr", d[2])
@@ -152,12 +143,13 @@ void WritePageFields(JsonWriter& json, const PlannerExample& e) {
 // "bedienung": the calendar's choice clicked, its fields set.
 void WritePlannerPage(JsonWriter& json, const PlannerExample& e) {
   json.Begin("bedienung").Text("panel", "tab_reiseplaner").Begin("eingaben");
-  json.Text(std::string("rdb_rp_") + CalendarName(e.calendar), "an");
+  json.Text(std::string("rdb_rp_").append(CalendarName(e.calendar)), "an");
   WritePlannerFields(json, e);
   json.End().Text("knopf", "cmd_rp_ankunft");
   json.Begin("anzeige").Text("mem_rp_reisezeit", JoinedLines(e.travelTime)).End();
   const CalendarTexts &from = e.departureTexts, &to = e.arrivalTexts;
-  json.Begin("zellen").Texts("tbl_rp_ergebnis", {from.erde, to.erde, from.jebeem, to.jebeem, from.kridan, to.kridan});
+  json.Begin("zellen").Texts("tbl_rp_ergebnis",
+                             {from.earth, to.earth, from.jebeem, to.jebeem, from.kridan, to.kridan});
   json.End().Text("fehler", e.error).End();
 }
 

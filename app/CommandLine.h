@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The window program's command line, read before Qt reads it.
+#pragma once
+
+#include <string>
+
+namespace orvik::ui {
+
+// What the command line asks for, in order of precedence: of two options
+// given, the later one here wins.
+enum class Request { Window, SheetWindow, Version, Help };
+
+// "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n"
+extern const char kUsage[];
+
+struct CommandLine {
+  Request request = Request::Window;
+  std::string mistake;   // what is wrong with it, empty when nothing is
+  std::string platform;  // the value of -platform, empty without one
+  bool display = false;  // -display names the X display
+};
+
+// Reads the arguments before Qt does, so --help, --version and mistakes need
+// no display; Qt's options and their values are left for QApplication.
+//   {"-platform", "offscreen", "--version"}  -> Version
+//   {"-style=Fusion", "--help"}              -> Help
+//   {"--fenster"}                            -> "unbekannte Option '--fenster'"
+//   {"-platform"}                            -> "-platform braucht einen Wert"
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// The text of --help: what the program does, its options and exit statuses.
+std::string HelpText();
+
+}  // namespace orvik::ui

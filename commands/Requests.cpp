@@ -105,7 +105,8 @@ std::optional<CalcError> TryJebeem(std::optional<std::string_view> date, const E
                                    JebeemForward& result) {
   std::int32_t day = 0;
   if (std::optional<CalcError> error = TryEarthDay(date, kJebeemCalendarInitialDay, env, day)) return error;
-  result = ConvertEarthToJebeem(day, DefaultJebeemNames());
+  static const JebeemNames names = DefaultJebeemNames();  // once, not for each line of a batch
+  result = ConvertEarthToJebeem(day, names);
   return std::nullopt;
 }
 

@@ -107,6 +107,12 @@ const TravelCase kTravelCases[] = {
      Concat(kSpeed30000, {"Zurückgelegte Strecke:", N30("0,00000") + " km", N30("0,00000") + " Lj.",
                           N30("0,00000") + " Parsec", N30("0,00000") + " AE"}),
      ""},
+    // An attached empty value is the empty text; the next argument is not its value.
+    {"StreckeEmptyDurationAttached",
+     {"strecke", "--tage=", "--stunden=", "--minuten="},
+     Concat(kSpeed30000, {"Zurückgelegte Strecke:", N30("0,00000") + " km", N30("0,00000") + " Lj.",
+                          N30("0,00000") + " Parsec", N30("0,00000") + " AE"}),
+     ""},
     {"FaktorInitial", {"faktor"}, {"ÜL-Faktor des Raumschiffs:", N30("43.830,00000") + " ÜL"}, ""},
     {"FaktorOneYear",
      {"faktor", "--strecke", "1", "--tage", "365", "--stunden", "6"},

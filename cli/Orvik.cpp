@@ -108,14 +108,8 @@ int RunOwnOptions(const Arguments& a, Io& io) {
   return kExitOk;
 }
 
-// The one place where an error that ends the run becomes its message on
-// standard error and the exit status:
-//   UsageError -> "orvik: <message>" and the usage lines, 2
-//   CalcError  -> the error box's text, 1
-//   IoError    -> "orvik: <message>", 1
-//   any other std::exception -> "orvik: <what()>", 1
-// What the text quotes is shown as ShownText shows it. Lines written before the
-// error stand before its message; a failed flush of them is told first.
+// A failure's text on standard error, after the lines written before it; a
+// failed flush of those is told first. Returns `status`.
 int ReportFailure(std::string text, int status, Io& io) {
   if (const std::optional<IoError> failure = io.out.TryFlush()) {
     text = "orvik: " + ShownText(failure->message) + '\n' + text;
@@ -133,6 +127,13 @@ std::string UsageText(const UsageError& e, const CommandSpec* command) {
 
 }  // namespace
 
+// Its catch is the one place where an error that ends the run becomes its
+// message on standard error and the exit status:
+//   UsageError -> "orvik: <message>" and the usage lines, 2
+//   CalcError  -> the error box's text, 1
+//   IoError    -> "orvik: <message>", 1
+//   any other std::exception -> "orvik: <what()>", 1
+// What the text quotes is shown as ShownText shows it.
 int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
   const CommandSpec* command = nullptr;
   try {

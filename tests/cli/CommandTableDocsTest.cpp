@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,23 +42,39 @@ std::vector<std::string> Section(const std::string& text, const std::string& fro
   return section;
 }
 
+// roff's "\-" as "-": "kridan\-erde" -> "kridan-erde"
+std::string Unescaped(std::string text) {
+  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+bool IsNameCharacter(char c) { return (c >= 'a' && c <= 'z') || c == '-'; }
+
+// The word of name characters at `from`: "kridan-erde [--json]" -> "kridan-erde"
+std::string NameAt(const std::string& text, std::size_t from) {
+  std::size_t to = from;
+  while (to < text.size() && IsNameCharacter(text[to])) ++to;
+  return text.substr(from, to - from);
+}
+
 // "--faktor T --abreise-jebeem" -> {faktor, abreise-jebeem}; in roff, "\-" is "-".
-void AddOptions(std::string line, Options& options) {
-  line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
-  const std::regex option("--([a-z][a-z-]*)");
-  for (std::sregex_iterator it(line.begin(), line.end(), option), end; it != end; ++it) options.insert((*it)[1]);
+void AddOptions(const std::string& line, Options& options) {
+  const std::string text = Unescaped(line);
+  for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    if (const std::string name = NameAt(text, at + 2); !name.empty() && name[0] != '-') options.insert(name);
+  }
 }
 
 // Each line "    orvik NAME ..." starts or adds to NAME's entry; a further
 // indented line adds to the last entry.
 Synopsis ReadmeSynopsis() {
   Synopsis synopsis;
-  const std::regex command(R"(^    orvik ([a-z-]+)(.*)$)");
+  const std::string command = "    orvik ";
   for (const std::string& line : Section(FileText("README.md"), "## Command line: orvik", "Examples")) {
-    std::smatch m;
-    if (std::regex_match(line, m, command)) {
-      if (synopsis.empty() || synopsis.back().first != m[1]) synopsis.emplace_back(m[1], Options{});
-      AddOptions(m[2], synopsis.back().second);
+    if (line.rfind(command, 0) == 0) {
+      const std::string name = NameAt(line, command.size());
+      if (synopsis.empty() || synopsis.back().first != name) synopsis.emplace_back(name, Options{});
+      AddOptions(line.substr(command.size() + name.size()), synopsis.back().second);
     } else if (line.rfind("     ", 0) == 0 && !synopsis.empty()) {
       AddOptions(line, synopsis.back().second);
     }
@@ -71,12 +86,11 @@ Synopsis ReadmeSynopsis() {
 // orvik's own options (".B orvik" alone) is left out.
 Synopsis ManualSynopsis(const std::vector<std::string>& section) {
   Synopsis synopsis;
-  const std::regex command(R"(^\.B orvik (\S+)$)");
+  const std::string command = ".B orvik ";
   bool own = false;
   for (const std::string& line : section) {
-    std::smatch m;
-    if (std::regex_match(line, m, command)) {
-      const std::string name = std::regex_replace(std::string(m[1]), std::regex(R"(\\-)"), "-");
+    if (line.rfind(command, 0) == 0) {
+      const std::string name = Unescaped(line.substr(command.size()));
       if (synopsis.empty() || synopsis.back().first != name) synopsis.emplace_back(name, Options{});
       own = false;
     } else if (line == ".B orvik") {
@@ -94,7 +108,7 @@ std::vector<std::string> ManualParagraphs(const std::vector<std::string>& sectio
   std::vector<std::string> names;
   for (std::size_t i = 0; i + 1 < section.size(); ++i) {
     if (section[i] != ".TP" || section[i + 1].rfind(".B ", 0) != 0) continue;
-    const std::string name = std::regex_replace(section[i + 1].substr(3), std::regex(R"(\\-)"), "-");
+    const std::string name = Unescaped(section[i + 1].substr(3));
     if (orvik::commands::FindCommand(name) != nullptr) names.push_back(name);
   }
   return names;

@@ -44,6 +44,7 @@ int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOut
         io.out.WriteLine(output);
       }
     } catch (const CalcError& e) {
+      // What the operation after the reading raises is this line's error too: the run goes on.
       badLine(number, e);
     }
   }

@@ -29,8 +29,9 @@ enum class BadLineOutput { Empty, Json };
 
 // Texts from the arguments (the first error ends the run); else, and for a
 // lone "-", one per line from standard input; else, on a terminal, the
-// page's initial value (`convert` of nullopt). A bad line of standard input leaves its BadLineOutput
-// and "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
+// page's initial value (`convert` of nullopt). A bad line of standard input
+// leaves its BadLineOutput and "Zeile N: <message>" on standard error, and
+// the run goes on. A UTF-8
 // byte-order mark at the start and a "\r" before each "\n" are not read.
 int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs, Io& io,
               BadLineOutput badLineOutput = BadLineOutput::Empty);

@@ -2,7 +2,7 @@
 // orvik's arguments read with CLI11. CLI11 reads the long options, their
 // values and "--"; what it leaves over (the positionals, "-5", "-h", the
 // unknown options) comes back in order, before and after the "--" it saw.
-// Three rules are orvik's own, checked around it (RequiredValues):
+// Three rules are orvik's own, checked around it (ReversedForCli11):
 // - a value is never an argument that starts with "--" (CLI11 takes any next
 //   argument), and "--faktor=" has the empty value (CLI11 takes the next one);
 // - a flag takes no value, "--tage=1" included (CLI11 sets it to the value);

@@ -125,18 +125,13 @@ int RunBlatt(const Arguments& a, const Environment& env, Io& io) {
   const bool json = a.Has("json");
   // Every sheet is checked before anything is written: an error leaves no lines.
   const std::vector<SheetId> sheets = commands::Blatt(request, env.settings);
-  std::string line;
+  if (json) {
+    commands::SheetRowsJson(sheets, env.settings, [&io](const std::string& object) { io.out.WriteLine(object); });
+    return kExitOk;
+  }
   for (std::size_t n = 0; n < sheets.size(); ++n) {
-    const Sheet sheet = MakeSheet(sheets[n], env.settings);
-    if (json) {
-      for (const SheetRow& row : sheet.rows) {
-        WriteSheetRowJson(sheet.title, row, line);
-        io.out.WriteLine(line);
-      }
-      continue;
-    }
     if (n > 0) io.out.Write("\n");
-    io.out.Write(SheetText(sheet));
+    io.out.Write(SheetText(MakeSheet(sheets[n], env.settings)));
   }
   return kExitOk;
 }

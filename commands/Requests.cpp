@@ -219,4 +219,16 @@ std::vector<SheetId> Blatt(const SheetRequest& r, const RegionalSettings& rs) {
   return SheetsFrom(first, r.months ? ReadSheetCount(*r.months) : 1, rs);
 }
 
+void SheetRowsJson(const std::vector<SheetId>& sheets, const RegionalSettings& rs,
+                   const std::function<void(const std::string& object)>& row) {
+  std::string object;
+  for (const SheetId& id : sheets) {
+    const Sheet sheet = MakeSheet(id, rs);
+    for (const SheetRow& r : sheet.rows) {
+      WriteSheetRowJson(sheet.title, r, object);
+      row(object);
+    }
+  }
+}
+
 }  // namespace orvik::commands

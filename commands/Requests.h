@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,5 +160,11 @@ SheetRequest SheetOfArguments(const std::vector<std::string>& args, std::optiona
 // The sheets, each checked before any is made: 1 to kMostSheets (1 without
 // months). Raises UsageError for a calendar word other than erde, jebeem, kridan.
 std::vector<SheetId> Blatt(const SheetRequest& request, const RegionalSettings& rs);
+
+// The sheets' days as `orvik blatt --json` writes them, one JSON object each,
+// handed to `row` in order (each valid until the next):
+//   {"blatt":"Tsempir-Dan 11562","erde":"...","jebeem":"...",...}
+void SheetRowsJson(const std::vector<SheetId>& sheets, const RegionalSettings& rs,
+                   const std::function<void(const std::string& object)>& row);
 
 }  // namespace orvik::commands

@@ -14,7 +14,6 @@
 
 #include "commands/Requests.h"
 #include "planner/PlannerJson.h"
-#include "sheet/Sheet.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
 #include "web/BindingSupport.h"
@@ -125,15 +124,11 @@ val Blatt(val options, val settings) {
   return Run([&] {
     const RegionalSettings rs = SettingsOf(settings).rs;
     std::string json = "[";
-    std::string line;
-    for (const SheetId& id : commands::Blatt(RequestOf<commands::SheetRequest>(options), rs)) {
-      const Sheet sheet = MakeSheet(id, rs);
-      for (const SheetRow& row : sheet.rows) {
-        WriteSheetRowJson(sheet.title, row, line);
-        if (json.size() > 1) json += ',';
-        json += line;
-      }
-    }
+    commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), rs), rs,
+                            [&json](const std::string& object) {
+                              if (json.size() > 1) json += ',';
+                              json += object;
+                            });
     json += ']';
     return Result("json", val(json));
   });

@@ -44,6 +44,7 @@ int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOut
         io.out.WriteLine(output);
       }
     } catch (const CalcError& e) {
+      // What the operation after the reading raises is this line's error too: the run goes on.
       badLine(number, e);
     }
   }
@@ -52,17 +53,18 @@ int ConvertLines(const TextConversion& convert, Io& io, BadLineOutput badLineOut
 
 }  // namespace
 
-int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
-              const std::function<std::string()>& initial, Io& io, BadLineOutput badLineOutput) {
+int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs, Io& io,
+              BadLineOutput badLineOutput) {
   const bool lone = inputs.size() == 1 && inputs.front() == "-";
   if (lone || (inputs.empty() && !io.inIsTerminal)) return ConvertLines(convert, io, badLineOutput);
+  std::string output;
   if (inputs.empty()) {
-    io.out.WriteLine(initial());
+    RaiseIf(convert(std::nullopt, output));
+    io.out.WriteLine(output);
     return kExitOk;
   }
-  std::string output;
   for (const std::string& text : inputs) {
-    if (std::optional<CalcError> error = convert(text, output)) throw std::move(*error);
+    RaiseIf(convert(text, output));
     io.out.WriteLine(output);
   }
   return kExitOk;

@@ -14,11 +14,12 @@
 
 namespace orvik::cli {
 
-// Reads one input text (a date or a moment) into its output line and returns
-// no error; or returns the error of a text it cannot read, made without
-// raising it (an exception would cost a batch several good lines per bad one).
-// Other errors raise.
-using TextConversion = std::function<std::optional<CalcError>(std::string_view text, std::string& line)>;
+// Reads one input text (a date or a moment; nullopt: the page's initial one)
+// into its output line and returns no error; or returns the error of a text it
+// cannot read, made without raising it (an exception would cost a batch
+// several good lines per bad one). Other errors raise.
+using TextConversion =
+    std::function<std::optional<CalcError>(std::optional<std::string_view> text, std::string& line)>;
 
 // What a bad line of standard input leaves on standard output: an empty line,
 // or a JSON object with the line's number, the line and the message as
@@ -28,11 +29,11 @@ enum class BadLineOutput { Empty, Json };
 
 // Texts from the arguments (the first error ends the run); else, and for a
 // lone "-", one per line from standard input; else, on a terminal, the
-// page's initial value. A bad line of standard input leaves its BadLineOutput
-// and "Zeile N: <message>" on standard error, and the run goes on. A UTF-8
+// page's initial value (`convert` of nullopt). A bad line of standard input
+// leaves its BadLineOutput and "Zeile N: <message>" on standard error, and
+// the run goes on. A UTF-8
 // byte-order mark at the start and a "\r" before each "\n" are not read.
-int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs,
-              const std::function<std::string()>& initial, Io& io,
+int RunInputs(const TextConversion& convert, const std::vector<std::string>& inputs, Io& io,
               BadLineOutput badLineOutput = BadLineOutput::Empty);
 
 }  // namespace orvik::cli

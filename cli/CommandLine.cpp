@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The arguments put in an order QCommandLineParser reads one way only, then
-// parsed by it, its mistakes told in German.
+// orvik's arguments read with CLI11. CLI11 reads the long options, their
+// values and "--"; what it leaves over (the positionals, "-5", "-h", the
+// unknown options) comes back in order, before and after the "--" it saw.
+// Three rules are orvik's own, checked around it (ReversedForCli11):
+// - a value is never an argument that starts with "--" (CLI11 takes any next
+//   argument), and "--faktor=" has the empty value (CLI11 takes the next one);
+// - a flag takes no value, "--tage=1" included (CLI11 sets it to the value);
+// - "-h" is help only as an argument of its own: CLI11 reads "-hx" as -h -x.
 #include "cli/CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QString>
-#include <QStringList>
+#include <CLI/CLI.hpp>
+#include <optional>
 
 namespace orvik::cli {
 
@@ -14,15 +18,7 @@ namespace {
 
 constexpr OptionSpec kHelp{"help", false};
 
-// The arguments travel through Qt as Latin-1, one character per byte, so the
-// bytes typed (also those that are not UTF-8) come back unchanged.
-QString Latin1(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-bool StartsWithDoubleDash(std::string_view arg) { return arg.size() >= 2 && arg.substr(0, 2) == "--"; }
+bool StartsWithDoubleDash(std::string_view arg) { return arg.starts_with("--"); }
 
 const OptionSpec* FindOption(std::string_view name, std::span<const OptionSpec> options) {
   if (name == kHelp.name) return &kHelp;
@@ -32,91 +28,90 @@ const OptionSpec* FindOption(std::string_view name, std::span<const OptionSpec> 
   return nullptr;
 }
 
-// "--faktor=-5" -> "faktor", "--tage" -> "tage", "-h" -> ""
+// "--faktor=-5" -> "faktor", "--tage" -> "tage"
 std::string_view OptionName(std::string_view arg) {
-  if (!StartsWithDoubleDash(arg)) return {};
   const std::string_view name = arg.substr(2);
   return name.substr(0, name.find('='));
 }
 
-// The options first, each value attached to its option, then "--" and the
-// positionals, so the parser neither takes "-5" for an option nor an option
-// for a value:
-//   {"--faktor", "-5", "x", "--strecke=1", "-h"} -> {"--faktor=-5", "--strecke=1", "-h", "--", "x"}
-// An unknown option stays as typed, for the parser to name.
-std::vector<std::string> Normalised(std::span<const std::string> args, std::span<const OptionSpec> options) {
-  std::vector<std::string> normalised, positional;
-  bool optionsEnded = false;
+// The arguments as CLI11 takes them, the last first. An option that needs a
+// value and has none is a mistake: {"--faktor"}, {"--faktor", "--strecke"};
+// "--faktor=" becomes "--faktor", "" for CLI11. The first flag given a value
+// is `flagWithValue`, a mistake once the unknown options are told.
+std::vector<std::string> ReversedForCli11(std::span<const std::string> args, std::span<const OptionSpec> options,
+                                          std::optional<std::string>& flagWithValue) {
+  std::vector<std::string> given;
+  given.reserve(args.size() + 1);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (optionsEnded || (arg != "-h" && !StartsWithDoubleDash(arg))) {
-      positional.push_back(arg);
-      continue;
-    }
+    given.push_back(arg);
     if (arg == "--") {
-      optionsEnded = true;
-      continue;
+      given.insert(given.end(), args.begin() + static_cast<std::ptrdiff_t>(i + 1), args.end());
+      break;
     }
+    if (!StartsWithDoubleDash(arg)) continue;
     const OptionSpec* option = FindOption(OptionName(arg), options);
-    if (arg == "-h" || arg.find('=') != std::string::npos || option == nullptr || !option->takesValue) {
-      normalised.push_back(arg);
-      continue;
-    }
-    if (i + 1 == args.size() || StartsWithDoubleDash(args[i + 1])) throw UsageError{arg + " braucht einen Wert"};
-    normalised.push_back(arg + "=" + args[++i]);
-  }
-  normalised.emplace_back("--");
-  normalised.insert(normalised.end(), positional.begin(), positional.end());
-  return normalised;
-}
-
-// The parser's mistake in German. Every value reaches the parser attached to
-// its option, so a missing value never does: what it finds is an unknown
-// option or a flag given a value.
-std::string Mistake(const QCommandLineParser& parser, const std::vector<std::string>& normalised,
-                    std::span<const OptionSpec> options, std::string_view command) {
-  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    std::string message = "unbekannte Option --" + Bytes(unknown.front());
-    if (!command.empty()) message += " für '" + std::string(command) + "'";
-    return message;
-  }
-  for (const std::string& arg : normalised) {
-    if (arg == "--") break;
-    const OptionSpec* option = FindOption(OptionName(arg), options);
-    if (arg.find('=') != std::string::npos && option != nullptr && !option->takesValue) {
-      return "--" + std::string(option->name) + " nimmt keinen Wert";
+    if (option == nullptr) continue;
+    const bool attached = arg.find('=') != std::string::npos;
+    if (!option->takesValue) {
+      if (attached && !flagWithValue) flagWithValue = "--" + std::string(option->name) + " nimmt keinen Wert";
+    } else if (attached) {
+      if (arg.ends_with('=')) {
+        given.back().pop_back();
+        given.emplace_back();
+      }
+    } else {
+      if (i + 1 == args.size() || StartsWithDoubleDash(args[i + 1])) throw UsageError{arg + " braucht einen Wert"};
+      given.push_back(args[++i]);
     }
   }
-  return "unlesbare Argumente (" + Bytes(parser.errorText()) + ")";
+  return {given.rbegin(), given.rend()};
 }
 
 }  // namespace
 
 Arguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> options,
                          std::string_view command) {
-  QCommandLineParser parser;
-  parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), Latin1(kHelp.name)}));
+  std::optional<std::string> flagWithValue;
+  std::vector<std::string> reversed = ReversedForCli11(args, options, flagWithValue);
+
+  CLI::App app;
+  app.set_help_flag();  // orvik writes its own help
+  app.allow_extras();
+  CLI::Option* help = app.add_flag("--help");
+  std::vector<CLI::Option*> added;
   for (const OptionSpec& option : options) {
-    parser.addOption(option.takesValue ? QCommandLineOption(Latin1(option.name), QString(), QStringLiteral("T"))
-                                       : QCommandLineOption(Latin1(option.name)));
+    const std::string name = "--" + std::string(option.name);
+    added.push_back(option.takesValue ? app.add_option(name) : app.add_flag(name));
+    added.back()->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   }
-  const std::vector<std::string> normalised = Normalised(args, options);
-  QStringList list{QStringLiteral("orvik")};
-  for (const std::string& arg : normalised) list.append(Latin1(arg));
-  if (!parser.parse(list)) throw UsageError{Mistake(parser, normalised, options, command)};
+  app.parse(reversed);
 
   Arguments parsed;
-  parsed.help = parser.isSet(Latin1(kHelp.name));
-  for (const OptionSpec& option : options) {
-    const QString name = Latin1(option.name);
-    if (option.takesValue && parser.values(name).size() > 1) {
+  parsed.help = help->count() > 0;
+  bool optionsEnded = false;
+  for (std::string& arg : app.remaining()) {
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && StartsWithDoubleDash(arg)) {
+      throw UsageError{"unbekannte Option --" + std::string(OptionName(arg)) +
+                       (command.empty() ? "" : " für '" + std::string(command) + "'")};
+    } else if (!optionsEnded && arg == "-h") {
+      parsed.help = true;
+    } else {
+      parsed.positional.push_back(std::move(arg));
+    }
+  }
+  if (flagWithValue) throw UsageError{*flagWithValue};
+  for (std::size_t n = 0; n < options.size(); ++n) {
+    const OptionSpec& option = options[n];
+    const std::vector<std::string>& results = added[n]->results();
+    if (option.takesValue && results.size() > 1) {
       throw UsageError{option.givenTwice.empty() ? "--" + std::string(option.name) + " nur einmal"
                                                  : std::string(option.givenTwice)};
     }
-    if (parser.isSet(name))
-      parsed.values[std::string(option.name)] = option.takesValue ? Bytes(parser.value(name)) : "";
+    if (!results.empty()) parsed.values[std::string(option.name)] = option.takesValue ? results.front() : "";
   }
-  for (const QString& arg : parser.positionalArguments()) parsed.positional.push_back(Bytes(arg));
   return parsed;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// orvik's arguments read with QCommandLineParser, after a normalisation that
-// keeps arguments such as "-5" what they are: values and positionals.
+// orvik's arguments read with CLI11, with the rules below where they differ
+// from CLI11's own reading.
 #pragma once
 
 #include <functional>
@@ -10,19 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/CommandTable.h"
+
 namespace orvik::cli {
 
-// A mistake in the command line: exit status 2 with a short usage text.
-struct UsageError {
-  std::string message;
-};
-
-struct OptionSpec {
-  std::string_view name;  // without the leading "--"
-  bool takesValue;
-  // The mistake of a value option given twice; empty: "--NAME nur einmal".
-  std::string_view givenTwice = {};
-};
+using commands::OptionSpec;
+using commands::UsageError;
 
 // What the command line gives a subcommand, already read.
 struct Arguments {

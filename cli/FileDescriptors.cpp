@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "text/Error.h"
+
 namespace orvik::cli {
 
 namespace {
@@ -39,8 +41,7 @@ DescriptorWriter::DescriptorWriter(int fd, std::string streamName, bool lineBuff
 void DescriptorWriter::Write(std::string_view text) {
   if (failed_) return;
   if (text.size() >= kBlock) {
-    Flush();
-    WriteAll(text);
+    RaiseIf(TryWriteThrough(text));
     return;
   }
   buffer_.append(text);
@@ -50,8 +51,7 @@ void DescriptorWriter::Write(std::string_view text) {
 void DescriptorWriter::WriteLine(std::string_view line) {
   if (failed_) return;
   if (line.size() >= kBlock) {
-    Flush();
-    WriteAll(line);
+    RaiseIf(TryWriteThrough(line));
     line = {};
   }
   buffer_.append(line);
@@ -59,12 +59,20 @@ void DescriptorWriter::WriteLine(std::string_view line) {
   if (buffer_.size() >= kBlock || lineBuffered_) Flush();
 }
 
-void DescriptorWriter::Flush() {
-  WriteAll(buffer_);
+void DescriptorWriter::Flush() { RaiseIf(TryFlush()); }
+
+std::optional<IoError> DescriptorWriter::TryFlush() {
+  std::optional<IoError> failure = TryWriteAll(buffer_);
   buffer_.clear();
+  return failure;
 }
 
-void DescriptorWriter::WriteAll(std::string_view bytes) {
+std::optional<IoError> DescriptorWriter::TryWriteThrough(std::string_view text) {
+  if (std::optional<IoError> failure = TryFlush()) return failure;
+  return TryWriteAll(text);
+}
+
+std::optional<IoError> DescriptorWriter::TryWriteAll(std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size() && !failed_) {
     const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
@@ -80,8 +88,9 @@ void DescriptorWriter::WriteAll(std::string_view bytes) {
     }
     failed_ = true;
     buffer_.clear();
-    throw Failure("Schreibfehler", streamName_, error);
+    return Failure("Schreibfehler", streamName_, error);
   }
+  return std::nullopt;
 }
 
 DescriptorLineReader::DescriptorLineReader(int fd, std::string streamName)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,13 @@ class DescriptorWriter {
   void WriteLine(std::string_view line);  // the line, then "\n"
   void Flush();
 
+  // Flush, and what waits then `text`, with the failure returned.
+  std::optional<IoError> TryFlush();
+  std::optional<IoError> TryWriteThrough(std::string_view text);
+
  private:
   // Writes all of `bytes`; the failure as Flush tells it.
-  void WriteAll(std::string_view bytes);
+  std::optional<IoError> TryWriteAll(std::string_view bytes);
 
   int fd_;
   std::string streamName_;

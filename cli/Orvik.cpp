@@ -1,58 +1,35 @@
 // SPDX-License-Identifier: MIT
 // The command line of orvik: reads the arguments as the window's fields, runs
 // the calculators' cores and writes the texts the window shows. Here: the
-// command table, the help, the run and its failures; the subcommands are in
-// TravelCommands.cpp, CalendarCommands.cpp, PlannerCommands.cpp and
-// SheetCommands.cpp.
+// help, the run and its failures; the command table is the command layer's
+// (commands/CommandTable.h), the subcommands are in Subcommands.cpp.
 #include "cli/Orvik.h"
 
-#include <exception>
+#include <optional>
 #include <span>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "text/Error.h"
 #include "text/ShownText.h"
+#include "commands/CommandTable.h"
+#include "text/Error.h"
 
 namespace orvik::cli {
 
 std::string ShownMessage(const CalcError& e) { return ShownText(MessageBoxText(e.message())); }
 
-std::string ErrorLine(std::string_view prefix, const CalcError& e) {
-  return std::string(prefix) + ShownMessage(e) + '\n';
-}
-
-void RequireNoPositional(const Arguments& a) {
-  if (!a.positional.empty()) throw UsageError{"unerwartetes Argument '" + a.positional.front() + "'"};
-}
-
-void WriteLines(DescriptorWriter& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) out.WriteLine(line);
-}
-
 namespace {
 
-// orvik's own options, given without a subcommand (-h and --help come with every table).
-const std::vector<OptionSpec> kOwnOptions = {{"version", false}};
+using commands::CommandSpec;
 
-// One row and one function per subcommand, each family's rows in turn.
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = [] {
-    std::vector<Command> all;
-    for (const std::vector<Command>& family :
-         {TravelCommands(), CalendarCommands(), PlannerCommands(), SheetCommands()}) {
-      all.insert(all.end(), family.begin(), family.end());
-    }
-    return all;
-  }();
-  return commands;
-}
-
-const Command* FindCommand(std::string_view name) {
-  for (const Command& c : Commands()) {
-    if (c.name == name) return &c;
+// "a\nb" indented by `indent` after each line break: "a\n      b"
+std::string Indented(std::string_view lines, std::string_view indent) {
+  std::string text;
+  for (const char c : lines) {
+    text += c;
+    if (c == '\n') text += indent;
   }
-  return nullptr;
+  return text;
 }
 
 void WriteHelp(DescriptorWriter& out) {
@@ -63,9 +40,9 @@ void WriteHelp(DescriptorWriter& out) {
       "        orvik -h | --help | --version\n"
       "\n"
       "Befehle:\n";
-  for (const Command& c : Commands()) {
+  for (const CommandSpec& c : commands::CommandTable()) {
     help.append("  orvik ").append(c.synopsis).append("\n");
-    help.append("      ").append(c.purpose).append("\n");
+    help.append("      ").append(Indented(c.purpose, "      ")).append("\n");
     help.append("      Beispiel: orvik ").append(c.example).append("\n");
   }
   help +=
@@ -102,6 +79,13 @@ void WriteHelp(DescriptorWriter& out) {
   out.Write(help);
 }
 
+// `orvik SUB --help`: the subcommand's row of the table.
+void WriteCommandHelp(const CommandSpec& c, DescriptorWriter& out) {
+  out.Write("Aufruf: orvik " + std::string(c.synopsis) + "\n\n" + std::string(c.purpose) + "\n\nBeispiel: orvik " +
+            std::string(c.example) +
+            "\n\n'orvik --help' zeigt alle Befehle und wie sie Werte, Daten und Zeitpunkte lesen.\n");
+}
+
 // --version stands alone: whatever follows it, -h and --help included, is a
 // mistake ("--version --help", "--version kridan"); the parser has told an
 // unknown option or a value given to a flag already.
@@ -124,66 +108,60 @@ int RunOwnOptions(const Arguments& a, Io& io) {
   return kExitOk;
 }
 
-// The one place where an error that ends the run becomes its message on
-// standard error and the exit status:
-//   UsageError -> "orvik: <message>" and the usage lines, 2
-//   CalcError  -> the error box's text, 1
-//   IoError    -> "orvik: <message>", 1
-//   any other std::exception -> "orvik: <what()>", 1
-// What the text quotes is shown as ShownText shows it. Lines written before the
-// error stand before its message.
-int ReportFailure(const std::exception_ptr& failure, const Command* command, Io& io) {
-  std::string text;
-  int status = kExitCalcError;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const UsageError& e) {
-    status = kExitUsage;
-    text = "orvik: " + ShownText(e.message) + "\nAufruf: orvik " +
-           std::string(command ? command->synopsis : "BEFEHL [OPTIONEN] [ARGUMENTE]") +
-           "\n'orvik --help' zeigt alle Befehle mit Beispielen.\n";
-  } catch (const CalcError& e) {
-    text = ErrorLine("", e);
-  } catch (const IoError& e) {
-    text = "orvik: " + ShownText(e.message) + '\n';
-  } catch (const std::exception& e) {
-    text = "orvik: " + ShownText(e.what()) + '\n';
+// A failure's text on standard error, after the lines written before it; a
+// failed flush of those is told first. Returns `status`.
+int ReportFailure(std::string text, int status, Io& io) {
+  if (const std::optional<IoError> failure = io.out.TryFlush()) {
+    text = "orvik: " + ShownText(failure->message) + '\n' + text;
   }
-  try {
-    io.out.Flush();
-  } catch (const IoError& e) {
-    text = "orvik: " + ShownText(e.message) + '\n' + text;
-  }
-  try {
-    io.err.Write(text);
-    io.err.Flush();
-  } catch (const IoError&) {
-    // Standard error is gone: the exit status is all that is left to tell.
-  }
+  // Standard error gone, the exit status is all that is left to tell.
+  static_cast<void>(io.err.TryWriteThrough(text));
   return status;
+}
+
+std::string UsageText(const UsageError& e, const CommandSpec* command) {
+  return "orvik: " + ShownText(e.message) + "\nAufruf: orvik " +
+         std::string(command ? command->synopsis : "BEFEHL [OPTIONEN] [ARGUMENTE]") +
+         "\n'orvik --help' zeigt alle Befehle mit Beispielen.\n";
 }
 
 }  // namespace
 
+// Its catch is the one place where an error that ends the run becomes its
+// message on standard error and the exit status:
+//   UsageError -> "orvik: <message>" and the usage lines, 2
+//   CalcError  -> the error box's text, 1
+//   IoError    -> "orvik: <message>", 1
+//   any other std::exception -> "orvik: <what()>", 1
+// What the text quotes is shown as ShownText shows it.
 int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
-  const Command* command = nullptr;
+  const CommandSpec* command = nullptr;
   try {
     const std::span<const std::string> all(args);
-    command = args.empty() ? nullptr : FindCommand(args.front());
+    command = args.empty() ? nullptr : commands::FindCommand(args.front());
+    static const std::vector<OptionSpec> kOwnOptions = {{"version", false}};
     const Arguments arguments = command != nullptr ? ParseArguments(all.subspan(1), command->options, command->name)
                                                    : ParseArguments(all, kOwnOptions, "");
     if (command == nullptr) RequireNothingAfterVersion(all);
     int status = kExitOk;
-    if (arguments.help) {
+    if (arguments.help && command != nullptr) {
+      WriteCommandHelp(*command, io.out);
+    } else if (arguments.help) {
       WriteHelp(io.out);
     } else {
-      status = command != nullptr ? command->run(arguments, env, io) : RunOwnOptions(arguments, io);
+      status = command != nullptr ? ActionOf(command->name)(arguments, env, io) : RunOwnOptions(arguments, io);
     }
     io.out.Flush();
     io.err.Flush();
     return status;
-  } catch (...) {
-    return ReportFailure(std::current_exception(), command, io);
+  } catch (const UsageError& e) {
+    return ReportFailure(UsageText(e, command), kExitUsage, io);
+  } catch (const CalcError& e) {
+    return ReportFailure(ShownMessage(e) + '\n', kExitCalcError, io);
+  } catch (const IoError& e) {
+    return ReportFailure("orvik: " + ShownText(e.message) + '\n', kExitCalcError, io);
+  } catch (const std::exception& e) {
+    return ReportFailure("orvik: " + ShownText(e.what()) + '\n', kExitCalcError, io);
   }
 }
 

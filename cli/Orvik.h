@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "cli/FileDescriptors.h"
-#include "text/Moment.h"
-#include "text/Regional.h"
-#include "text/Types.h"
+#include "commands/Requests.h"
 
 namespace orvik::cli {
 
@@ -25,10 +23,7 @@ struct Io {
   DescriptorWriter& err;
 };
 
-struct Environment {
-  RegionalSettings settings;
-  Clock clock;  // the current year and today, for dates without a year and "heute"
-};
+using commands::Environment;
 
 // Runs `orvik args...` (args without the program name), flushes both outputs
 // and returns its exit status.

@@ -11,6 +11,7 @@ packages=(
   libqt6svg6                     # the window icon (SVG)
   qt6-translations-l10n          # Qt's own dialogs, buttons and menus in German
   fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
+  libcli11-dev                   # orvik's command-line parser (header-only)
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   xvfb xauth                     # screenshots of the real window
   desktop-file-utils appstream  # checks of the menu entry and the metainfo

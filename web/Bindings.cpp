@@ -1,31 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The JavaScript module's bindings: one function per `orvik` subcommand, each
 // taking the subcommand's options and arguments as an object of texts (keys in
-// camelCase, already checked by orvik.mjs) and the regional settings, calling
-// the same operations as the window and orvik, and handing back the results of
+// camelCase, already checked by orvik.mjs) and the regional settings,
+// marshalled into the command layer's request (commands/Requests.h) that orvik
+// fills from its command line, and handing back the results of
 // web/BindingSupport.h ({json}: the JSON text `orvik ... --json` writes).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "jebeem/JebeemCalendar.h"
-#include "jebeem/JebeemOperations.h"
-#include "kridan/KridanOperations.h"
-#include "planner/Planner.h"
+#include "commands/Requests.h"
 #include "planner/PlannerJson.h"
-#include "sheet/Sheet.h"
-#include "text/Display.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
-#include "text/Moment.h"
-#include "text/Regional.h"
-#include "travel/TravelOperations.h"
 #include "web/BindingSupport.h"
 
 namespace orvik::web {
@@ -34,62 +24,40 @@ namespace {
 
 using emscripten::val;
 
+// The request of an options object: each field's text under its module key.
+template <class Request>
+Request RequestOf(const val& options) {
+  return commands::RequestOf<Request>(
+      [&options](std::string_view name) { return TextOf(options, commands::ModuleKey(name).c_str()); });
+}
+
+commands::Environment EnvironmentOf(const val& settings) {
+  Settings s = SettingsOf(settings);
+  return {std::move(s.rs), s.clock};
+}
+
 // ---- the travel page: reisedauer, strecke, faktor
 
-using TravelOperation = std::function<void(const TravelFields&, LineSink&, const RegionalSettings&)>;
+using TravelOperation = void (*)(const commands::TravelRequest&, LineSink&, const RegionalSettings&);
 
-val RunTravel(const TravelOperation& operation, const val& options, const val& settings) {
+template <TravelOperation operation>
+val Travel(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    TravelFields fields;  // the page's initial texts
-    const std::pair<const char*, std::string*> keys[] = {{"faktor", &fields.factor},
-                                                         {"strecke", &fields.distance},
-                                                         {"tage", &fields.days},
-                                                         {"stunden", &fields.hours},
-                                                         {"minuten", &fields.minutes}};
-    for (const auto& [key, field] : keys) {
-      if (std::optional<std::string> text = TextOf(options, key)) *field = std::move(*text);
-    }
-    // The memo: what an operation appended after emptying it stays when it fails.
-    LineBuffer memo;
-    return RunWritingLines(memo, [&] { operation(fields, memo, s.rs); });
+    const RegionalSettings rs = SettingsOf(settings).rs;
+    const commands::TravelRequest request = RequestOf<commands::TravelRequest>(options);
+    LineBuffer memo;  // what an operation appended after emptying it stays when it fails
+    return RunWritingLines(memo, [&] { operation(request, memo, rs); });
   });
-}
-
-val Reisedauer(val options, val settings) {
-  return RunTravel(
-      [](const TravelFields& f, LineSink& sink, const RegionalSettings& rs) { ComputeTravelDuration(f, sink, rs); },
-      options, settings);
-}
-
-val Strecke(val options, val settings) {
-  return RunTravel(
-      [](const TravelFields& f, LineSink& sink, const RegionalSettings& rs) { ComputeDistance(f, sink, rs); },
-      options, settings);
-}
-
-val Faktor(val options, val settings) {
-  return RunTravel(
-      [](const TravelFields& f, LineSink& sink, const RegionalSettings& rs) { ComputeFactor(f, sink, rs); }, options,
-      settings);
 }
 
 // ---- the calendar pages: jebeem, erde, kridan
 
-// The Earth day of `datum`, or the calendar's initial day without it.
-std::int32_t EarthDayOf(const val& options, const Settings& s, CivilDate initial) {
-  const std::optional<std::string> text = TextOf(options, "datum");
-  if (!text) return DayFromCivil(initial);
-  std::int32_t day = 0;
-  if (!TryReadEarthDay(*text, s.rs, s.clock, day)) throw CalcError::DateConversion(*text);
-  return day;
-}
+std::optional<std::string> DateOf(const val& options) { return TextOf(options, "datum"); }
 
 val Jebeem(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const JebeemForward result =
-        ConvertEarthToJebeem(EarthDayOf(options, s, kJebeemCalendarInitialDay), DefaultJebeemNames());
+    JebeemForward result;
+    RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(settings), result));
     val value = val::object();
     value.set("text", result.jebeemText);
     // The day count the page writes into the travel page; none for the epoch.
@@ -100,31 +68,16 @@ val Jebeem(val options, val settings) {
 
 val Erde(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    JebeemDateFields fields;
-    if (const std::optional<std::string> text = TextOf(options, "text")) {
-      fields = JebeemDateFieldsOfText(*text);
-    } else {
-      fields.day = Given(options, "tag");
-      fields.firstName = Given(options, "name1");
-      fields.year = Given(options, "jahr");
-      if (std::optional<std::string> second = TextOf(options, "name2")) {
-        fields.secondName = std::move(*second);
-      } else {
-        const std::string pair = fields.firstName;
-        const std::array<std::string_view, 2> names = JebeemNamePairTexts(pair);
-        fields.firstName = names[0];
-        fields.secondName = names[1];
-      }
-    }
-    return Result("value", val(DateText(EarthDayOfJebeemTexts(fields, s.rs), s.rs)));
+    const RegionalSettings rs = SettingsOf(settings).rs;
+    return Result("value", val(commands::Erde(RequestOf<commands::JebeemDateRequest>(options), rs)));
   });
 }
 
 val Kridan(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    return Result("value", val(KridanPageText(EarthDayOf(options, s, kKridanCalendarInitialDay), s.rs)));
+    std::string text;
+    RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(settings), text));
+    return Result("value", val(text));
   });
 }
 
@@ -138,58 +91,24 @@ val MomentJson(Moment m, const RegionalSettings& rs) {
 
 val Alle(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    Moment m = MomentRows{}.earth;
-    if (const std::optional<std::string> text = TextOf(options, "zeitpunkt")) {
-      if (std::optional<CalcError> error = TryReadMomentText(*text, s.rs, s.clock, m)) throw std::move(*error);
-    }
-    return MomentJson(m, s.rs);
+    const commands::Environment env = EnvironmentOf(settings);
+    Moment m;
+    RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), env, m));
+    return MomentJson(m, env.settings);
   });
 }
 
 val KridanErde(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    KridanDateFields k;
-    if (const std::optional<std::string> text = TextOf(options, "text")) {
-      k = KridanDateFieldsOfText(*text);
-    } else {
-      k = {.day = Given(options, "tag"),
-           .month = Given(options, "monat"),
-           .year = Given(options, "jahr"),
-           .hour = TextOf(options, "stunde").value_or(std::string())};
-    }
-    return MomentJson(KridanMomentOfTexts(k.day, k.month, k.year, k.hour, s.rs), s.rs);
+    const RegionalSettings rs = SettingsOf(settings).rs;
+    return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), rs), rs);
   });
 }
 
 val Plan(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    struct GivenKey {
-      const char* key;
-      GivenMoment given;
-      Calendar calendar;
-    };
-    const GivenKey keys[] = {{"abreise", GivenMoment::Departure, Calendar::Earth},
-                             {"abreiseJebeem", GivenMoment::Departure, Calendar::Jebeem},
-                             {"abreiseKridan", GivenMoment::Departure, Calendar::Kridan},
-                             {"ankunft", GivenMoment::Arrival, Calendar::Earth},
-                             {"ankunftJebeem", GivenMoment::Arrival, Calendar::Jebeem},
-                             {"ankunftKridan", GivenMoment::Arrival, Calendar::Kridan}};
-    // orvik.mjs lets one of them through at most; none: the initial departure.
-    GivenMoment given = GivenMoment::Departure;
-    MomentRows rows;
-    for (const GivenKey& k : keys) {
-      if (const std::optional<std::string> text = TextOf(options, k.key)) {
-        given = k.given;
-        rows = RowsOfText(k.calendar, *text, s.rs, s.clock);
-      }
-    }
-    JourneyFields fields;  // the page's initial texts
-    if (std::optional<std::string> factor = TextOf(options, "faktor")) fields.factor = std::move(*factor);
-    if (std::optional<std::string> distance = TextOf(options, "strecke")) fields.distance = std::move(*distance);
-    return Result("json", val(JourneyJson(ComputeJourney(given, rows, fields, s.rs))));
+    return Result(
+        "json", val(JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(settings)))));
   });
 }
 
@@ -203,26 +122,13 @@ val DecimalSeparator(val settings) {
 
 val Blatt(val options, val settings) {
   return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const Calendar calendar = CalendarNamed(Given(options, "kalender")).value_or(Calendar::Kridan);
-    const std::optional<std::string> second = TextOf(options, "name2");
-    const SheetId first =
-        calendar == Calendar::Jebeem
-            ? ReadSheetId(calendar, Given(options, "name1"),
-                          second ? std::optional<std::string_view>(*second) : std::nullopt, Given(options, "jahr"))
-            : ReadSheetId(calendar, Given(options, "monat"), std::nullopt, Given(options, "jahr"));
-    const std::optional<std::string> count = TextOf(options, "monate");
-    const std::vector<SheetId> sheets = SheetsFrom(first, count ? ReadSheetCount(*count) : 1, s.rs);
+    const RegionalSettings rs = SettingsOf(settings).rs;
     std::string json = "[";
-    std::string line;
-    for (const SheetId& id : sheets) {
-      const Sheet sheet = MakeSheet(id, s.rs);
-      for (const SheetRow& row : sheet.rows) {
-        WriteSheetRowJson(sheet.title, row, line);
-        if (json.size() > 1) json += ',';
-        json += line;
-      }
-    }
+    commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), rs), rs,
+                            [&json](const std::string& object) {
+                              if (json.size() > 1) json += ',';
+                              json += object;
+                            });
     json += ']';
     return Result("json", val(json));
   });
@@ -231,9 +137,9 @@ val Blatt(val options, val settings) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(orvik) {
-  emscripten::function("reisedauer", &Reisedauer);
-  emscripten::function("strecke", &Strecke);
-  emscripten::function("faktor", &Faktor);
+  emscripten::function("reisedauer", &Travel<commands::Reisedauer>);
+  emscripten::function("strecke", &Travel<commands::Strecke>);
+  emscripten::function("faktor", &Travel<commands::Faktor>);
   emscripten::function("jebeem", &Jebeem);
   emscripten::function("erde", &Erde);
   emscripten::function("kridan", &Kridan);

@@ -107,6 +107,12 @@ const TravelCase kTravelCases[] = {
      Concat(kSpeed30000, {"Zurückgelegte Strecke:", N30("0,00000") + " km", N30("0,00000") + " Lj.",
                           N30("0,00000") + " Parsec", N30("0,00000") + " AE"}),
      ""},
+    // An attached empty value is the empty text; the next argument is not its value.
+    {"StreckeEmptyDurationAttached",
+     {"strecke", "--tage=", "--stunden=", "--minuten="},
+     Concat(kSpeed30000, {"Zurückgelegte Strecke:", N30("0,00000") + " km", N30("0,00000") + " Lj.",
+                          N30("0,00000") + " Parsec", N30("0,00000") + " AE"}),
+     ""},
     {"FaktorInitial", {"faktor"}, {"ÜL-Faktor des Raumschiffs:", N30("43.830,00000") + " ÜL"}, ""},
     {"FaktorOneYear",
      {"faktor", "--strecke", "1", "--tage", "365", "--stunden", "6"},
@@ -735,23 +741,60 @@ TEST(OrvikHelp, ListsEverySubcommandWithAnExampleThatRuns) {
     EXPECT_EQ(run.status, 0) << name << ": " << run.err;
     EXPECT_NE(run.out, "") << name;
   }
-  EXPECT_EQ(RunOrvik({"kridan", "--help"}).out, help.out);
+}
+
+// The usage lines a mistake in `command`'s line shows: "Aufruf: orvik kridan [DATUM ...]\n".
+std::string UsageLines(const std::string& command) {
+  const Outcome mistake = RunOrvik({command, "--bogus"});
+  const std::size_t from = mistake.err.find("Aufruf: orvik ");
+  const std::size_t to = mistake.err.find("'orvik --help'");
+  return from == std::string::npos || to == std::string::npos ? mistake.err : mistake.err.substr(from, to - from);
+}
+
+TEST(OrvikHelp, EachSubcommandHasItsOwnHelp) {
+  const Outcome overview = RunOrvik({"--help"});
+  ASSERT_EQ(overview.status, 0);
+  Strings seen;
+  for (const char* name :
+       {"reisedauer", "strecke", "faktor", "jebeem", "erde", "kridan", "alle", "kridan-erde", "plan", "blatt"}) {
+    const Outcome help = RunOrvik({name, "--help"});
+    ASSERT_EQ(help.status, 0) << name;
+    EXPECT_EQ(help.err, "") << name;
+    // It opens with the command's usage lines, and names its example as the overview does.
+    EXPECT_EQ(help.out.rfind(UsageLines(name), 0), 0u) << name << ":\n" << help.out;
+    const std::size_t example = help.out.find("Beispiel: orvik " + std::string(name) + " ");
+    ASSERT_NE(example, std::string::npos) << name;
+    const std::string exampleLine = help.out.substr(example, help.out.find('\n', example) - example + 1);
+    EXPECT_NE(overview.out.find("      " + exampleLine), std::string::npos) << name;
+    // Another command's usage is not in it: each help is its own.
+    EXPECT_EQ(help.out.find("Aufruf: orvik ", 1), std::string::npos) << name;
+    for (const std::string& other : seen) EXPECT_NE(help.out, other) << name;
+    seen.push_back(help.out);
+  }
 }
 
 TEST(OrvikHelp, ShortOptionHIsHelpAnywhere) {
+  // orvik's own: also before --version, which then ends the command line.
   const Outcome help = RunOrvik({"--help"});
   ASSERT_EQ(help.status, 0);
-  // Also before --version, which then ends the command line.
-  for (const Strings& args :
-       {Strings{"-h"}, Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
-        Strings{"reisedauer", "--faktor", "-5", "-h"}, Strings{"-h", "--version"}, Strings{"--help", "--version"}}) {
+  for (const Strings& args : {Strings{"-h"}, Strings{"-h", "--version"}, Strings{"--help", "--version"}}) {
     const Outcome o = RunOrvik(args);
     EXPECT_EQ(o.status, 0) << args.front() << " " << args.back();
     EXPECT_EQ(o.err, "") << args.front() << " " << args.back();
     EXPECT_EQ(o.out, help.out) << args.front() << " " << args.back();
   }
-  // A value, or after "--", "-h" is no option.
+  // A subcommand's, wherever -h stands among its arguments.
+  for (const Strings& args : {Strings{"kridan", "-h"}, Strings{"erde", "1", "-h"},
+                              Strings{"reisedauer", "--faktor", "-5", "-h"}, Strings{"blatt", "-h", "--json"}}) {
+    const Outcome o = RunOrvik(args);
+    EXPECT_EQ(o.status, 0) << args.front() << " " << args.back();
+    EXPECT_EQ(o.err, "") << args.front() << " " << args.back();
+    EXPECT_EQ(o.out, RunOrvik({args.front(), "--help"}).out) << args.front() << " " << args.back();
+  }
+  // A value, after "--", or not alone, "-h" is no option.
   EXPECT_EQ(RunOrvik({"kridan", "--", "-h"}).err, "'-h' ist kein gültiges Datum.\n");
+  EXPECT_EQ(RunOrvik({"kridan", "-hx"}).err, "'-hx' ist kein gültiges Datum.\n");
+  EXPECT_EQ(RunOrvik({"plan", "--abreise", "-h"}).err, "'-h' ist kein gültiger Zeitpunkt.\n");
 }
 
 TEST(OrvikHelp, VersionIsOneLine) {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// orvik's command table.
+#include "commands/CommandTable.h"
+
+namespace orvik::commands {
+
+std::span<const CommandSpec> CommandTable() {
+  static const std::vector<CommandSpec> table = {
+      // ---- the travel page's three buttons
+      {"reisedauer",
+       "reisedauer [--faktor T] [--strecke T]",
+       "Reisedauer aus ÜL-Faktor und Reisestrecke in Lichtjahren (\"berechne Reisedauer\")",
+       "reisedauer --faktor 30000 --strecke 120",
+       {{"faktor", true}, {"strecke", true}}},
+      {"strecke",
+       "strecke [--faktor T] [--tage T] [--stunden T] [--minuten T]",
+       "zurückgelegte Strecke aus Reisedauer und ÜL-Faktor (\"berechne Strecke\")",
+       "strecke --faktor 1 --tage 365 --stunden 6",
+       {{"faktor", true}, {"tage", true}, {"stunden", true}, {"minuten", true}}},
+      {"faktor",
+       "faktor [--strecke T] [--tage T] [--stunden T] [--minuten T]",
+       "ÜL-Faktor aus Reisestrecke und Reisedauer (\"berechne ÜL-Faktor\")",
+       "faktor --strecke 120 --tage 1",
+       {{"strecke", true}, {"tage", true}, {"stunden", true}, {"minuten", true}}},
+      // ---- the J'ebeem page's two buttons and the Kridan page's one
+      {"jebeem",
+       "jebeem [--tage] [DATUM ...]",
+       "j'ebeemsches Datum je Erddatum; --tage hängt nach einem Tabulator die Tageszahl an,\n"
+       "die die Seite ins Feld \"Tage\" schreibt",
+       "jebeem --tage 2272-04-30",
+       {{"tage", false}}},
+      {"erde",
+       "erde TAG NAME1 NAME2 JAHR | TAG NAME1'NAME2 JAHR | \"J'EBEEM-DATUM\"",
+       "Erddatum eines j'ebeemschen Datums; Namen wie in den Listen, in beliebiger Schreibung;\n"
+       "ein Argument allein ist das ganze Datum in einem Text, etwa wie jebeem es schreibt",
+       "erde 6 Vriha vriha 524",
+       {}},
+      {"kridan", "kridan [DATUM ...]", "kridansches Datum und Stunde je Erddatum", "kridan 2271-08-15", {}},
+      // ---- the journey planner
+      {"alle",
+       "alle [--json] [ZEITPUNKT ...]",
+       "ein Zeitpunkt in allen drei Kalendern: Erde, J'ebeem und Kridan, durch Tabulatoren getrennt;\n"
+       "--json schreibt je Zeitpunkt ein JSON-Objekt mit \"erde\", \"jebeem\" und \"kridan\"",
+       "alle 2271-08-16T11:03",
+       {{"json", false}}},
+      {"kridan-erde",
+       "kridan-erde [--json] TAG MONAT JAHR [STUNDE] | \"KRIDAN-DATUM\"",
+       "der Zeitpunkt, an dem eine kridansche Stunde beginnt; MONAT als Zahl 1 bis 17 oder Name,\n"
+       "STUNDE wie unten (fehlt sie: 0); ein Argument allein ist das ganze Datum in einem Text",
+       "kridan-erde 17 Tsempir-Dan 11562 15,5",
+       {{"json", false}}},
+      {"plan",
+       "plan [--json] [--abreise ZEITPUNKT | --abreise-jebeem \"J'EBEEM-DATUM\" |\n"
+       "             --abreise-kridan \"KRIDAN-DATUM\" | --ankunft ZEITPUNKT |\n"
+       "             --ankunft-jebeem \"J'EBEEM-DATUM\" | --ankunft-kridan \"KRIDAN-DATUM\"]\n"
+       "             [--faktor T] [--strecke T]",
+       "Reisezeit, Abreise und Ankunft in allen drei Kalendern (die Seite \"Reiseplaner\"): die Ankunft\n"
+       "zur Abreise, mit --ankunft... die Abreise zur Ankunft; ohne beide die Abreise\n"
+       "15.08.2271 00:00, ohne Faktor und Strecke 30000 und 120",
+       "plan --abreise 2271-08-15T00:00 --faktor 30000 --strecke 120",
+       {{"json", false},
+        {"abreise", true, kOneDeparture},
+        {"abreise-jebeem", true, kOneDeparture},
+        {"abreise-kridan", true, kOneDeparture},
+        {"ankunft", true, kOneArrival},
+        {"ankunft-jebeem", true, kOneArrival},
+        {"ankunft-kridan", true, kOneArrival},
+        {"faktor", true},
+        {"strecke", true}}},
+      // ---- the calendar sheet
+      {"blatt",
+       "blatt [--json] [--monate N] erde MONAT JAHR\n"
+       "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
+       "        orvik blatt [--json] [--monate N] kridan MONAT JAHR",
+       "ein Kalenderblatt: der Titel, dann je Tag Erde, Wochentag, J'ebeem und Kridan durch\n"
+       "Tabulatoren getrennt; MONAT der Erde 1 bis 12 oder sein Name, der Kridan wie bei\n"
+       "kridan-erde; --monate N (1 bis 1200) schreibt N Blätter nacheinander, getrennt durch\n"
+       "eine leere Zeile; --json schreibt je Tag ein JSON-Objekt mit \"blatt\", \"erde\",\n"
+       "\"wochentag\", \"jebeem\", \"kridan\" und den Zahlen von alle --json",
+       "blatt kridan Tsempir-Dan 11562",
+       {{"json", false}, {"monate", true}}},
+  };
+  return table;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+  for (const CommandSpec& c : CommandTable()) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace orvik::commands

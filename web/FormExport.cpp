@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "jebeem/JebeemPageForm.h"
 #include "text/Form.h"
 #include "travel/TravelPageForm.h"
 
@@ -19,6 +20,7 @@ struct PageForm {
 
 constexpr PageForm kForms[] = {
     {"travel", orvik::TravelPageForm},
+    {"jebeem", orvik::JebeemPageForm},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "jebeem/JebeemPageForm.h"
+#include "kridan/KridanPageForm.h"
 #include "text/Form.h"
 #include "travel/TravelPageForm.h"
 
@@ -21,6 +22,7 @@ struct PageForm {
 constexpr PageForm kForms[] = {
     {"travel", orvik::TravelPageForm},
     {"jebeem", orvik::JebeemPageForm},
+    {"kridan", orvik::KridanPageForm},
 };
 
 }  // namespace

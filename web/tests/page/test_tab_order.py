@@ -18,6 +18,12 @@ ORDERS = [
         ["inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
          "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"],
     ),
+    (
+        "tab_jebeemrechner",
+        "reiter_jebeemrechner",
+        ["spe_jb_jahr", "Mem_jb_2", "mem_jb_22", "kal_jb_kalender", "inp_jb_undwiederzurueck", "inp_jb_Jbeem",
+         "cmb_jb_tag", "cmb_jb_monat2", "cmb_jb_monat1", "cmd_jb_umrechnen2", "cmd_jb_umrechnen1"],
+    ),
 ]
 
 

@@ -24,6 +24,12 @@ ORDERS = [
         ["spe_jb_jahr", "Mem_jb_2", "mem_jb_22", "kal_jb_kalender", "inp_jb_undwiederzurueck", "inp_jb_Jbeem",
          "cmb_jb_tag", "cmb_jb_monat2", "cmb_jb_monat1", "cmd_jb_umrechnen2", "cmd_jb_umrechnen1"],
     ),
+    (
+        "Tab_kridan",
+        "reiter_kridan",
+        ["cmd_kr_umrechnen", "inp_kr_zieltag", "kal_kr_kalender", "mem_kr_monatslaengen",
+         "mem_kr_monatslaengen_ungerade", "mem_kr_monatsnamen"],
+    ),
 ]
 
 

@@ -15,7 +15,7 @@ import { button, buildForm, dateField, dayBeside, edit, label } from "./ui.mjs";
 
 export function build(panel, ctx) {
   const start = ctx.call("jebeemPageStart");
-  // "entspricht dem" and its field on one line.
+  // The Earth result with its caption on one line.
   const earthLine = document.createElement("div");
   earthLine.className = "erde";
   const c = buildForm(panel, jebeem, {

@@ -34,12 +34,9 @@ class JebeemPage : public QWidget {
   // Lists and year field -> Earth date text. With no item selected in either
   // name list it reports that and writes nothing.
   void ConvertJebeemToEarth();
-  // Fills the name table and both name lists, neither with a selection.
-  void FillNames();
-
   RegionalSettings settings_;
   QLineEdit* travelDays_;
-  // The window's name table, filled by FillNames.
+  // The window's name table, whose names the name lists show.
   JebeemNames names_;
 
   MonthCalendar* calendar_;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "jebeem/JebeemPageForm.h"
+#include "kridan/KridanPageForm.h"
 #include "text/Form.h"
 #include "travel/TravelPageForm.h"
 
@@ -19,6 +21,8 @@ struct PageForm {
 
 constexpr PageForm kForms[] = {
     {"travel", orvik::TravelPageForm},
+    {"jebeem", orvik::JebeemPageForm},
+    {"kridan", orvik::KridanPageForm},
 };
 
 }  // namespace

@@ -8,8 +8,9 @@ import { localeTag, runtimeLocale, settingsOf } from "./regional.mjs";
 import { createContext, firstInTabOrder } from "./ui.mjs";
 
 // The pages in the window's order, each a module with build(panel, ctx) for
-// its panel. A page that fails to load or build shows its error in its own
-// panel; the others work.
+// its panel, which may return what the other pages may do on it (the travel
+// page: {setDays}). A page that fails to load or build shows its error in its
+// own panel; the others work.
 const PAGES = [
   { panel: "tab_Reisegeschwindigkeit", module: "./travel.mjs" },
   { panel: "tab_jebeemrechner", module: "./jebeem.mjs" },
@@ -200,6 +201,7 @@ async function start() {
 
   let sheet = null;
   let sheetFailure = null;
+  const built = {};
   const ctx = createContext({
     core,
     settings: () => settingsOf(locale),
@@ -209,6 +211,7 @@ async function start() {
       }
       sheet.open(calendar, moment);
     },
+    setTravelDays: (text) => built.tab_Reisegeschwindigkeit?.setDays(text),
   });
 
   for (const [i, page] of PAGES.entries()) {
@@ -216,7 +219,7 @@ async function start() {
     const { module, error } = await pageModules[i];
     try {
       if (error) throw error;
-      module.build(panel, ctx);
+      built[page.panel] = module.build(panel, ctx);
     } catch (failure) {
       showPageFailure(panel, failure);
     }

@@ -10,86 +10,41 @@
 // and the two step buttons step by one within 0..1000, and leaving the field
 // puts an integer outside 0..1000 to the nearer limit. Return in a field does
 // nothing here, as in the window; on a button it presses the button.
-import { button, dateField, dayBeside, edit, group, label, memo, row, select, setHidden, setTabOrder } from "./ui.mjs";
-
-const UPPER_HELP = ["Einfach ein Datum ", ">= 01.10.1752 ", "einstellen und auf ", '"umrechnen" ', "klicken."];
-const LOWER_HELP = ["J'ebeemsches Datum ", 'einstellen und "umrechnen" ', "klicken. ", "Rückwärtsgenauigkeit ", "unbekannt."];
-
-// A memo's text as a screen reader is told it: its lines on one line, runs of
-// blanks as one.
-function simplified(lines) {
-  return lines.join("\n").replace(/\s+/g, " ").trim();
-}
+import { jebeem } from "./forms.mjs";
+import { button, buildForm, dateField, dayBeside, edit, label } from "./ui.mjs";
 
 export function build(panel, ctx) {
   const start = ctx.call("jebeemPageStart");
-  const upperText = simplified(UPPER_HELP);
-  const lowerText = simplified(LOWER_HELP);
-  const jebeemDate = LOWER_HELP[0].trim();
-
-  const page = group(panel, { className: "jebeem" });
-
-  // Upper half: the Earth date, its instructions beside it, the button below.
-  const upper = row(page, { className: "oben" });
-  const calendarColumn = group(upper, { className: "spalte" });
-  const calendar = dateField(calendarColumn, "kal_jb_kalender", start.kalender, { ariaLabel: upperText });
-  dayBeside(calendar, (isoDay) => ctx.call("pageDayText", isoDay));
-  const forward = button(calendarColumn, "cmd_jb_umrechnen1", "umrechnen", {
-    title: "Errechnet aus dem angegebenen Erddatum das J'ebeemdatum",
-    onClick: convertEarthToJebeem,
+  // The Earth result with its caption on one line.
+  const earthLine = document.createElement("div");
+  earthLine.className = "erde";
+  const c = buildForm(panel, jebeem, {
+    spe_jb_jahr: (parent, control) => {
+      const box = document.createElement("span");
+      box.className = "jahr";
+      parent.append(box);
+      const field = edit(box, control.name, control.text);
+      stepButton(box, field, "hoch", "▲", "nächstes Jahr", 1);
+      stepButton(box, field, "runter", "▼", "voriges Jahr", -1);
+      return field;
+    },
+    kal_jb_kalender: (parent, control) => {
+      const field = dateField(parent, control.name, start.kalender);
+      dayBeside(field, (isoDay) => ctx.call("pageDayText", isoDay));
+      return field;
+    },
+    Label_jb_13: (parent, control) => {
+      parent.append(earthLine);
+      return label(earthLine, control.name, control.text);
+    },
+    inp_jb_undwiederzurueck: (parent, control) => edit(earthLine, control.name, control.text),
   });
-  const upperHelp = memo(upper, "Mem_jb_2", UPPER_HELP, { ariaLabel: upperText });
-  upperHelp.rows = UPPER_HELP.length;
-
-  // The window's hidden field: no caption, named by the text it holds.
-  const unused = edit(page, "Edit1_jb_", "inp_tage");
-  unused.setAttribute("aria-label", unused.value);
-  setHidden(unused, true);
-
-  const jebeemColumn = group(page, { className: "ergebnis" });
-  const jebeemCaption = label(jebeemColumn, "Label_jb_14", "das entspricht dem j'ebeemschen Datum");
-  const jebeemResult = edit(jebeemColumn, "inp_jb_Jbeem", "", { label: jebeemCaption });
-
-  // Lower half: its instructions, the lists and the year, the button, the result.
-  const lower = row(page, { className: "unten" });
-  const lowerHelp = memo(lower, "mem_jb_22", LOWER_HELP, { ariaLabel: lowerText });
-  lowerHelp.rows = LOWER_HELP.length;
-  const backColumn = group(lower, { className: "spalte" });
-  const date = row(backColumn, { className: "datum" });
-  const dayList = select(date, "cmb_jb_tag", start.tage, { ariaLabel: `${jebeemDate} Tag` });
-  const firstNameList = select(date, "cmb_jb_monat1", start.namen1, {
-    ariaLabel: `${jebeemDate} Monat 1`,
-    selectedIndex: -1,
-  });
-  const secondNameList = select(date, "cmb_jb_monat2", start.namen2, {
-    ariaLabel: `${jebeemDate} Monat 2`,
-    selectedIndex: -1,
-  });
-  const yearBox = group(date, { className: "jahr" });
-  const year = edit(yearBox, "spe_jb_jahr", start.jahr, { ariaLabel: `${jebeemDate} Jahr` });
-  stepButton(yearBox, "spe_jb_jahr_hoch", "▲", "nächstes Jahr", 1);
-  stepButton(yearBox, "spe_jb_jahr_runter", "▼", "voriges Jahr", -1);
-  const back = button(backColumn, "cmd_jb_umrechnen2", "umrechnen", { onClick: convertJebeemToEarth });
-  // The window keeps this tool tip without showing it.
-  back.dataset.hint = "Errechnet aus dem angegeben J'ebeemdatum das äquivalente Erddatum";
-  const earthRow = row(backColumn, { className: "erde" });
-  const earthCaption = label(earthRow, "Label_jb_13", "entspricht dem");
-  const earthResult = edit(earthRow, "inp_jb_undwiederzurueck", "", { label: earthCaption });
-
-  setTabOrder(panel, [
-    year,
-    upperHelp,
-    lowerHelp,
-    calendar,
-    earthResult,
-    unused,
-    jebeemResult,
-    dayList,
-    secondNameList,
-    firstNameList,
-    back,
-    forward,
-  ]);
+  const year = c.spe_jb_jahr;
+  // The instructions show all their lines.
+  for (const help of [c.Mem_jb_2, c.mem_jb_22]) help.rows = jebeem.controls[help.id].lines.length;
+  for (const list of [c.cmb_jb_monat1, c.cmb_jb_monat2]) list.selectedIndex = -1;
+  c.cmd_jb_umrechnen1.addEventListener("click", () => ctx.run(convertEarthToJebeem));
+  c.cmd_jb_umrechnen2.addEventListener("click", () => ctx.run(convertJebeemToEarth));
 
   // ---- the year field
 
@@ -107,16 +62,15 @@ export function build(panel, ctx) {
   // The up/down buttons are the field's own, as in the window: they are no
   // tab stop, and pressing one leaves the focus in the field (a click gives
   // it the focus), so that the field's text is not put into its limits first.
-  function stepButton(parent, id, text, name, steps) {
-    const b = button(parent, id, text, { onClick: () => step(steps) });
+  function stepButton(parent, field, suffix, text, name, steps) {
+    const b = button(parent, `${field.id}_${suffix}`, text, { onClick: () => step(steps) });
     b.tabIndex = -1;
     b.className = "schritt";
     b.setAttribute("aria-label", name);
     b.addEventListener("pointerdown", (event) => {
       event.preventDefault();
-      year.focus();
+      field.focus();
     });
-    return b;
   }
 
   year.addEventListener("beforeinput", (event) => {
@@ -145,23 +99,22 @@ export function build(panel, ctx) {
 
   function convertEarthToJebeem() {
     yearLeftByClick();
-    const result = ctx.call("jebeemPageNachJebeem", { kalender: calendar.value });
-    const travelDays = ctx.element("inp_re_tage");
-    if (result.reisetage !== null && travelDays) travelDays.value = result.reisetage;
-    jebeemResult.value = result.jebeem;
-    dayList.selectedIndex = result.tag;
-    firstNameList.selectedIndex = result.name1;
-    secondNameList.selectedIndex = result.name2;
+    const result = ctx.call("jebeemPageNachJebeem", { kalender: c.kal_jb_kalender.value });
+    if (result.reisetage !== null) ctx.setTravelDays(result.reisetage);
+    c.inp_jb_Jbeem.value = result.jebeem;
+    c.cmb_jb_tag.selectedIndex = result.tag;
+    c.cmb_jb_monat1.selectedIndex = result.name1;
+    c.cmb_jb_monat2.selectedIndex = result.name2;
     year.value = result.jahr;
-    earthResult.value = result.erde;
+    c.inp_jb_undwiederzurueck.value = result.erde;
   }
 
   function convertJebeemToEarth() {
     yearLeftByClick();
-    earthResult.value = ctx.call("jebeemPageNachErde", {
-      tag: dayList.value,
-      name1: firstNameList.selectedIndex,
-      name2: secondNameList.selectedIndex,
+    c.inp_jb_undwiederzurueck.value = ctx.call("jebeemPageNachErde", {
+      tag: c.cmb_jb_tag.value,
+      name1: c.cmb_jb_monat1.selectedIndex,
+      name2: c.cmb_jb_monat2.selectedIndex,
       jahr: year.value,
     });
   }

@@ -36,4 +36,7 @@ export function build(panel, ctx) {
       throw error;
     }
   }
+
+  // What the other pages may do here: the J'ebeem page sets the days.
+  return { setDays: (text) => (c.inp_re_tage.value = text) };
 }

@@ -117,10 +117,12 @@ export function run(handler) {
 //   openSheet(calendar, moment) opens the Kalenderblatt (calendar "erde",
 //                              "jebeem" or "kridan"; moment as the planner
 //                              bindings give it, or null for the initial sheet)
+//   setTravelDays(text)        writes the travel page's days field (the J'ebeem
+//                              page's day count); without that page, nothing
 //   element(id)                document.getElementById
 // and the builders and keyboard helpers below (ctx.edit, ctx.onEnter, ...),
 // the same functions as this module's exports.
-export function createContext({ core, settings, openSheet }) {
+export function createContext({ core, settings, openSheet, setTravelDays }) {
   return Object.freeze({
     ...builders(),
     core,
@@ -140,6 +142,7 @@ export function createContext({ core, settings, openSheet }) {
     },
     run,
     openSheet: (calendar, moment) => run(() => openSheet(calendar, moment)),
+    setTravelDays,
     element: (id) => document.getElementById(id),
   });
 }
@@ -206,6 +209,8 @@ export function edit(parent, id, value, { label: caption, title, readOnly, ariaL
 }
 
 // A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
+// Like the window's calendar it is one tab stop: Tab and Shift+Tab leave it
+// for the control after or before it, not for its day, month or year.
 export function dateField(parent, id, isoDate, { label: caption, title, ariaLabel } = {}) {
   const element = make(parent, "input", id);
   element.type = "date";
@@ -214,6 +219,14 @@ export function dateField(parent, id, isoDate, { label: caption, title, ariaLabe
   element.value = isoDate ?? "";
   if (title) element.title = title;
   nameField(element, caption, ariaLabel);
+  element.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
+    const all = [...document.querySelectorAll(FOCUSABLE)].filter(canFocus);
+    const next = all[all.indexOf(element) + (event.shiftKey ? -1 : 1)];
+    if (!next) return;
+    event.preventDefault();
+    next.focus();
+  });
   return element;
 }
 

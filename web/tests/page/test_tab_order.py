@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Tab and Shift+Tab on each page: from the page's tab the focus walks its
 controls in the window's tab order (the order the page's elements stand in),
-hidden ones passed over, and back again."""
+hidden ones passed over, and back again; each control is named as the
+window names it."""
 
 import unittest
 
@@ -18,7 +19,43 @@ ORDERS = [
         ["inp_re_uel", "inp_re_rs", "inp_re_tage", "inp_re_stunden", "inp_re_minuten", "cmd_re_berechne",
          "cmd_re_berechne_tage", "mem_re_anzeige", "cmd_re_uelfaktor"],
     ),
+    (
+        "tab_jebeemrechner",
+        "reiter_jebeemrechner",
+        ["spe_jb_jahr", "Mem_jb_2", "mem_jb_22", "kal_jb_kalender", "inp_jb_undwiederzurueck", "inp_jb_Jbeem",
+         "cmb_jb_tag", "cmb_jb_monat2", "cmb_jb_monat1", "cmd_jb_umrechnen2", "cmd_jb_umrechnen1"],
+    ),
+    (
+        "Tab_kridan",
+        "reiter_kridan",
+        ["cmd_kr_umrechnen", "inp_kr_zieltag", "kal_kr_kalender", "mem_kr_monatslaengen",
+         "mem_kr_monatslaengen_ungerade", "mem_kr_monatsnamen"],
+    ),
 ]
+
+# The name a screen reader is told for each of those controls, as the window
+# tells it (tests/desktop/KeyboardTest.cpp).
+_UPPER_HELP = 'Einfach ein Datum >= 01.10.1752 einstellen und auf "umrechnen" klicken.'
+NAMES = {
+    "inp_re_uel": "ÜL-Fakor",
+    "inp_re_tage": "Reisedauer Tage",
+    "mem_re_anzeige": "Reisegeschwindigkeit",
+    "spe_jb_jahr": "J'ebeemsches Datum Jahr",
+    "Mem_jb_2": _UPPER_HELP,
+    "mem_jb_22": 'J\'ebeemsches Datum einstellen und "umrechnen" klicken. Rückwärtsgenauigkeit unbekannt.',
+    "kal_jb_kalender": _UPPER_HELP,
+    "inp_jb_undwiederzurueck": "entspricht dem",
+    "inp_jb_Jbeem": "das entspricht dem j'ebeemschen Datum",
+    "cmb_jb_tag": "J'ebeemsches Datum Tag",
+    "cmb_jb_monat2": "J'ebeemsches Datum Monat 2",
+    "cmb_jb_monat1": "J'ebeemsches Datum Monat 1",
+    "cmd_jb_umrechnen2": "umrechnen",
+    "inp_kr_zieltag": "Ergibt folgendes Datum",
+    "kal_kr_kalender": "Zieldatum 0:00 Uhr",
+    "mem_kr_monatslaengen": "Monatslängen gerade Jahre",
+    "mem_kr_monatslaengen_ungerade": "Monatslängen ungerade Jahre",
+    "mem_kr_monatsnamen": "Monatsnamen",
+}
 
 
 class TabOrder(unittest.TestCase):
@@ -47,6 +84,17 @@ class TabOrder(unittest.TestCase):
                     self.press(False, control, f"Tab from #{before}")
                 for control, before in zip(reversed([tab] + order[:-1]), reversed(order)):
                     self.press(True, control, f"Shift+Tab from #{before}")
+
+
+    def test_the_controls_tab_reaches_are_named_as_in_the_window(self):
+        page = self.page
+        page.open()
+        for panel, _, order in ORDERS:
+            page.show(panel)
+            for control in order:
+                if control in NAMES:
+                    with self.subTest(control=control):
+                        self.assertEqual(page.element(control).accessible_name, NAMES[control])
 
 
 if __name__ == "__main__":

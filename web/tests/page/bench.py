@@ -68,10 +68,11 @@ def gzip_sizes(site):
 
 
 def static_copy(page, directory):
-    """The ready page's DOM without scripts, with the site's stylesheet, icon and manifest."""
+    """The ready page's DOM without scripts (and without what it preloads for
+    them: modules, the wasm), with the site's stylesheet, icon and manifest."""
     html = page.js(
         """const copy = document.documentElement.cloneNode(true);
-           for (const el of copy.querySelectorAll('script, link[rel="modulepreload"]')) el.remove();
+           for (const el of copy.querySelectorAll('script, link[rel="modulepreload"], link[rel="preload"]')) el.remove();
            return '<!DOCTYPE html>\\n' + copy.outerHTML;"""
     )
     (directory / "index.html").write_text(html, encoding="utf-8")

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The window "Kalenderblatt"'s controls, for the window and the site, and the
+// rule between a sheet and the controls of its calendar's row.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "sheet/Sheet.h"
+#include "text/Form.h"
+
+namespace orvik {
+
+// The table's columns, as its header and the printout's show them.
+inline constexpr std::array<std::string_view, 4> kSheetColumnCaptions = {"Erde", "Wochentag", "J'ebeem", "Kridan"};
+
+// The three calendars' rows (radio button, lists, year field), the step
+// buttons "◀" "Heute" "▶", the sheet's title and table, "Kopieren",
+// "Drucken…" and "Als PDF speichern…", in the tab order; the Earth row
+// chosen, the year fields empty until the window puts a sheet in.
+Form SheetWindowForm();
+
+// The controls of a calendar's row by objectName: its radio button, its month
+// list (J'ebeem: the first name's), the second name's list (J'ebeem; "" for
+// the others) and its year field.
+struct SheetRowNames {
+  std::string_view choice;
+  std::string_view month;
+  std::string_view secondName;
+  std::string_view year;
+};
+SheetRowNames SheetRowNamesOf(SheetCalendar calendar);
+
+// What the controls of a sheet's row show for it, SheetOfRow's inverse:
+//   Erde August 2271 -> Erde, 7, 0, "2271"
+//   J'ebeem Deihu'lagga 524 (1, 6, 524) -> J'ebeem, 1, 6, "524"
+//   Kridan Tsempir-Dan 11562 -> Kridan, 10, 0, "11562"
+SheetRowChoice RowOfSheet(const SheetId& sheet);
+
+}  // namespace orvik

@@ -210,7 +210,7 @@ void PlannerPage::ShowRow(const Departure& rows, Departure::Calendar calendar) {
 }
 
 void PlannerPage::ShowGivenMoment() {
-  for (const Control& texts : GivenMomentControls(Given())) controls_.ShowTexts(texts);
+  for (const Control& texts : GivenMomentForm(Given()).controls) controls_.ShowTexts(texts);
   auto* rowsCaption = controls_.Get<QLabel>("Label_rp_1");
   rowsCaption->resize(rowsCaption->sizeHint().expandedTo(QSize(40, 13)));
 }

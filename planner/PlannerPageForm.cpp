@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "planner/PlannerPageForm.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "jebeem/JebeemCalendar.h"
@@ -133,14 +131,13 @@ Form PlannerPageForm(GivenMoment given) {
           }};
 }
 
-std::vector<Control> GivenMomentControls(GivenMoment given) {
-  const Form form = PlannerPageForm(given);
-  std::vector<Control> following;
-  std::copy_if(form.controls.begin(), form.controls.end(), std::back_inserter(following), [](const Control& c) {
-    return c.name == "Label_rp_1" || c.name == "cmd_rp_ankunft" ||
-           (!c.accessibleName.empty() && c.kind != ControlKind::kRadio);
+Form GivenMomentForm(GivenMoment given) {
+  Form form = PlannerPageForm(given);
+  std::erase_if(form.controls, [](const Control& c) {
+    return c.name != "Label_rp_1" && c.name != "cmd_rp_ankunft" &&
+           (c.accessibleName.empty() || c.kind == ControlKind::kRadio);
   });
-  return following;
+  return form;
 }
 
 }  // namespace orvik

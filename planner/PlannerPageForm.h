@@ -23,9 +23,10 @@ namespace orvik {
 // fills them with InitialRows in the settings' notation.
 Form PlannerPageForm(GivenMoment given = GivenMoment::Departure);
 
-// The controls of PlannerPageForm(given) whose texts follow the given moment:
-// the rows' caption, the row fields, the button.
-std::vector<Control> GivenMomentControls(GivenMoment given);
+// The controls of PlannerPageForm(given) whose texts follow the given moment
+// (the rows' caption, the row fields, the button), as a form of their own
+// that the page shows when the choice changes.
+Form GivenMomentForm(GivenMoment given);
 
 // A field's objectName: ErdeDatum -> "dtp_rp_datum", Faktor -> "inp_rp_faktor".
 std::string_view PlannerFieldName(PlannerField field);

@@ -57,7 +57,10 @@ std::array<QString, kSheetColumns> ColumnCaptions() {
 }  // namespace
 
 std::array<QString, kSheetColumns> RowTexts(const SheetRow& row) {
-  return {Text(row.erde), Text(row.wochentag), Text(row.jebeem), Text(row.kridan)};
+  std::array<QString, kSheetColumns> texts;
+  const auto cells = SheetRowTexts(row);
+  for (std::size_t c = 0; c < kSheetColumns; ++c) texts[c] = Text(cells[c]);
+  return texts;
 }
 
 QFont Bold(QFont font) {

@@ -11,6 +11,7 @@
 
 #include "sheet/Sheet.h"
 #include "sheet/SheetDialogs.h"
+#include "sheet/SheetWindowForm.h"
 
 class QFontMetricsF;
 class QPagedPaintDevice;
@@ -19,7 +20,7 @@ class QWidget;
 
 namespace orvik::ui {
 
-inline constexpr std::size_t kSheetColumns = 4;  // Erde, Wochentag, J'ebeem, Kridan
+inline constexpr std::size_t kSheetColumns = kSheetColumnCaptions.size();
 
 // The four texts of a row, Erde .. Kridan.
 std::array<QString, kSheetColumns> RowTexts(const SheetRow& row);

@@ -14,6 +14,10 @@ constexpr const char* kChoices = "kb_kalender";
 
 }  // namespace
 
+std::array<std::string, kSheetColumnCaptions.size()> SheetRowTexts(const SheetRow& row) {
+  return {row.erde, row.wochentag, row.jebeem, row.kridan};
+}
+
 SheetRowNames SheetRowNamesOf(SheetCalendar calendar) {
   switch (calendar) {
     case SheetCalendar::Jebeem: return {"rdb_kb_jebeem", "cmb_kb_jb_monat1", "cmb_kb_jb_monat2", "inp_kb_jb_jahr"};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "sheet/Sheet.h"
@@ -13,6 +14,9 @@ namespace orvik {
 
 // The table's columns, as its header and the printout's show them.
 inline constexpr std::array<std::string_view, 4> kSheetColumnCaptions = {"Erde", "Wochentag", "J'ebeem", "Kridan"};
+
+// A row's cells, in the columns' order: Erde, Wochentag, J'ebeem, Kridan.
+std::array<std::string, kSheetColumnCaptions.size()> SheetRowTexts(const SheetRow& row);
 
 // The three calendars' rows (radio button, lists, year field), the step
 // buttons "◀" "Heute" "▶", the sheet's title and table, "Kopieren",

@@ -36,7 +36,7 @@ TEST(PlannerPageForm, TheRowsNamesAndTheButtonFollowTheGivenMoment) {
     EXPECT_EQ(form.At("cmd_rp_ankunft").toolTip, TextsOfGivenMoment(r.given).toolTip);
     // The controls that follow it: the caption, the ten row fields, the button.
     std::vector<std::string> following;
-    for (const Control& c : GivenMomentControls(r.given)) {
+    for (const Control& c : GivenMomentForm(r.given).controls) {
       following.push_back(c.name);
       EXPECT_EQ(c.accessibleName, form.At(c.name).accessibleName);
     }

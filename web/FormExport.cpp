@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "planner/PlannerPageForm.h"
+#include "sheet/SheetWindowForm.h"
 #include "text/Form.h"
 #include "travel/TravelPageForm.h"
 
@@ -19,6 +21,11 @@ struct PageForm {
 
 constexpr PageForm kForms[] = {
     {"travel", orvik::TravelPageForm},
+    {"planner", [] { return orvik::PlannerPageForm(); }},
+    // The texts that follow "Der Zeitpunkt ist die" Abreise / Ankunft.
+    {"plannerDeparture", [] { return orvik::GivenMomentForm(orvik::GivenMoment::Departure); }},
+    {"plannerArrival", [] { return orvik::GivenMomentForm(orvik::GivenMoment::Arrival); }},
+    {"sheet", orvik::SheetWindowForm},
 };
 
 }  // namespace

@@ -11,8 +11,10 @@
 //    inp_rp_faktor, inp_rp_strecke}
 // and gets the fields to show back in the same form. Each function calls the
 // core function the window's page calls:
-//   plannerPageStart(settings)         -> {value: {lists, fields}}: the lists' items
-//                                          and every field's initial text
+//   plannerPageStart(settings)         -> {value: {lists, fields, choices, rows}}: the
+//                                          lists' items, every field's initial text,
+//                                          each calendar's radio button and row fields
+//                                          ({erde: "rdb_rp_erde"}, {erde: ["dtp_rp_datum", …]})
 //   plannerPageGiven(gegeben, settings) -> {value: {caption, button, toolTip}}
 //   plannerPageCalendar(page, to, settings)
 //                                      -> {value: fields of row `to`} carrying the
@@ -34,9 +36,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanCalendar.h"
 #include "planner/Planner.h"
+#include "planner/PlannerPageForm.h"
 #include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
@@ -48,26 +49,9 @@ namespace {
 
 using emscripten::val;
 
-constexpr const char* kDate = "dtp_rp_datum";
-constexpr const char* kTime = "dtp_rp_zeit";
+const char* ObjectName(PlannerField field) { return PlannerFieldName(field).data(); }
 
-const char* ObjectName(PlannerField field) {
-  switch (field) {
-    case PlannerField::ErdeDatum: return kDate;
-    case PlannerField::ErdeZeit: return kTime;
-    case PlannerField::JebeemTag: return "cmb_rp_jb_tag";
-    case PlannerField::JebeemName1: return "cmb_rp_jb_monat1";
-    case PlannerField::JebeemName2: return "cmb_rp_jb_monat2";
-    case PlannerField::JebeemJahr: return "inp_rp_jb_jahr";
-    case PlannerField::KridanTag: return "inp_rp_kr_tag";
-    case PlannerField::KridanMonat: return "cmb_rp_kr_monat";
-    case PlannerField::KridanJahr: return "inp_rp_kr_jahr";
-    case PlannerField::KridanStunde: return "inp_rp_kr_stunde";
-    case PlannerField::Faktor: return "inp_rp_faktor";
-    case PlannerField::Strecke: return "inp_rp_strecke";
-  }
-  return "";
-}
+std::string TextOf(const val& page, PlannerField field) { return Given(page, ObjectName(field)); }
 
 Departure::Calendar CalendarOf(const std::string& name) { return CalendarNamed<Departure::Calendar>(name); }
 
@@ -101,51 +85,34 @@ void ReadEarthRowOfPage(Departure& rows, const std::string& date, const std::str
 Departure RowsOf(const val& page, const Settings& s) {
   Departure d;
   d.calendar = CalendarOf(Given(page, "kalender"));
-  if (d.calendar == Departure::Calendar::Erde) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
-  d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
-              .firstName = Given(page, "cmb_rp_jb_monat1"),
-              .secondName = Given(page, "cmb_rp_jb_monat2"),
-              .year = Given(page, "inp_rp_jb_jahr")};
-  d.kridan = {.day = Given(page, "inp_rp_kr_tag"),
-              .month = Given(page, "cmb_rp_kr_monat"),
-              .year = Given(page, "inp_rp_kr_jahr"),
-              .hour = Given(page, "inp_rp_kr_stunde")};
+  if (d.calendar == Departure::Calendar::Erde) {
+    ReadEarthRowOfPage(d, TextOf(page, PlannerField::ErdeDatum), TextOf(page, PlannerField::ErdeZeit), s);
+  }
+  for (const auto calendar : {Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+    for (const PlannerField field : PlannerRowFields(calendar)) *RowFieldText(d, field) = TextOf(page, field);
+  }
   return d;
 }
 
 // One calendar's row of fields; the Earth row in the settings' notation.
 void SetRow(val& fields, const Departure& rows, Departure::Calendar calendar, const RegionalSettings& rs) {
-  switch (calendar) {
-    case Departure::Calendar::Erde: {
-      const std::string text = MomentText(rows.erde, rs);  // "15.08.2271 00:00"
-      const std::size_t blank = text.rfind(' ');
-      fields.set(kDate, text.substr(0, blank));
-      fields.set(kTime, text.substr(blank + 1));
-      break;
-    }
-    case Departure::Calendar::Jebeem:
-      fields.set("cmb_rp_jb_tag", rows.jebeem.day);
-      fields.set("cmb_rp_jb_monat1", rows.jebeem.firstName);
-      fields.set("cmb_rp_jb_monat2", rows.jebeem.secondName);
-      fields.set("inp_rp_jb_jahr", rows.jebeem.year);
-      break;
-    case Departure::Calendar::Kridan:
-      fields.set("inp_rp_kr_tag", rows.kridan.day);
-      fields.set("cmb_rp_kr_monat", rows.kridan.month);
-      fields.set("inp_rp_kr_jahr", rows.kridan.year);
-      fields.set("inp_rp_kr_stunde", rows.kridan.hour);
-      break;
+  if (calendar == Departure::Calendar::Erde) {
+    const std::string text = MomentText(rows.erde, rs);  // "15.08.2271 00:00"
+    const std::size_t blank = text.rfind(' ');
+    fields.set(ObjectName(PlannerField::ErdeDatum), text.substr(0, blank));
+    fields.set(ObjectName(PlannerField::ErdeZeit), text.substr(blank + 1));
+    return;
   }
+  for (const PlannerField field : PlannerRowFields(calendar)) fields.set(ObjectName(field), *RowFieldText(rows, field));
 }
 
 val PlannerPageStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val lists = val::object();
-    lists.set("cmb_rp_jb_tag", Lines(JebeemDayItems()));
-    lists.set("cmb_rp_jb_monat1", Lines(JebeemNameItems(JebeemNamePosition::First)));
-    lists.set("cmb_rp_jb_monat2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
-    lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
+    for (const Control& c : PlannerPageForm().controls) {
+      if (c.kind == ControlKind::kList) lists.set(c.name, Lines(c.lines));
+    }
     const Departure initial = InitialRows(s.rs);
     val fields = val::object();
     fields.set("kalender", CalendarName(initial.calendar));
@@ -154,11 +121,23 @@ val PlannerPageStart(val settings) {
       SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
-    fields.set("inp_rp_faktor", journey.factor);
-    fields.set("inp_rp_strecke", journey.distance);
+    fields.set(ObjectName(PlannerField::Faktor), journey.factor);
+    fields.set(ObjectName(PlannerField::Strecke), journey.distance);
+    // Each calendar's radio button and row fields, by the calendar's name.
+    val choices = val::object();
+    val rows = val::object();
+    for (const auto calendar :
+         {Departure::Calendar::Erde, Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+      choices.set(CalendarName(calendar), std::string(PlannerCalendarChoice(calendar)));
+      std::vector<std::string> names;
+      for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
+      rows.set(CalendarName(calendar), Lines(names));
+    }
     val result = val::object();
     result.set("lists", lists);
     result.set("fields", fields);
+    result.set("choices", choices);
+    result.set("rows", rows);
     return Result("value", result);
   });
 }
@@ -192,14 +171,11 @@ val PlannerPageCompute(val page, val settings) {
   return Run(
       [&] {
         const Settings s = SettingsOf(settings);
-        const Journey journey = ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
-                                               {Given(page, "inp_rp_faktor"), Given(page, "inp_rp_strecke")}, s.rs);
+        const Journey journey =
+            ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                           {TextOf(page, PlannerField::Faktor), TextOf(page, PlannerField::Strecke)}, s.rs);
         val table = val::array();
-        const CalendarTexts& from = journey.departureTexts;
-        const CalendarTexts& to = journey.arrivalTexts;
-        table.call<void>("push", Lines({from.erde, to.erde}));
-        table.call<void>("push", Lines({from.jebeem, to.jebeem}));
-        table.call<void>("push", Lines({from.kridan, to.kridan}));
+        for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
         val result = val::object();
         result.set("reisezeit", Lines(journey.travelTime));
         result.set("ergebnis", table);

@@ -313,7 +313,7 @@ void SheetWindow::FillTable(std::optional<std::size_t> todayRow) {
         item->setFont(Bold(table_->font()));
         item->setBackground(kTodayBackground);
         item->setForeground(Qt::black);
-        item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("heute"));
+        item->setData(Qt::AccessibleDescriptionRole, Text(kTodayRowDescription));
       }
       table_->setItem(r, static_cast<int>(c), item);
     }

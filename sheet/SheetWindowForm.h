@@ -15,6 +15,9 @@ namespace orvik {
 // The table's columns, as its header and the printout's show them.
 inline constexpr std::array<std::string_view, 4> kSheetColumnCaptions = {"Erde", "Wochentag", "J'ebeem", "Kridan"};
 
+// How a screen reader describes the row marked as today.
+inline constexpr std::string_view kTodayRowDescription = "heute";
+
 // A row's cells, in the columns' order: Erde, Wochentag, J'ebeem, Kridan.
 std::array<std::string, kSheetColumnCaptions.size()> SheetRowTexts(const SheetRow& row);
 

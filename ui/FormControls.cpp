@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
 #include <map>
 
 #include <QButtonGroup>

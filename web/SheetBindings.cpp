@@ -13,7 +13,9 @@
 //                                        controls}}: the lists' items, each calendar's
 //                                        row at the sheet holding the initial sheet's
 //                                        first day, each calendar's radio button and
-//                                        row controls ({erde: ["cmb_kb_erde_monat", …]})
+//                                        row controls ({erde: ["cmb_kb_erde_monat", …]}),
+//                                        and heute, how a screen reader describes
+//                                        the row marked as today
 //   sheetShow(choice, now, settings)  -> {value: {blatt, titel, zeilen, heute,
 //                                        zurueck, vor, text}}: the chosen row's sheet
 //                                        (blatt null and the error as titel when
@@ -126,6 +128,7 @@ val SheetStart(val settings) {
     result.set("rows", rows);
     result.set("choices", choices);
     result.set("controls", controls);
+    result.set("heute", std::string(kTodayRowDescription));
     result.set("kalender", CalendarName(kInitialSheet.calendar));
     return Result("value", result);
   });

@@ -107,7 +107,7 @@ export function build(container, ctx) {
     if (marked) {
       marked.classList.add("heute");
       marked.setAttribute("aria-current", "date");
-      marked.setAttribute("aria-description", "heute");
+      marked.setAttribute("aria-description", start.heute);
     }
   }
 

@@ -51,6 +51,24 @@ std::vector<PlannerField> PlannerRowFields(Departure::Calendar calendar) {
   return {ErdeDatum, ErdeZeit};
 }
 
+std::vector<std::string> PlannerListItems(PlannerField field) {
+  switch (field) {
+    case PlannerField::JebeemTag: return JebeemDayItems();
+    case PlannerField::JebeemName1: return JebeemNameItems(JebeemNamePosition::First);
+    case PlannerField::JebeemName2: return JebeemNameItems(JebeemNamePosition::Second);
+    case PlannerField::KridanMonat: return KridanMonthItems();
+    case PlannerField::ErdeDatum:
+    case PlannerField::ErdeZeit:
+    case PlannerField::JebeemJahr:
+    case PlannerField::KridanTag:
+    case PlannerField::KridanJahr:
+    case PlannerField::KridanStunde:
+    case PlannerField::Faktor:
+    case PlannerField::Strecke: break;
+  }
+  return {};
+}
+
 const std::string* RowFieldText(const Departure& rows, PlannerField field) {
   switch (field) {
     case PlannerField::JebeemTag: return &rows.jebeem.day;
@@ -86,8 +104,8 @@ Form PlannerPageForm(GivenMoment given) {
   // A row field's name: the given moment, its calendar, what it holds.
   const auto named = [&](Control control, const char* what) { return control.Named(texts.rows + ' ' + what); };
   const auto field = [&](PlannerField f, const char* what) { return named(Field(std::string(PlannerFieldName(f)), ""), what); };
-  const auto list = [&](PlannerField f, std::vector<std::string> items, const char* what) {
-    return named(List(std::string(PlannerFieldName(f)), std::move(items)), what);
+  const auto list = [&](PlannerField f, const char* what) {
+    return named(List(std::string(PlannerFieldName(f)), PlannerListItems(f)), what);
   };
   const auto choice = [&](Departure::Calendar calendar, const char* text) {
     return Radio(std::string(PlannerCalendarChoice(calendar)), text, kCalendarChoices, calendar == initial.calendar);
@@ -106,13 +124,13 @@ Form PlannerPageForm(GivenMoment given) {
               named(TimeControl(std::string(PlannerFieldName(ErdeZeit))), "Erde Uhrzeit"),
               Caption("Label_rp_2", "Uhr").Buddy(std::string(PlannerFieldName(ErdeZeit))),
               choice(Departure::Calendar::Jebeem, "J'ebeem"),
-              list(JebeemTag, JebeemDayItems(), "J'ebeem Tag"),
-              list(JebeemName1, JebeemNameItems(JebeemNamePosition::First), "J'ebeem Name 1"),
-              list(JebeemName2, JebeemNameItems(JebeemNamePosition::Second), "J'ebeem Name 2"),
+              list(JebeemTag, "J'ebeem Tag"),
+              list(JebeemName1, "J'ebeem Name 1"),
+              list(JebeemName2, "J'ebeem Name 2"),
               field(JebeemJahr, "J'ebeem Jahr"),
               choice(Departure::Calendar::Kridan, "Kridan"),
               field(KridanTag, "Kridan Tag"),
-              list(KridanMonat, KridanMonthItems(), "Kridan Monat"),
+              list(KridanMonat, "Kridan Monat"),
               field(KridanJahr, "Kridan Jahr"),
               field(KridanStunde, "Kridan Stunde"),
               Caption("Label_rp_3", "Uhr").Buddy(std::string(PlannerFieldName(KridanStunde))),

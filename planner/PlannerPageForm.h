@@ -34,6 +34,10 @@ std::string_view PlannerFieldName(PlannerField field);
 // The objectName of a calendar's radio button: Jebeem -> "rdb_rp_jebeem".
 std::string_view PlannerCalendarChoice(Departure::Calendar calendar);
 
+// The items of a row field that is a list: the J'ebeem day and names, the
+// Kridan month; none for the other fields.
+std::vector<std::string> PlannerListItems(PlannerField field);
+
 // The fields of a calendar's row, left to right:
 //   Erde -> ErdeDatum, ErdeZeit; Kridan -> KridanTag .. KridanStunde
 std::vector<PlannerField> PlannerRowFields(Departure::Calendar calendar);

@@ -27,6 +27,16 @@ SheetRowNames SheetRowNamesOf(SheetCalendar calendar) {
   return {"rdb_kb_erde", "cmb_kb_erde_monat", "", "inp_kb_erde_jahr"};
 }
 
+SheetRowLists SheetRowListsOf(SheetCalendar calendar) {
+  switch (calendar) {
+    case SheetCalendar::Jebeem:
+      return {JebeemNameItems(JebeemNamePosition::First), JebeemNameItems(JebeemNamePosition::Second)};
+    case SheetCalendar::Kridan: return {KridanMonthItems(), {}};
+    case SheetCalendar::Erde: break;
+  }
+  return {{kGermanMonthNames.begin(), kGermanMonthNames.end()}, {}};
+}
+
 SheetRowChoice RowOfSheet(const SheetId& sheet) {
   // J'ebeem names are table indexes already; months count from 1.
   const bool jebeem = sheet.calendar == SheetCalendar::Jebeem;
@@ -39,18 +49,20 @@ Form SheetWindowForm() {
   const auto choice = [&](SheetCalendar calendar, const char* text) {
     return Radio(std::string(SheetRowNamesOf(calendar).choice), text, kChoices, calendar == initial);
   };
-  const std::vector<std::string> earthMonths(kGermanMonthNames.begin(), kGermanMonthNames.end());
+  const SheetRowLists earth = SheetRowListsOf(SheetCalendar::Erde);
+  const SheetRowLists jebeem = SheetRowListsOf(SheetCalendar::Jebeem);
+  const SheetRowLists kridan = SheetRowListsOf(SheetCalendar::Kridan);
   return {"frm_kalenderblatt",
           {
               choice(SheetCalendar::Erde, "Erde"),
-              List("cmb_kb_erde_monat", earthMonths).Named("Erde Monat"),
+              List("cmb_kb_erde_monat", earth.month).Named("Erde Monat"),
               Field("inp_kb_erde_jahr", "").Named("Erde Jahr"),
               choice(SheetCalendar::Jebeem, "J'ebeem"),
-              List("cmb_kb_jb_monat1", JebeemNameItems(JebeemNamePosition::First)).Named("J'ebeem Name 1"),
-              List("cmb_kb_jb_monat2", JebeemNameItems(JebeemNamePosition::Second)).Named("J'ebeem Name 2"),
+              List("cmb_kb_jb_monat1", jebeem.month).Named("J'ebeem Name 1"),
+              List("cmb_kb_jb_monat2", jebeem.secondName).Named("J'ebeem Name 2"),
               Field("inp_kb_jb_jahr", "").Named("J'ebeem Jahr"),
               choice(SheetCalendar::Kridan, "Kridan"),
-              List("cmb_kb_kr_monat", KridanMonthItems()).Named("Kridan Monat"),
+              List("cmb_kb_kr_monat", kridan.month).Named("Kridan Monat"),
               Field("inp_kb_kr_jahr", "").Named("Kridan Jahr"),
               Button("cmd_kb_zurueck", "◀")
                   .Named("voriges Blatt")

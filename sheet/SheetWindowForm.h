@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/Sheet.h"
 #include "text/Form.h"
@@ -37,6 +38,14 @@ struct SheetRowNames {
   std::string_view year;
 };
 SheetRowNames SheetRowNamesOf(SheetCalendar calendar);
+
+// The items of a calendar's lists: the Earth months, the J'ebeem first and
+// second names, the Kridan months; `secondName` empty but for J'ebeem.
+struct SheetRowLists {
+  std::vector<std::string> month;
+  std::vector<std::string> secondName;
+};
+SheetRowLists SheetRowListsOf(SheetCalendar calendar);
 
 // What the controls of a sheet's row show for it, SheetOfRow's inverse:
 //   Erde August 2271 -> Erde, 7, 0, "2271"

@@ -110,8 +110,11 @@ val PlannerPageStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val lists = val::object();
-    for (const Control& c : PlannerPageForm().controls) {
-      if (c.kind == ControlKind::kList) lists.set(c.name, Lines(c.lines));
+    for (const auto calendar : {Departure::Calendar::Jebeem, Departure::Calendar::Kridan}) {
+      for (const PlannerField field : PlannerRowFields(calendar)) {
+        const std::vector<std::string> items = PlannerListItems(field);
+        if (!items.empty()) lists.set(ObjectName(field), Lines(items));
+      }
     }
     const Departure initial = InitialRows(s.rs);
     val fields = val::object();

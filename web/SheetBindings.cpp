@@ -103,8 +103,11 @@ val SheetStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val lists = val::object();
-    for (const Control& c : SheetWindowForm().controls) {
-      if (c.kind == ControlKind::kList) lists.set(c.name, Lines(c.lines));
+    for (const SheetCalendar calendar : {SheetCalendar::Erde, SheetCalendar::Jebeem, SheetCalendar::Kridan}) {
+      const SheetRowNames names = SheetRowNamesOf(calendar);
+      const SheetRowLists items = SheetRowListsOf(calendar);
+      lists.set(names.month.data(), Lines(items.month));
+      if (!names.secondName.empty()) lists.set(names.secondName.data(), Lines(items.secondName));
     }
     // Each calendar's row at the sheet holding the initial sheet's first day.
     val rows = val::array();

@@ -3,24 +3,16 @@
 // and a distance give the travel time and the arrival in all three.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QWidget>
 
 #include "planner/Planner.h"
 #include "text/Regional.h"
+#include "ui/FormControls.h"
 
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
 class QTimeEdit;
 
 namespace orvik::ui {
@@ -57,14 +49,8 @@ class PlannerPage : public QWidget {
   void ComputeJourney();
   // ResultText() to the clipboard.
   void CopyResult();
-  // The page's rows, top to bottom; each places its controls and names them
-  // for screen readers.
-  void AddGivenMomentRow();  // "Der Zeitpunkt ist die" Abreise / Ankunft
-  void AddEarthRow(Moment start);
-  void AddJebeemRow(const JebeemDateFields& date);
-  void AddKridanRow(const KridanDateFields& date);
-  void AddJourneyRows();  // factor, distance, "berechne Ankunft"
-  void AddResult();       // travel time, table; the copy button
+  // Sizes and looks beyond the controls' places; the Earth row's date and time.
+  void ArrangeControls();
   // Emits CalendarSheetRequested for the rows' moment as it stands.
   void RequestCalendarSheet();
 
@@ -74,7 +60,8 @@ class PlannerPage : public QWidget {
   // The chosen calendar's row enabled, the others not; the row of the
   // calendar chosen before passes its moment on to it.
   void ShowCalendarRow();
-  void ShowRows(const MomentRows& rows);
+  // The fields of `calendar`'s row as `rows` holds them.
+  void ShowRow(const MomentRows& rows, Calendar calendar);
   // Captions, accessible names and the button follow "Abreise" or "Ankunft".
   void ShowGivenMoment();
   void ClearResult();
@@ -86,30 +73,9 @@ class PlannerPage : public QWidget {
   std::string resultText_;
   Calendar shownCalendar_ = Calendar::Earth;
 
-  QRadioButton* departureGiven_;
-  QRadioButton* arrivalGiven_;
-  QLabel* rowsCaption_;
-  QRadioButton* earth_;
-  QRadioButton* jebeem_;
-  QRadioButton* kridan_;
   QDateEdit* earthDate_;
   QTimeEdit* earthTime_;
-  QComboBox* jebeemDay_;
-  QComboBox* jebeemFirstName_;
-  QComboBox* jebeemSecondName_;
-  QLineEdit* jebeemYear_;
-  QLineEdit* kridanDay_;
-  QComboBox* kridanMonth_;
-  QLineEdit* kridanYear_;
-  QLineEdit* kridanHour_;
-  QLineEdit* factor_;
-  QLineEdit* distance_;
-  QPushButton* compute_;
-  QLabel* resultCaption_;
-  QPlainTextEdit* travelTime_;
-  QTableWidget* result_;
-  QPushButton* sheet_;
-  QPushButton* copy_;
+  FormControls controls_;
 };
 
 }  // namespace orvik::ui

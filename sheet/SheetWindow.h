@@ -4,46 +4,24 @@
 // "◀" and "▶", copied as text, printed or saved as PDF on one A4 page.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <string_view>
 
-#include <QString>
 #include <QWidget>
 
 #include "sheet/Sheet.h"
+#include "sheet/SheetClock.h"
+#include "sheet/SheetDialogs.h"
 #include "text/Regional.h"
+#include "ui/FormControls.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPagedPaintDevice;
-class QPainter;
-class QPrinter;
 class QPushButton;
-class QRadioButton;
 class QTableWidget;
 
 namespace orvik::ui {
-
-// The clock the window reads "now" from; the cores read none.
-using Clock = std::function<Moment()>;
-// The moment the computer's local clock shows, to the minute.
-Moment LocalNow();
-
-// Asks for the file a PDF is written to: owner window, suggested path; "" when
-// the user cancels. By default the file dialog; tests give a path instead.
-using SaveFileChooser = std::function<QString(QWidget* owner, const QString& suggested)>;
-
-// Lets the user set up the printer: true to print. By default the system's
-// print dialog; tests print into a PDF file without it.
-using PrintDialogRunner = std::function<bool(QWidget* owner, QPrinter& printer)>;
-
-// Paints `sheet` on one page of `device` (its page layout set): the title in
-// `titleFont`, then the table, a header row and a row per day, in `tableFont`
-// (pixel sizes taken at 96 dpi), with every column whole. Shrinks everything
-// alike where the page would be too narrow or too short.
-void PaintSheetPage(const Sheet& sheet, const QFont& titleFont, const QFont& tableFont, QPagedPaintDevice& device,
-                    QPainter& painter);
 
 class SheetWindow : public QWidget {
   Q_OBJECT
@@ -67,9 +45,12 @@ class SheetWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void AddCalendarRows();
-  void AddStepButtons();
-  void AddSheetArea();
+  // The controls' sizes beyond their places: lists as wide as their items,
+  // rows kept apart, the sheet's title, table and output buttons.
+  void ArrangeControls();
+  QComboBox* List(std::string_view name) const;
+  QLineEdit* Year(Calendar calendar) const;
+  QPushButton* ButtonNamed(std::string_view name) const;
 
   Calendar ChosenCalendar() const;
   // The chosen calendar's row as its controls hold it.
@@ -96,27 +77,11 @@ class SheetWindow : public QWidget {
   SaveFileChooser chooseFile_;
   PrintDialogRunner runPrintDialog_;
   std::optional<Sheet> shown_;
-  std::optional<SheetId> chosen_;  // the last choice that made a sheet in range
-  bool filling_ = false;           // the fields are being set: no change shows
+  bool filling_ = false;  // the fields are being set: no change shows
 
-  QRadioButton* earth_;
-  QRadioButton* jebeem_;
-  QRadioButton* kridan_;
-  QComboBox* earthMonth_;
-  QLineEdit* earthYear_;
-  QComboBox* jebeemFirstName_;
-  QComboBox* jebeemSecondName_;
-  QLineEdit* jebeemYear_;
-  QComboBox* kridanMonth_;
-  QLineEdit* kridanYear_;
-  QPushButton* previous_;
-  QPushButton* today_;
-  QPushButton* next_;
+  FormControls controls_;
   QLabel* title_;
   QTableWidget* table_;
-  QPushButton* copy_;
-  QPushButton* print_;
-  QPushButton* pdf_;
 };
 
 }  // namespace orvik::ui

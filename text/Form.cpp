@@ -20,6 +20,9 @@ std::string_view ControlKindName(ControlKind kind) {
     case ControlKind::kDate: return "date";
     case ControlKind::kDateTime: return "dateTime";
     case ControlKind::kYear: return "year";
+    case ControlKind::kRadio: return "radio";
+    case ControlKind::kTable: return "table";
+    case ControlKind::kTime: return "time";
   }
   return "";
 }
@@ -51,6 +54,11 @@ Control& Control::ReadOnly() {
 
 Control& Control::Hidden() {
   hidden = true;
+  return *this;
+}
+
+Control& Control::Buddy(std::string control) {
+  buddy = std::move(control);
   return *this;
 }
 
@@ -93,6 +101,19 @@ Control YearControl(std::string name, std::string text) {
   return Make(ControlKind::kYear, std::move(name), std::move(text));
 }
 
+Control Radio(std::string name, std::string text, std::string group, bool checked) {
+  Control control = Make(ControlKind::kRadio, std::move(name), std::move(text));
+  control.group = std::move(group);
+  control.checked = checked;
+  return control;
+}
+Control Table(std::string name, std::vector<std::string> columnHeaders, std::vector<std::string> rowHeaders) {
+  Control control = Make(ControlKind::kTable, std::move(name), {}, std::move(columnHeaders));
+  control.rowHeaders = std::move(rowHeaders);
+  return control;
+}
+Control TimeControl(std::string name) { return Make(ControlKind::kTime, std::move(name)); }
+
 const Control& Form::At(std::string_view wanted) const {
   for (const Control& control : controls) {
     if (control.name == wanted) return control;
@@ -118,7 +139,9 @@ std::string FormJson(const Form& form) {
     JsonWriter json(out);
     std::vector<std::string> order;
     for (const Control& control : form.controls) order.push_back(control.name);
-    json.Text("name", form.name).Texts("order", order).Begin("controls");
+    json.Text("name", form.name);
+    if (!form.title.empty()) json.Text("title", form.title);
+    json.Texts("order", order).Begin("controls");
     for (const Control& c : form.controls) {
       json.Begin(c.name).Text("kind", ControlKindName(c.kind));
       if (!c.text.empty()) json.Text("text", c.text);
@@ -130,6 +153,9 @@ std::string FormJson(const Form& form) {
       if (c.readOnly) json.Boolean("readOnly", true);
       if (c.hidden) json.Boolean("hidden", true);
       if (c.checked) json.Boolean("checked", true);
+      if (!c.group.empty()) json.Text("group", c.group);
+      if (!c.rowHeaders.empty()) json.Texts("rowHeaders", c.rowHeaders);
+      if (!c.buddy.empty()) json.Text("buddy", c.buddy);
       json.End();
     }
     json.End().End();

@@ -33,6 +33,9 @@ enum class ControlKind {
   kDate,      // a day of the calendar (the window's month calendar)
   kDateTime,  // a day and a time of day
   kYear,      // a year field with step buttons
+  kRadio,     // one choice of its group, its caption beside it
+  kTable,     // a table of texts, its column (and row) headers
+  kTime,      // a time of day, "HH:mm"
 };
 
 // The name a kind has in the site's form: kField -> "field".
@@ -49,7 +52,10 @@ struct Control {
   std::string accessibleName;        // the name of a control no caption names
   bool readOnly = false;
   bool hidden = false;
-  bool checked = false;  // a check box
+  bool checked = false;  // a check box, a radio button
+  std::string group;                    // a radio button's group: one of its buttons is checked
+  std::vector<std::string> rowHeaders;  // a table's rows' headers (its column headers are its lines)
+  std::string buddy;                    // a caption: the control it stands beside without naming it
 
   // Whether Tab reaches it (when it shows).
   bool TakesFocus() const { return kind != ControlKind::kCaption; }
@@ -60,6 +66,7 @@ struct Control {
   Control& Hint(std::string value);
   Control& ReadOnly();
   Control& Hidden();
+  Control& Buddy(std::string control);
 };
 
 Control Caption(std::string name, std::string text);
@@ -71,12 +78,16 @@ Control CheckBox(std::string name, std::string text, bool checked);
 Control DateControl(std::string name);
 Control DateTimeControl(std::string name);
 Control YearControl(std::string name, std::string text);
+Control Radio(std::string name, std::string text, std::string group, bool checked);
+Control Table(std::string name, std::vector<std::string> columnHeaders, std::vector<std::string> rowHeaders);
+Control TimeControl(std::string name);
 
 // The controls of a page, window or dialog. Those that take the focus stand
 // in its tab order; a caption stands before the first control it names.
 struct Form {
   std::string name;  // the page's objectName and the site's panel id
   std::vector<Control> controls;
+  std::string title = "";  // a window's title; "" for a page of the window
 
   // The control of that name; std::out_of_range when there is none.
   const Control& At(std::string_view name) const;
@@ -87,7 +98,8 @@ struct Form {
 };
 
 // The form as one JSON object, as the site reads it: the names in order, and
-// each control by its name, with the members that are not empty or false:
+// each control by its name, with the members that are not empty or false
+// (the title too):
 //   {"name":"tab_…","order":["Label_re_1",…],
 //    "controls":{"Label_re_1":{"kind":"caption","text":"ÜL-Fakor"},…}}
 std::string FormJson(const Form& form);

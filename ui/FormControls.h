@@ -22,9 +22,11 @@ namespace orvik::ui {
 
 class FormControls {
  public:
-  // Makes each caption, field, button, memo, list and check box of `form` on
-  // `page` at its place in `places`. A control of another kind (a date, a
-  // date and time, a year) the page makes itself and adopts. A control
+  // Makes each caption, field, button, memo, list, check box, radio button
+  // (a button group for each of their groups) and table of `form` on `page`
+  // at its place in `places`, and gives a window its title. A control of
+  // another kind (a date, a date and time, a year, a time) the page makes
+  // itself and adopts. A control
   // without a place, or a place for no control, is a mistake of the page
   // and aborts.
   FormControls(QWidget* page, Form form, std::initializer_list<std::pair<std::string_view, Place>> places);
@@ -45,8 +47,13 @@ class FormControls {
 
   // Once every control stands: their accessible names (a caption also
   // becomes its control's buddy), tool tips, read-only and hidden ones, and
-  // the tab order.
+  // the tab order; a caption beside a control it does not name becomes the
+  // control's buddy.
   void Finish();
+
+  // The texts of a control as `texts` gives them anew: a caption's or a
+  // button's text, else its accessible name; its tool tip.
+  void ShowTexts(const Control& texts);
 
  private:
   QWidget* Find(std::string_view name) const;

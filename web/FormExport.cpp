@@ -9,6 +9,8 @@
 
 #include "jebeem/JebeemPageForm.h"
 #include "kridan/KridanPageForm.h"
+#include "planner/PlannerPageForm.h"
+#include "sheet/SheetWindowForm.h"
 #include "text/Form.h"
 #include "travel/TravelPageForm.h"
 
@@ -23,6 +25,11 @@ constexpr PageForm kForms[] = {
     {"travel", orvik::TravelPageForm},
     {"jebeem", orvik::JebeemPageForm},
     {"kridan", orvik::KridanPageForm},
+    {"planner", [] { return orvik::PlannerPageForm(); }},
+    // The texts that follow "Der Zeitpunkt ist die" Abreise / Ankunft.
+    {"plannerDeparture", [] { return orvik::GivenMomentForm(orvik::GivenMoment::Departure); }},
+    {"plannerArrival", [] { return orvik::GivenMomentForm(orvik::GivenMoment::Arrival); }},
+    {"sheet", orvik::SheetWindowForm},
 };
 
 }  // namespace

@@ -11,8 +11,10 @@
 //    inp_rp_faktor, inp_rp_strecke}
 // and gets the fields to show back in the same form. Each function calls the
 // core function the window's page calls:
-//   plannerPageStart(settings)         -> {value: {lists, fields}}: the lists' items
-//                                          and every field's initial text
+//   plannerPageStart(settings)         -> {value: {lists, fields, choices, rows}}: the
+//                                          lists' items, every field's initial text,
+//                                          each calendar's radio button and row fields
+//                                          ({erde: "rdb_rp_erde"}, {erde: ["dtp_rp_datum", …]})
 //   plannerPageGiven(gegeben, settings) -> {value: {caption, button, toolTip}}
 //   plannerPageCalendar(page, to, settings)
 //                                      -> {value: fields of row `to`} carrying the
@@ -34,9 +36,8 @@
 #include <string_view>
 #include <vector>
 
-#include "jebeem/JebeemCalendar.h"
-#include "kridan/KridanCalendar.h"
 #include "planner/Planner.h"
+#include "planner/PlannerPageForm.h"
 #include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
@@ -48,26 +49,10 @@ namespace {
 
 using emscripten::val;
 
-constexpr const char* kDate = "dtp_rp_datum";
-constexpr const char* kTime = "dtp_rp_zeit";
+const char* ObjectName(PlannerField field) { return PlannerFieldName(field).data(); }
 
-const char* ObjectName(PlannerField field) {
-  switch (field) {
-    case PlannerField::EarthDate: return kDate;
-    case PlannerField::EarthTime: return kTime;
-    case PlannerField::JebeemDay: return "cmb_rp_jb_tag";
-    case PlannerField::JebeemFirstName: return "cmb_rp_jb_monat1";
-    case PlannerField::JebeemSecondName: return "cmb_rp_jb_monat2";
-    case PlannerField::JebeemYear: return "inp_rp_jb_jahr";
-    case PlannerField::KridanDay: return "inp_rp_kr_tag";
-    case PlannerField::KridanMonth: return "cmb_rp_kr_monat";
-    case PlannerField::KridanYear: return "inp_rp_kr_jahr";
-    case PlannerField::KridanHour: return "inp_rp_kr_stunde";
-    case PlannerField::Factor: return "inp_rp_faktor";
-    case PlannerField::Distance: return "inp_rp_strecke";
-  }
-  return "";
-}
+std::string TextOf(const val& page, PlannerField field) { return Given(page, ObjectName(field)); }
+
 
 GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
@@ -99,51 +84,37 @@ void ReadEarthRowOfPage(MomentRows& rows, const std::string& date, const std::st
 MomentRows RowsOf(const val& page, const Settings& s) {
   MomentRows d;
   d.calendar = CalendarOf(Given(page, "kalender"));
-  if (d.calendar == Calendar::Earth) ReadEarthRowOfPage(d, Given(page, kDate), Given(page, kTime), s);
-  d.jebeem = {.day = Given(page, "cmb_rp_jb_tag"),
-              .firstName = Given(page, "cmb_rp_jb_monat1"),
-              .secondName = Given(page, "cmb_rp_jb_monat2"),
-              .year = Given(page, "inp_rp_jb_jahr")};
-  d.kridan = {.day = Given(page, "inp_rp_kr_tag"),
-              .month = Given(page, "cmb_rp_kr_monat"),
-              .year = Given(page, "inp_rp_kr_jahr"),
-              .hour = Given(page, "inp_rp_kr_stunde")};
+  if (d.calendar == Calendar::Earth) {
+    ReadEarthRowOfPage(d, TextOf(page, PlannerField::EarthDate), TextOf(page, PlannerField::EarthTime), s);
+  }
+  for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
+    for (const PlannerField field : PlannerRowFields(calendar)) *RowFieldText(d, field) = TextOf(page, field);
+  }
   return d;
 }
 
 // One calendar's row of fields; the Earth row in the settings' notation.
 void SetRow(val& fields, const MomentRows& rows, Calendar calendar, const RegionalSettings& rs) {
-  switch (calendar) {
-    case Calendar::Earth: {
-      const std::string text = MomentText(rows.earth, rs);  // "15.08.2271 00:00"
-      const std::size_t blank = text.rfind(' ');
-      fields.set(kDate, text.substr(0, blank));
-      fields.set(kTime, text.substr(blank + 1));
-      break;
-    }
-    case Calendar::Jebeem:
-      fields.set("cmb_rp_jb_tag", rows.jebeem.day);
-      fields.set("cmb_rp_jb_monat1", rows.jebeem.firstName);
-      fields.set("cmb_rp_jb_monat2", rows.jebeem.secondName);
-      fields.set("inp_rp_jb_jahr", rows.jebeem.year);
-      break;
-    case Calendar::Kridan:
-      fields.set("inp_rp_kr_tag", rows.kridan.day);
-      fields.set("cmb_rp_kr_monat", rows.kridan.month);
-      fields.set("inp_rp_kr_jahr", rows.kridan.year);
-      fields.set("inp_rp_kr_stunde", rows.kridan.hour);
-      break;
+  if (calendar == Calendar::Earth) {
+    const std::string text = MomentText(rows.earth, rs);  // "15.08.2271 00:00"
+    const std::size_t blank = text.rfind(' ');
+    fields.set(ObjectName(PlannerField::EarthDate), text.substr(0, blank));
+    fields.set(ObjectName(PlannerField::EarthTime), text.substr(blank + 1));
+    return;
   }
+  for (const PlannerField field : PlannerRowFields(calendar)) fields.set(ObjectName(field), *RowFieldText(rows, field));
 }
 
 val PlannerPageStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val lists = val::object();
-    lists.set("cmb_rp_jb_tag", Lines(JebeemDayItems()));
-    lists.set("cmb_rp_jb_monat1", Lines(JebeemNameItems(JebeemNamePosition::First)));
-    lists.set("cmb_rp_jb_monat2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
-    lists.set("cmb_rp_kr_monat", Lines(KridanMonthItems()));
+    for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
+      for (const PlannerField field : PlannerRowFields(calendar)) {
+        const std::vector<std::string> items = PlannerListItems(field);
+        if (!items.empty()) lists.set(ObjectName(field), Lines(items));
+      }
+    }
     const MomentRows initial = InitialRows(s.rs);
     val fields = val::object();
     fields.set("kalender", CalendarKey(initial.calendar));
@@ -152,11 +123,23 @@ val PlannerPageStart(val settings) {
       SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
-    fields.set("inp_rp_faktor", journey.factor);
-    fields.set("inp_rp_strecke", journey.distance);
+    fields.set(ObjectName(PlannerField::Factor), journey.factor);
+    fields.set(ObjectName(PlannerField::Distance), journey.distance);
+    // Each calendar's radio button and row fields, by the calendar's name.
+    val choices = val::object();
+    val rows = val::object();
+    for (const auto calendar :
+         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+      choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
+      std::vector<std::string> names;
+      for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
+      rows.set(CalendarKey(calendar), Lines(names));
+    }
     val result = val::object();
     result.set("lists", lists);
     result.set("fields", fields);
+    result.set("choices", choices);
+    result.set("rows", rows);
     return Result("value", result);
   });
 }
@@ -190,14 +173,11 @@ val PlannerPageCompute(val page, val settings) {
   return Run(
       [&] {
         const Settings s = SettingsOf(settings);
-        const Journey journey = ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
-                                               {Given(page, "inp_rp_faktor"), Given(page, "inp_rp_strecke")}, s.rs);
+        const Journey journey =
+            ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                           {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
         val table = val::array();
-        const CalendarTexts& from = journey.departureTexts;
-        const CalendarTexts& to = journey.arrivalTexts;
-        table.call<void>("push", Lines({from.earth, to.earth}));
-        table.call<void>("push", Lines({from.jebeem, to.jebeem}));
-        table.call<void>("push", Lines({from.kridan, to.kridan}));
+        for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
         val result = val::object();
         result.set("reisezeit", Lines(journey.travelTime));
         result.set("ergebnis", table);

@@ -9,9 +9,13 @@
 // and gets a row to show back as {kalender, fields: {objectName: index or
 // text}}. "Now" is the browser's local date and time, handed over as
 // "2271-08-15T07:10". Each function calls the core function the window calls:
-//   sheetStart(settings)              -> {value: {lists, rows, kalender}}: the lists'
-//                                        items, each calendar's row at the sheet
-//                                        holding the initial sheet's first day
+//   sheetStart(settings)              -> {value: {lists, rows, kalender, choices,
+//                                        controls}}: the lists' items, each calendar's
+//                                        row at the sheet holding the initial sheet's
+//                                        first day, each calendar's radio button and
+//                                        row controls ({erde: ["cmb_kb_erde_monat", …]}),
+//                                        and heute, how a screen reader describes
+//                                        the row marked as today
 //   sheetShow(choice, now, settings)  -> {value: {blatt, titel, zeilen, heute,
 //                                        zurueck, vor, text}}: the chosen row's sheet
 //                                        (blatt null and the error as titel when
@@ -35,9 +39,9 @@
 #include <string_view>
 #include <vector>
 
-#include "jebeem/JebeemCalendar.h"
 #include "planner/Planner.h"
 #include "sheet/Sheet.h"
+#include "sheet/SheetWindowForm.h"
 #include "text/Moment.h"
 #include "web/BindingSupport.h"
 
@@ -52,36 +56,20 @@ std::int32_t IndexOf(const val& choice, const char* key) { return IntegerOf(choi
 // The chosen row's fields: the calendar, its lists' indexes and its year.
 SheetRowChoice ChoiceOf(const val& choice) {
   const Calendar calendar = CalendarOf(Given(choice, "kalender"));
-  switch (calendar) {
-    case Calendar::Jebeem:
-      return {calendar, 0, IndexOf(choice, "cmb_kb_jb_monat1"), IndexOf(choice, "cmb_kb_jb_monat2"),
-              Given(choice, "inp_kb_jb_jahr")};
-    case Calendar::Kridan:
-      return {calendar, IndexOf(choice, "cmb_kb_kr_monat"), 0, 0, Given(choice, "inp_kb_kr_jahr")};
-    case Calendar::Earth: break;
-  }
-  return {calendar, IndexOf(choice, "cmb_kb_erde_monat"), 0, 0, Given(choice, "inp_kb_erde_jahr")};
+  const SheetRowNames names = SheetRowNamesOf(calendar);
+  return RowOfLists(calendar, IndexOf(choice, names.month.data()),
+                    names.secondName.empty() ? 0 : IndexOf(choice, names.secondName.data()),
+                    Given(choice, names.year.data()));
 }
 
 // The row of fields that shows `sheet`.
 val RowOf(const SheetId& sheet) {
+  const SheetRowChoice shown = RowOfSheet(sheet);
+  const SheetRowNames names = SheetRowNamesOf(sheet.calendar);
   val fields = val::object();
-  const std::string year = std::to_string(sheet.year);
-  switch (sheet.calendar) {
-    case Calendar::Earth:
-      fields.set("cmb_kb_erde_monat", sheet.month - 1);
-      fields.set("inp_kb_erde_jahr", year);
-      break;
-    case Calendar::Jebeem:
-      fields.set("cmb_kb_jb_monat1", sheet.firstName);
-      fields.set("cmb_kb_jb_monat2", sheet.secondName);
-      fields.set("inp_kb_jb_jahr", year);
-      break;
-    case Calendar::Kridan:
-      fields.set("cmb_kb_kr_monat", sheet.month - 1);
-      fields.set("inp_kb_kr_jahr", year);
-      break;
-  }
+  fields.set(names.month.data(), FirstListIndex(shown));
+  if (!names.secondName.empty()) fields.set(names.secondName.data(), shown.secondNameIndex);
+  fields.set(names.year.data(), shown.year);
   val row = val::object();
   row.set("kalender", CalendarKey(sheet.calendar));
   row.set("fields", fields);
@@ -123,19 +111,35 @@ val SheetStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
     val lists = val::object();
-    std::vector<std::string> months(kGermanMonthNames.begin(), kGermanMonthNames.end());
-    lists.set("cmb_kb_erde_monat", Lines(months));
-    lists.set("cmb_kb_jb_monat1", Lines(JebeemNameItems(JebeemNamePosition::First)));
-    lists.set("cmb_kb_jb_monat2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
-    lists.set("cmb_kb_kr_monat", Lines(KridanMonthItems()));
+    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+      const SheetRowNames names = SheetRowNamesOf(calendar);
+      const SheetRowLists items = SheetRowListsOf(calendar);
+      lists.set(names.month.data(), Lines(items.month));
+      if (!names.secondName.empty()) lists.set(names.secondName.data(), Lines(items.secondName));
+    }
     // Each calendar's row at the sheet holding the initial sheet's first day.
     val rows = val::array();
     for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       rows.call<void>("push", RowOf(SwitchedSheet(kInitialSheet, calendar, s.rs)));
     }
+    // Each calendar's radio button and row controls, by the calendar's name.
+    val choices = val::object();
+    val controls = val::object();
+    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+      const SheetRowNames names = SheetRowNamesOf(calendar);
+      choices.set(CalendarKey(calendar), std::string(names.choice));
+      std::vector<std::string> row;
+      for (const std::string_view name : {names.month, names.secondName, names.year}) {
+        if (!name.empty()) row.emplace_back(name);
+      }
+      controls.set(CalendarKey(calendar), Lines(row));
+    }
     val result = val::object();
     result.set("lists", lists);
     result.set("rows", rows);
+    result.set("choices", choices);
+    result.set("controls", controls);
+    result.set("heute", std::string(kTodayRowDescription));
     result.set("kalender", CalendarKey(kInitialSheet.calendar));
     return Result("value", result);
   });
@@ -151,7 +155,8 @@ val SheetShow(val choice, val now, val settings) {
     val rows = val::array();
     if (view.sheet) {
       for (const SheetRow& row : view.sheet->rows) {
-        rows.call<void>("push", Lines({row.earth, row.weekday, row.jebeem, row.kridan}));
+        const auto cells = SheetRowTexts(row);
+        rows.call<void>("push", Lines({cells.begin(), cells.end()}));
       }
     }
     result.set("zeilen", rows);

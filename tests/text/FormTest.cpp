@@ -31,6 +31,27 @@ TEST(Form, TheJsonHoldsTheOrderAndEachControlWithTheMembersItSets) {
             R"("chk_a":{"kind":"checkBox","text":"verschiedene Längen","hidden":true,"checked":true}}})");
 }
 
+TEST(Form, RadioButtonsTablesAndAWindowsTitleInTheJson) {
+  const Form form{"frm_probe",
+                  {
+                      Radio("rdb_a", "Erde", "kalender", true),
+                      Radio("rdb_b", "Kridan", "kalender", false),
+                      Table("tbl_a", {"Abreise", "Ankunft"}, {"Erde"}).Named("Ergebnis"),
+                      TimeControl("dtp_a").Named("Uhrzeit"),
+                      Caption("Label_a", "Uhr").Buddy("dtp_a"),
+                  },
+                  "Probe"};
+  EXPECT_EQ(FormJson(form),
+            R"({"name":"frm_probe","title":"Probe","order":["rdb_a","rdb_b","tbl_a","dtp_a","Label_a"],)"
+            R"("controls":{"rdb_a":{"kind":"radio","text":"Erde","checked":true,"group":"kalender"},)"
+            R"("rdb_b":{"kind":"radio","text":"Kridan","group":"kalender"},)"
+            R"("tbl_a":{"kind":"table","lines":["Abreise","Ankunft"],"accessibleName":"Ergebnis",)"
+            R"("rowHeaders":["Erde"]},)"
+            R"("dtp_a":{"kind":"time","accessibleName":"Uhrzeit"},)"
+            R"("Label_a":{"kind":"caption","text":"Uhr","buddy":"dtp_a"}}})");
+  EXPECT_TRUE(form.At("tbl_a").TakesFocus());
+}
+
 TEST(Form, AControlIsNamedByItsCaptionsElseByItsOwnName) {
   const Form form = Sample();
   EXPECT_EQ(form.AccessibleName(form.At("inp_a")), "Reisedauer Tage");

@@ -7,7 +7,8 @@
 // a panel over the page that is not modal; "Schließen" and Escape hide it.
 // Every choice goes to the core by the window's objectNames: lists as their
 // indexes, year fields as their texts.
-import { button, checkedKey, copyText, edit, group, radio, row, select, setCell, setTabOrder, table } from "./ui.mjs";
+import { sheet } from "./forms.mjs";
+import { button, buildForm, checkedKey, copyText, setCell } from "./ui.mjs";
 
 // The browser's local date and time to the minute, as the core takes a
 // moment: "2271-08-15T07:10".
@@ -21,104 +22,45 @@ function localNow() {
 export function build(container, ctx) {
   const start = ctx.call("sheetStart");
 
-  const head = row(container, { className: "kb-kopf nicht-drucken" });
+  // The panel's heading, the window's title; its own "Schließen" closes the
+  // panel, after the window's controls in the tab order.
   const heading = document.createElement("h2");
   heading.id = "kalenderblatt_titel";
-  heading.textContent = "Kalenderblatt";
-  head.append(heading);
+  heading.textContent = sheet.title;
+  container.append(heading);
   container.removeAttribute("aria-label");
   container.setAttribute("aria-labelledby", heading.id);
-  const close = button(head, "cmd_kb_schliessen", "Schließen", { title: "Schließt das Kalenderblatt", onClick: hide });
-
-  // The three calendars' rows, the step buttons beside them.
-  const choice = group(container, { className: "kb-wahl nicht-drucken" });
-  const rows = group(choice, { className: "kb-zeilen" });
-  const listField = (parent, id, ariaLabel) => select(parent, id, start.lists[id], { ariaLabel });
-
-  const earthRow = row(rows);
-  const earth = radio(earthRow, "rdb_kb_erde", "kb_kalender", "Erde", false);
-  const earthMonth = listField(earthRow, "cmb_kb_erde_monat", "Erde Monat");
-  const earthYear = edit(earthRow, "inp_kb_erde_jahr", "", { ariaLabel: "Erde Jahr" });
-
-  const jebeemRow = row(rows);
-  const jebeem = radio(jebeemRow, "rdb_kb_jebeem", "kb_kalender", "J'ebeem", false);
-  const jebeemFirstName = listField(jebeemRow, "cmb_kb_jb_monat1", "J'ebeem Name 1");
-  const jebeemSecondName = listField(jebeemRow, "cmb_kb_jb_monat2", "J'ebeem Name 2");
-  const jebeemYear = edit(jebeemRow, "inp_kb_jb_jahr", "", { ariaLabel: "J'ebeem Jahr" });
-
-  const kridanRow = row(rows);
-  const kridan = radio(kridanRow, "rdb_kb_kridan", "kb_kalender", "Kridan", false);
-  const kridanMonth = listField(kridanRow, "cmb_kb_kr_monat", "Kridan Monat");
-  const kridanYear = edit(kridanRow, "inp_kb_kr_jahr", "", { ariaLabel: "Kridan Jahr" });
-
-  const steps = row(choice, { className: "kb-schritte" });
-  const previous = button(steps, "cmd_kb_zurueck", "◀", {
-    title: "Zeigt den vorigen Monat des gewählten Kalenders",
-    onClick: () => step(false),
+  const c = buildForm(container, sheet, {
+    // The sheet's title, or the error in its place, read out as it changes.
+    Label_kb_titel: (parent, control) => {
+      const title = document.createElement("p");
+      title.id = control.name;
+      title.setAttribute("aria-live", "polite");
+      parent.append(title);
+      return title;
+    },
   });
-  previous.setAttribute("aria-label", "voriges Blatt");
-  const today = button(steps, "cmd_kb_heute", "Heute", {
-    title: "Zeigt das Blatt des gewählten Kalenders, das heute enthält",
-    onClick: showToday,
-  });
-  const next = button(steps, "cmd_kb_vor", "▶", {
-    title: "Zeigt den nächsten Monat des gewählten Kalenders",
-    onClick: () => step(true),
-  });
-  next.setAttribute("aria-label", "nächstes Blatt");
+  button(container, "cmd_kb_schliessen", "Schließen", { title: "Schließt das Kalenderblatt", onClick: hide });
+  // The browser saves a PDF through its print dialog.
+  c.cmd_kb_pdf.title += ': im Druckdialog als Ziel "Als PDF speichern" wählen';
+  const tableBody = c.tbl_kb_blatt.tBodies[0];
 
-  // The sheet: its title (or the error in its place) and its table.
-  const title = document.createElement("p");
-  title.id = "Label_kb_titel";
-  title.className = "kb-titel";
-  title.setAttribute("aria-live", "polite");
-  container.append(title);
-  const sheetTable = table(container, "tbl_kb_blatt", ["Erde", "Wochentag", "J'ebeem", "Kridan"], 0);
-  sheetTable.setAttribute("aria-labelledby", title.id);
-  sheetTable.tabIndex = 0;
-  const tableBody = sheetTable.tBodies[0];
-
-  const outputs = row(container, { className: "knoepfe nicht-drucken" });
-  const copy = button(outputs, "cmd_kb_kopieren", "Kopieren", {
-    title: "Kopiert das ganze Blatt als Text in die Zwischenablage",
-    onClick: () => copyText(sheetText),
-  });
-  const print = button(outputs, "cmd_kb_drucken", "Drucken…", {
-    title: "Druckt das Blatt auf eine A4-Seite",
-    onClick: () => window.print(),
-  });
-  const pdf = button(outputs, "cmd_kb_pdf", "Als PDF speichern…", {
-    title: 'Speichert das Blatt als PDF-Datei mit einer A4-Seite: im Druckdialog als Ziel "Als PDF speichern" wählen',
-    onClick: () => window.print(),
-  });
-
-  const choices = { erde: earth, jebeem, kridan };
-  const rowFields = {
-    erde: [earthMonth, earthYear],
-    jebeem: [jebeemFirstName, jebeemSecondName, jebeemYear],
-    kridan: [kridanMonth, kridanYear],
+  const buttons = {
+    cmd_kb_zurueck: () => step(false),
+    cmd_kb_heute: showToday,
+    cmd_kb_vor: () => step(true),
+    cmd_kb_kopieren: () => copyText(sheetText),
+    cmd_kb_drucken: () => window.print(),
+    cmd_kb_pdf: () => window.print(),
   };
+  for (const [name, handler] of Object.entries(buttons)) c[name].addEventListener("click", () => ctx.run(handler));
+  const outputs = [c.cmd_kb_kopieren, c.cmd_kb_drucken, c.cmd_kb_pdf];
 
-  setTabOrder(container, [
-    earth,
-    earthMonth,
-    earthYear,
-    jebeem,
-    jebeemFirstName,
-    jebeemSecondName,
-    jebeemYear,
-    kridan,
-    kridanMonth,
-    kridanYear,
-    previous,
-    today,
-    next,
-    sheetTable,
-    copy,
-    print,
-    pdf,
-    close,
-  ]);
+  // Each calendar's radio button and its row's controls, by the calendar's name.
+  const choices = Object.fromEntries(Object.entries(start.choices).map(([key, name]) => [key, c[name]]));
+  const rowFields = Object.fromEntries(
+    Object.entries(start.controls).map(([key, names]) => [key, names.map((name) => c[name])]),
+  );
 
   let shown = null; // the sheet shown ({kalender, monat, name2, jahr}); null while the choice makes none
   let sheetText = "";
@@ -139,8 +81,8 @@ export function build(container, ctx) {
 
   // Puts a row's fields in, without showing its sheet.
   function setRow({ fields }) {
-    for (const [id, value] of Object.entries(fields)) {
-      const field = ctx.element(id);
+    for (const [name, value] of Object.entries(fields)) {
+      const field = c[name];
       if (field.tagName === "SELECT") field.selectedIndex = value;
       else field.value = value;
     }
@@ -155,17 +97,17 @@ export function build(container, ctx) {
     const view = ctx.call("sheetShow", currentChoice(), localNow());
     shown = view.blatt;
     sheetText = view.text;
-    title.textContent = view.titel;
-    previous.disabled = !view.zurueck;
-    next.disabled = !view.vor;
-    for (const output of [copy, print, pdf]) output.disabled = shown === null;
+    c.Label_kb_titel.textContent = view.titel;
+    c.cmd_kb_zurueck.disabled = !view.zurueck;
+    c.cmd_kb_vor.disabled = !view.vor;
+    for (const output of outputs) output.disabled = shown === null;
     tableBody.replaceChildren();
-    view.zeilen.forEach((cells, r) => cells.forEach((text, c) => setCell(sheetTable, r, c, text)));
+    view.zeilen.forEach((cells, r) => cells.forEach((text, col) => setCell(c.tbl_kb_blatt, r, col, text)));
     const marked = tableBody.rows[view.heute];
     if (marked) {
       marked.classList.add("heute");
       marked.setAttribute("aria-current", "date");
-      marked.setAttribute("aria-description", "heute");
+      marked.setAttribute("aria-description", start.heute);
     }
   }
 
@@ -203,11 +145,9 @@ export function build(container, ctx) {
       if (choiceButton.checked) ctx.run(onCalendarChosen);
     });
   }
-  for (const list of [earthMonth, jebeemFirstName, jebeemSecondName, kridanMonth]) {
-    list.addEventListener("change", () => ctx.run(showChoice));
-  }
-  for (const year of [earthYear, jebeemYear, kridanYear]) {
-    year.addEventListener("input", () => ctx.run(showChoice));
+  for (const field of Object.values(rowFields).flat()) {
+    // A list shows on its change, a year field as it is typed.
+    field.addEventListener(field.tagName === "SELECT" ? "change" : "input", () => ctx.run(showChoice));
   }
   container.addEventListener("keydown", (event) => {
     if (event.key === "Escape" && !event.defaultPrevented) {

@@ -461,6 +461,9 @@ const FORM_BUILDERS = {
   memo: (parent, c) => memo(parent, c.name, c.lines),
   list: (parent, c) => select(parent, c.name, c.lines),
   checkBox: (parent, c) => checkbox(parent, c.name, c.text, c.checked),
+  radio: (parent, c) => radio(parent, c.name, c.group, c.text, c.checked),
+  // A table takes the focus, as the window's does.
+  table: (parent, c) => Object.assign(table(parent, c.name, c.lines, c.rowHeaders ?? 0), { tabIndex: 0 }),
 };
 
 // Builds the controls of `form` into `panel` in the form's order, which is
@@ -471,8 +474,11 @@ const FORM_BUILDERS = {
 // around it may stand in its place). Then each control is named: a caption
 // labels the first control it names (<label for>), a control named by
 // several captions gets aria-labelledby, one without a caption its
-// accessibleName as aria-label; a tool tip becomes its title, a hint (a
-// tool tip the window keeps unshown) data-hint; readOnly and hidden as given.
+// accessibleName as aria-label (an element no <label> can name, a table,
+// gets aria-labelledby from one caption too); a caption beside a control it
+// does not name (buddy) is a <label for> it as well; a tool tip becomes its
+// title, a hint (a tool tip the window keeps unshown) data-hint; readOnly
+// and hidden as given.
 export function buildForm(panel, form, make = {}) {
   const controls = {};
   for (const name of form.order) {
@@ -488,7 +494,10 @@ export function buildForm(panel, form, make = {}) {
     for (const caption of captions) {
       if (!caption.htmlFor) caption.htmlFor = element.id;
     }
-    if (captions.length > 1) element.setAttribute("aria-labelledby", captions.map((e) => e.id).join(" "));
+    if (c.buddy) element.htmlFor = c.buddy;
+    if (captions.length > 1 || (captions.length === 1 && !("labels" in element))) {
+      element.setAttribute("aria-labelledby", captions.map((e) => e.id).join(" "));
+    }
     else if (captions.length === 0 && c.accessibleName) element.setAttribute("aria-label", c.accessibleName);
     if (c.toolTip) element.title = c.toolTip;
     if (c.hint) element.dataset.hint = c.hint;
@@ -496,6 +505,25 @@ export function buildForm(panel, form, make = {}) {
     if (c.hidden) setHidden(element.closest(`#${form.name} > *`) ?? element, true);
   }
   return controls;
+}
+
+// Shows the texts of `form`'s controls anew in `controls` (buildForm's): a
+// caption's or a button's text, else the accessible name (aria-label, and
+// the text of a label only screen readers see); the tool tip.
+export function showTexts(controls, form) {
+  for (const name of form.order) {
+    const c = form.controls[name];
+    const element = controls[name];
+    if (c.kind === "caption" || c.kind === "button") {
+      element.textContent = c.text;
+    } else if (c.accessibleName) {
+      element.setAttribute("aria-label", c.accessibleName);
+      for (const unseen of element.labels ?? []) {
+        if (unseen.classList.contains("unsichtbar")) unseen.textContent = c.accessibleName;
+      }
+    }
+    if (c.toolTip) element.title = c.toolTip;
+  }
 }
 
 // ---- keyboard

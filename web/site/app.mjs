@@ -5,7 +5,7 @@
 // the document ready (<html data-orvik="bereit">) once every page is built.
 import createOrvikPageCore from "./orvik-page-core.mjs";
 import { localeTag, runtimeLocale, settingsOf } from "./regional.mjs";
-import { createContext, firstInTabOrder } from "./ui.mjs";
+import { createContext } from "./ui.mjs";
 
 // The pages in the window's order, each a module with build(panel, ctx) for
 // its panel, which may return what the other pages may do on it (the travel
@@ -102,7 +102,8 @@ function wireLocaleChoice(locale) {
 
 // The page tabs, as the WAI-ARIA tabs pattern has them: one tab in the tab
 // order (the selected one), arrow keys, Home and End move between them and
-// show their page; Tab from the tab goes to the first control of its page.
+// show their page; Tab from the tab goes on to the first control of its page,
+// which stands next in the document (the other pages are hidden).
 function wireTabs() {
   const tablist = document.getElementById("pgc_main");
   const tabs = [...tablist.querySelectorAll('[role="tab"]')];
@@ -125,14 +126,6 @@ function wireTabs() {
     else if (event.key === "ArrowLeft" || event.key === "ArrowUp") next = tabs[(index + tabs.length - 1) % tabs.length];
     else if (event.key === "Home") next = tabs[0];
     else if (event.key === "End") next = tabs[tabs.length - 1];
-    else if (event.key === "Tab" && !event.shiftKey) {
-      const first = firstInTabOrder(panelOf(event.target));
-      if (first) {
-        event.preventDefault();
-        first.focus();
-      }
-      return;
-    }
     if (next) {
       event.preventDefault();
       show(next, true);

@@ -20,7 +20,7 @@ export function build(panel, ctx) {
   const pickers = [];
   // A text field named as the form names it, the browser's picker beside it.
   const withPicker = (type, name, { toPicker, fromPicker }) => (parent, control) => {
-    const field = edit(parent, control.name, "", { ariaLabel: control.accessibleName });
+    const field = edit(parent, control.name, "");
     pickers.push(pickerButton(field, type, name, { toPicker, fromPicker }));
     return field;
   };

@@ -120,11 +120,10 @@ export function run(handler) {
 //   setTravelDays(text)        writes the travel page's days field (the J'ebeem
 //                              page's day count); without that page, nothing
 //   element(id)                document.getElementById
-// and the builders and keyboard helpers below (ctx.edit, ctx.onEnter, ...),
-// the same functions as this module's exports.
+// A page builds its controls with this module's exports (buildForm and the
+// builders it uses).
 export function createContext({ core, settings, openSheet, setTravelDays }) {
   return Object.freeze({
-    ...builders(),
     core,
     settings,
     call(name, ...args) {
@@ -157,44 +156,18 @@ function make(parent, tag, id, className) {
   return element;
 }
 
-// A field's name: its caption element gets `for`; without a caption, an
-// `ariaLabel` (the window's accessible name that no caption shows) becomes
-// its aria-label and a label for it that only screen readers see.
-function nameField(element, caption, ariaLabel) {
-  if (caption) caption.htmlFor = element.id;
-  if (ariaLabel) {
-    element.setAttribute("aria-label", ariaLabel);
-    if (!caption) {
-      const unseen = document.createElement("label");
-      unseen.className = "unsichtbar";
-      unseen.htmlFor = element.id;
-      unseen.textContent = ariaLabel;
-      element.before(unseen);
-    }
-  }
-}
+// The builders make a control and leave its name, tool tip and read-only
+// state to buildForm, which gives each control these from its form.
 
-// A line of controls (caption, field, button) that wraps on a narrow screen.
-export function row(parent, { className } = {}) {
-  return make(parent, "div", null, className ? `row ${className}` : "row");
-}
-
-// A plain container of rows (a block of the page), for layout.
-export function group(parent, { className } = {}) {
-  return make(parent, "div", null, className);
-}
-
-// A caption; `forElement` the control it names (else set later by the
-// control's builder through its `label` option).
-export function label(parent, id, text, forElement) {
+// A caption, which buildForm makes the <label> of the control it names.
+export function label(parent, id, text) {
   const element = make(parent, "label", id);
   element.textContent = text;
-  if (forElement) element.htmlFor = forElement.id;
   return element;
 }
 
 // A text field that takes any text.
-export function edit(parent, id, value, { label: caption, title, readOnly, ariaLabel } = {}) {
+export function edit(parent, id, value) {
   const element = make(parent, "input", id);
   element.type = "text";
   element.value = value ?? "";
@@ -202,23 +175,18 @@ export function edit(parent, id, value, { label: caption, title, readOnly, ariaL
   element.spellcheck = false;
   element.setAttribute("autocapitalize", "off");
   element.setAttribute("autocorrect", "off");
-  if (title) element.title = title;
-  if (readOnly) element.readOnly = true;
-  nameField(element, caption, ariaLabel);
   return element;
 }
 
 // A month calendar's date: value "yyyy-mm-dd", from 0001-01-01 to 9999-12-31.
 // Like the window's calendar it is one tab stop: Tab and Shift+Tab leave it
 // for the control after or before it, not for its day, month or year.
-export function dateField(parent, id, isoDate, { label: caption, title, ariaLabel } = {}) {
+export function dateField(parent, id, isoDate) {
   const element = make(parent, "input", id);
   element.type = "date";
   element.min = "0001-01-01";
   element.max = "9999-12-31";
   element.value = isoDate ?? "";
-  if (title) element.title = title;
-  nameField(element, caption, ariaLabel);
   element.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
     const all = [...document.querySelectorAll(FOCUSABLE)].filter(canFocus);
@@ -308,7 +276,7 @@ export function pickerButton(field, type, ariaLabel, { toPicker, fromPicker }) {
 }
 
 // A drop-down list of texts; selectedIndex -1 shows none.
-export function select(parent, id, items, { label: caption, selectedIndex = 0, title, ariaLabel } = {}) {
+export function select(parent, id, items) {
   const element = make(parent, "select", id);
   for (const item of items) {
     const option = document.createElement("option");
@@ -316,9 +284,6 @@ export function select(parent, id, items, { label: caption, selectedIndex = 0, t
     option.value = item;
     element.append(option);
   }
-  element.selectedIndex = selectedIndex;
-  if (title) element.title = title;
-  nameField(element, caption, ariaLabel);
   return element;
 }
 
@@ -380,14 +345,12 @@ export async function copyText(text) {
 }
 
 // A memo: a <textarea> whose value is its lines joined by "\n".
-export function memo(parent, id, lines, { readOnly, label: caption, ariaLabel } = {}) {
+export function memo(parent, id, lines) {
   const element = make(parent, "textarea", id, "memo");
   element.spellcheck = false;
   element.autocomplete = "off";
   element.setAttribute("autocapitalize", "off");
   element.setAttribute("autocorrect", "off");
-  if (readOnly) element.readOnly = true;
-  nameField(element, caption, ariaLabel);
   setMemo(element, lines ?? []);
   return element;
 }
@@ -508,8 +471,8 @@ export function buildForm(panel, form, make = {}) {
 }
 
 // Shows the texts of `form`'s controls anew in `controls` (buildForm's): a
-// caption's or a button's text, else the accessible name (aria-label, and
-// the text of a label only screen readers see); the tool tip.
+// caption's or a button's text, else the accessible name (aria-label); the
+// tool tip.
 export function showTexts(controls, form) {
   for (const name of form.order) {
     const c = form.controls[name];
@@ -518,9 +481,6 @@ export function showTexts(controls, form) {
       element.textContent = c.text;
     } else if (c.accessibleName) {
       element.setAttribute("aria-label", c.accessibleName);
-      for (const unseen of element.labels ?? []) {
-        if (unseen.classList.contains("unsichtbar")) unseen.textContent = c.accessibleName;
-      }
     }
     if (c.toolTip) element.title = c.toolTip;
   }
@@ -541,58 +501,6 @@ function canFocus(element) {
   );
 }
 
-// The focusable elements of the document in their order, from `from` on
-// (forward) or before it (backward), outside `panel`.
-function outsideFocusable(panel, forward) {
-  const all = [...document.querySelectorAll(FOCUSABLE)].filter((e) => !panel.contains(e) && canFocus(e));
-  const follows = (e) => panel.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING;
-  return forward ? all.find(follows) : all.filter((e) => !follows(e)).pop();
-}
-
-const tabOrders = new WeakMap();
-
-// Tab and Shift+Tab follow `elements` inside the panel, as the window's tab
-// order does; past either end the focus leaves the panel (forward to what
-// follows it or to the browser, backward to the page's tab). Hidden or
-// disabled elements are passed over. Called again for the same panel, the
-// new order replaces the old.
-export function setTabOrder(panel, elements) {
-  const wired = tabOrders.has(panel);
-  tabOrders.set(panel, [...elements]);
-  if (wired) return;
-  panel.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
-    const order = tabOrders.get(panel);
-    const index = order.indexOf(event.target);
-    if (index < 0) return;
-    const step = event.shiftKey ? -1 : 1;
-    for (let i = index + step; i >= 0 && i < order.length; i += step) {
-      if (canFocus(order[i])) {
-        event.preventDefault();
-        order[i].focus();
-        return;
-      }
-    }
-    const outside = outsideFocusable(panel, !event.shiftKey);
-    if (outside) {
-      event.preventDefault();
-      outside.focus();
-      return;
-    }
-    // Nothing follows on the page: from the panel's last control in the
-    // document the browser moves on to its own controls.
-    const inside = [...panel.querySelectorAll(FOCUSABLE)].filter(canFocus);
-    const edge = event.shiftKey ? inside[0] : inside[inside.length - 1];
-    if (edge && edge !== event.target) edge.focus();
-  });
-}
-
-// The first control of a panel's tab order that can take the focus (null
-// without one): where Tab from the page's tab goes.
-export function firstInTabOrder(panel) {
-  return (tabOrders.get(panel) ?? []).find(canFocus) ?? null;
-}
-
 // Enter and keypad Enter without modifiers in any of the elements run the
 // handler through run().
 export function onEnter(elements, handler) {
@@ -609,32 +517,4 @@ export function onEnter(elements, handler) {
 // Hides or shows elements (one or an array); hidden ones take no room and no focus.
 export function setHidden(elements, hidden) {
   for (const element of [elements].flat()) element.hidden = Boolean(hidden);
-}
-
-function builders() {
-  return {
-    PageError,
-    showError,
-    row,
-    group,
-    label,
-    edit,
-    dateField,
-    dayBeside,
-    pickerButton,
-    select,
-    checkbox,
-    radio,
-    button,
-    memo,
-    copyText,
-    setMemo,
-    memoLines,
-    table,
-    setCell,
-    setTabOrder,
-    firstInTabOrder,
-    onEnter,
-    setHidden,
-  };
 }

@@ -81,8 +81,8 @@ class EnglishBrowserGermanSettings(unittest.TestCase):
         self.assertEqual(page.text("dtp_rp_datum"), "17.08.2271")
         # Each field named once, the buttons beside them by their German names.
         for id_, labels, aria_label in [
-            ("dtp_rp_datum", ["Abreise Erde Datum"], "Abreise Erde Datum"),
-            ("dtp_rp_zeit", ["Abreise Erde Uhrzeit", "Uhr"], "Abreise Erde Uhrzeit"),
+            ("dtp_rp_datum", [], "Abreise Erde Datum"),
+            ("dtp_rp_zeit", ["Uhr"], "Abreise Erde Uhrzeit"),
             ("dtp_rp_datum_auswahl", [], "Datum wählen"),
             ("dtp_rp_zeit_auswahl", [], "Uhrzeit wählen"),
         ]:

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The page's budgets in headless Chromium (web/tests/page/bench.py): the whole
+# The page's budgets in headless Chromium (tests/web/page/bench.py): the whole
 # site gzip-compressed against 200 KB (exit status 1 above it), the time from
 # navigation until the page is ready beside the same time for a static copy of
 # the ready page without wasm, with their ratio, and the time from a click on
@@ -15,4 +15,4 @@ scripts/web.sh --no-serve >/dev/null
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j"$(nproc)" --target orvik_example_tables >/dev/null
 ORVIK_SITE="$PWD/build/web/site" ORVIK_EXAMPLE_TABLES="$PWD/build/release/tests/web/orvik_example_tables" \
-  /usr/bin/python3 web/tests/page/bench.py "$@"
+  /usr/bin/python3 tests/web/page/bench.py "$@"

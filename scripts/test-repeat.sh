@@ -5,8 +5,8 @@
 #
 #   scripts/test-repeat.sh [--load] [--cores LIST] [--lock FILE] GROUP[,GROUP...] N
 #
-#   page        the page in headless Chromium (web/tests/page)
-#   node        the module under node (web/tests/*.test.mjs)
+#   page        the page in headless Chromium (tests/web/page)
+#   node        the module under node (tests/web/node/*.test.mjs)
 #   window      the window tests (CTest label "window", Qt's offscreen
 #               platform and Xvfb)
 #   robustness  the window under random use (CTest label "robustness")
@@ -90,8 +90,8 @@ fi
 # run_group GROUP: one run of GROUP's tests, pinned as asked.
 run_group() {
   case $1 in
-    page) "${pin[@]}" /usr/bin/python3 web/tests/page/run.py ;;
-    node) "${pin[@]}" node --test web/tests/*.test.mjs ;;
+    page) "${pin[@]}" /usr/bin/python3 tests/web/page/run.py ;;
+    node) "${pin[@]}" node --test tests/web/node/*.test.mjs ;;
     window | robustness)
       "${pin[@]}" ctest --test-dir build/release -L "^$1\$" -j"$jobs" --output-on-failure ;;
     package)

@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 
 install_packages chromium chromium-driver python3-selenium
 scripts/web.sh --no-serve
-LANGUAGE=de LANG=de_DE.UTF-8 ORVIK_SITE="$PWD/build/web/site" /usr/bin/python3 web/tests/page/screenshot.py docs/screenshots/web.png
+LANGUAGE=de LANG=de_DE.UTF-8 ORVIK_SITE="$PWD/build/web/site" /usr/bin/python3 tests/web/page/screenshot.py docs/screenshots/web.png

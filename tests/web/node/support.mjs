@@ -8,7 +8,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
 
 // ORVIK_MODULE: the package's orvik.mjs; ORVIK_SITE: the site's folder;
 // ORVIK_PROGRAM: the amd64 orvik; ORVIK_EXAMPLE_TABLES: the program that

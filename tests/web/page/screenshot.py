@@ -3,7 +3,7 @@
 page 1024 px wide, after "berechne Ankunft", in headless Chromium
 (screenshot.html puts both frames side by side).
 
-    /usr/bin/python3 web/tests/page/screenshot.py [OUTPUT.png]
+    /usr/bin/python3 tests/web/page/screenshot.py [OUTPUT.png]
 """
 
 import sys

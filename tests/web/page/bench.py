@@ -11,7 +11,7 @@
 - the time from a click on "umrechnen" on the Kridan page to its result in
   inp_kr_zieltag, median of CLICKS clicks, measured inside the page.
 
-    /usr/bin/python3 web/tests/page/bench.py [LOADS] [CLICKS]
+    /usr/bin/python3 tests/web/page/bench.py [LOADS] [CLICKS]
 """
 
 import gzip

@@ -2,7 +2,7 @@
 """Runs the page's tests (test_*.py here) in one headless Chromium against
 the site in build/web/site, served on a free port of 127.0.0.1:
 
-    /usr/bin/python3 web/tests/page/run.py [-k PATTERN] [-v]
+    /usr/bin/python3 tests/web/page/run.py [-k PATTERN] [-v]
 
 Exit status 0 when every test passed.
 """

@@ -11,11 +11,10 @@
 //    inp_rp_faktor, inp_rp_strecke}
 // and gets the fields to show back in the same form. Each function calls the
 // core function the window's page calls:
-//   plannerPageStart(settings)         -> {value: {lists, fields, choices, rows}}: the
-//                                          lists' items, every field's initial text,
+//   plannerPageStart(settings)         -> {value: {fields, choices, rows}}: every
+//                                          field's initial text,
 //                                          each calendar's radio button and row fields
 //                                          ({erde: "rdb_rp_erde"}, {erde: ["dtp_rp_datum", …]})
-//   plannerPageGiven(gegeben, settings) -> {value: {caption, button, toolTip}}
 //   plannerPageCalendar(page, to, settings)
 //                                      -> {value: fields of row `to`} carrying the
 //                                          moment of row page.kalender over (none
@@ -52,7 +51,6 @@ using emscripten::val;
 const char* ObjectName(PlannerField field) { return PlannerFieldName(field).data(); }
 
 std::string TextOf(const val& page, PlannerField field) { return Given(page, ObjectName(field)); }
-
 
 GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
@@ -102,24 +100,17 @@ void SetRow(val& fields, const MomentRows& rows, Calendar calendar, const Region
     fields.set(ObjectName(PlannerField::EarthTime), text.substr(blank + 1));
     return;
   }
-  for (const PlannerField field : PlannerRowFields(calendar)) fields.set(ObjectName(field), *RowFieldText(rows, field));
+  for (const PlannerField field : PlannerRowFields(calendar))
+    fields.set(ObjectName(field), *RowFieldText(rows, field));
 }
 
 val PlannerPageStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    val lists = val::object();
-    for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
-      for (const PlannerField field : PlannerRowFields(calendar)) {
-        const std::vector<std::string> items = PlannerListItems(field);
-        if (!items.empty()) lists.set(ObjectName(field), Lines(items));
-      }
-    }
     const MomentRows initial = InitialRows(s.rs);
     val fields = val::object();
     fields.set("kalender", CalendarKey(initial.calendar));
-    for (const auto calendar :
-         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       SetRow(fields, initial, calendar, s.rs);
     }
     const JourneyFields journey;
@@ -128,30 +119,16 @@ val PlannerPageStart(val settings) {
     // Each calendar's radio button and row fields, by the calendar's name.
     val choices = val::object();
     val rows = val::object();
-    for (const auto calendar :
-         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
       std::vector<std::string> names;
       for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
       rows.set(CalendarKey(calendar), Lines(names));
     }
     val result = val::object();
-    result.set("lists", lists);
     result.set("fields", fields);
     result.set("choices", choices);
     result.set("rows", rows);
-    return Result("value", result);
-  });
-}
-
-val PlannerPageGiven(val given, val settings) {
-  return Run([&] {
-    SettingsOf(settings);
-    const GivenMomentTexts texts = TextsOfGivenMoment(GivenOf(TextValue(given, "gegeben")));
-    val result = val::object();
-    result.set("caption", texts.rows);
-    result.set("button", texts.button);
-    result.set("toolTip", texts.toolTip);
     return Result("value", result);
   });
 }
@@ -203,7 +180,6 @@ val PlannerPageSheet(val page, val settings) {
 
 EMSCRIPTEN_BINDINGS(plannerPage) {
   emscripten::function("plannerPageStart", &PlannerPageStart);
-  emscripten::function("plannerPageGiven", &PlannerPageGiven);
   emscripten::function("plannerPageCalendar", &PlannerPageCalendar);
   emscripten::function("plannerPageCompute", &PlannerPageCompute);
   emscripten::function("plannerPageSheet", &PlannerPageSheet);

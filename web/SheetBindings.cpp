@@ -9,8 +9,8 @@
 // and gets a row to show back as {kalender, fields: {objectName: index or
 // text}}. "Now" is the browser's local date and time, handed over as
 // "2271-08-15T07:10". Each function calls the core function the window calls:
-//   sheetStart(settings)              -> {value: {lists, rows, kalender, choices,
-//                                        controls}}: the lists' items, each calendar's
+//   sheetStart(settings)              -> {value: {rows, kalender, choices,
+//                                        controls}}: each calendar's
 //                                        row at the sheet holding the initial sheet's
 //                                        first day, each calendar's radio button and
 //                                        row controls ({erde: ["cmb_kb_erde_monat", …]}),
@@ -110,13 +110,6 @@ Moment NowOf(const std::string& now, const Settings& s) {
 val SheetStart(val settings) {
   return Run([&] {
     const Settings s = SettingsOf(settings);
-    val lists = val::object();
-    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      const SheetRowNames names = SheetRowNamesOf(calendar);
-      const SheetRowLists items = SheetRowListsOf(calendar);
-      lists.set(names.month.data(), Lines(items.month));
-      if (!names.secondName.empty()) lists.set(names.secondName.data(), Lines(items.secondName));
-    }
     // Each calendar's row at the sheet holding the initial sheet's first day.
     val rows = val::array();
     for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
@@ -135,7 +128,6 @@ val SheetStart(val settings) {
       controls.set(CalendarKey(calendar), Lines(row));
     }
     val result = val::object();
-    result.set("lists", lists);
     result.set("rows", rows);
     result.set("choices", choices);
     result.set("controls", controls);

@@ -3,6 +3,7 @@
 // planner's values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,10 @@ TEST(PlannerPageForm, TheRowsNamesAndTheButtonFollowTheGivenMoment) {
       following.push_back(c.name);
       EXPECT_EQ(c.accessibleName, form.At(c.name).accessibleName);
     }
-    EXPECT_EQ(following, (std::vector<std::string>{"Label_rp_1", "dtp_rp_datum", "dtp_rp_zeit", "cmb_rp_jb_tag",
-                                                   "cmb_rp_jb_monat1", "cmb_rp_jb_monat2", "inp_rp_jb_jahr",
-                                                   "inp_rp_kr_tag", "cmb_rp_kr_monat", "inp_rp_kr_jahr",
-                                                   "inp_rp_kr_stunde", "cmd_rp_ankunft"}));
+    EXPECT_EQ(following,
+              (std::vector<std::string>{"Label_rp_1", "dtp_rp_datum", "dtp_rp_zeit", "cmb_rp_jb_tag",
+                                        "cmb_rp_jb_monat1", "cmb_rp_jb_monat2", "inp_rp_jb_jahr", "inp_rp_kr_tag",
+                                        "cmb_rp_kr_monat", "inp_rp_kr_jahr", "inp_rp_kr_stunde", "cmd_rp_ankunft"}));
   }
 }
 
@@ -81,6 +82,26 @@ TEST(RowFieldText, TheTextsOfTheJebeemAndKridanRows) {
   EXPECT_EQ(rows.kridan.hour, "3");
   EXPECT_EQ(RowFieldText(rows, PlannerField::EarthDate), nullptr);
   EXPECT_EQ(RowFieldText(rows, PlannerField::Factor), nullptr);
+}
+
+TEST(PlannerListItems, EachListHoldsTheTextItsRowStartsWith) {
+  MomentRows rows = InitialRows(kGerman);
+  const Form form = PlannerPageForm();
+  int lists = 0;
+  for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
+    for (const PlannerField field : PlannerRowFields(calendar)) {
+      const Control& control = form.At(PlannerFieldName(field));
+      if (control.kind != ControlKind::kList) continue;
+      ++lists;
+      EXPECT_EQ(control.lines, PlannerListItems(field)) << control.name;
+      EXPECT_NE(std::find(control.lines.begin(), control.lines.end(), *RowFieldText(rows, field)),
+                control.lines.end())
+          << control.name;
+    }
+  }
+  EXPECT_EQ(lists, 4);  // the J'ebeem day and names, the Kridan month
+  EXPECT_EQ(PlannerListItems(PlannerField::JebeemDay).size(), 15U);
+  EXPECT_EQ(PlannerListItems(PlannerField::KridanMonth).at(11), "Selif-Anin");
 }
 
 }  // namespace

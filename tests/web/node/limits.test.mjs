@@ -138,7 +138,6 @@ describe("the bindings", () => {
       ["page", "sheetShow", [choice, 7], "'now' ist kein Text."],
       ["page", "sheetShow", [{ ...choice, cmb_kb_erde_monat: 2 ** 31 }, "2271-08-15T00:00"], "'cmb_kb_erde_monat' ist keine ganze Zahl im Bereich von 32 Bit."],
       ["page", "sheetToday", [undefined, "2271-08-15T00:00"], "'calendar' ist kein Text."],
-      ["page", "plannerPageGiven", [false], "'gegeben' ist kein Text."],
     ];
     const handles = { module: cores.module.count_emval_handles(), page: cores.page.count_emval_handles() };
     for (const [core, name, args, failure] of cases) {

@@ -23,7 +23,7 @@ describe("Reiseplaner", () => {
   const start = value(core.plannerPageStart(german));
   const initialPage = { ...start.fields, gegeben: "abreise" };
 
-  test("the initial fields and lists are the window's", () => {
+  test("the initial fields are the window's", () => {
     assert.deepEqual(start.fields, {
       kalender: "erde",
       dtp_rp_datum: "15.08.2271",
@@ -39,10 +39,6 @@ describe("Reiseplaner", () => {
       inp_rp_faktor: "30000",
       inp_rp_strecke: "120",
     });
-    assert.equal(start.lists.cmb_rp_jb_tag.length, 15);
-    assert.equal(start.lists.cmb_rp_kr_monat[11], "Selif-Anin");
-    // Every initial list text is an item of its list.
-    for (const [id, items] of Object.entries(start.lists)) assert.ok(items.includes(start.fields[id]), id);
   });
 
   test("every planner example through the page's fields", () => {
@@ -131,11 +127,6 @@ describe("Reiseplaner", () => {
     const page = { ...initialPage, dtp_rp_datum: "2271-08-16", dtp_rp_zeit: "11:03", gegeben: "ankunft" };
     const journey = value(core.plannerPageCompute(page, german));
     assert.deepEqual(journey.ergebnis[0], ["15.08.2271 00:00", "16.08.2271 11:03"]);
-    assert.deepEqual(value(core.plannerPageGiven("ankunft", german)), {
-      caption: "Ankunft",
-      button: "berechne Abreise",
-      toolTip: "Aus Ankunft, ÜL-Faktor und Strecke werden Reisezeit und Abreise in allen drei Kalendern errechnet",
-    });
   });
 
   test("switching the calendar carries the moment over to the new row", () => {
@@ -182,9 +173,6 @@ describe("Kalenderblatt", () => {
       cmb_kb_kr_monat: 8,
       inp_kb_kr_jahr: "11562",
     });
-    assert.equal(start.lists.cmb_kb_erde_monat[2], "März");
-    assert.equal(start.lists.cmb_kb_jb_monat2[5], "kahleh");
-    assert.equal(start.lists.cmb_kb_kr_monat[8], "Kartim-Nur");
   });
 
   test("the chosen row's sheet, today's row, the steps and the text", () => {

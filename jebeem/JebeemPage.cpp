@@ -72,7 +72,7 @@ JebeemPage::JebeemPage(const RegionalSettings& settings, QLineEdit* travelDays, 
 
 void JebeemPage::ConvertEarthToJebeem() {
   RunHandler(this, [this] {
-    const JebeemForward result = orvik::ConvertEarthToJebeem(ReadCalendarDate(*calendar_), names_);
+    const JebeemForward result = orvik::ConvertEarthToJebeem(calendar_->Value(), names_);
     if (result.travelDays) travelDays_->setText(Text(*result.travelDays));
     jebeemResult_->setText(Text(result.jebeemText));
     dayList_->setCurrentIndex(result.dayIndex);

@@ -37,9 +37,6 @@ class YearSpinEdit : public QAbstractSpinBox {
   // Clamps to [minimum, maximum] and writes the number: 2000 -> "1000".
   void SetValue(std::int64_t value);
 
-  std::int32_t Minimum() const { return minimum_; }
-  std::int32_t Maximum() const { return maximum_; }
-
   void stepBy(int steps) override;
 
  signals:

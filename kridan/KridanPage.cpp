@@ -59,7 +59,7 @@ KridanPage::KridanPage(const RegionalSettings& settings, QWidget* parent) : QWid
 }
 
 void KridanPage::ConvertToKridan() {
-  RunHandler(this, [this] { result_->setText(Text(KridanPageText(ReadCalendarDate(*calendar_), settings_))); });
+  RunHandler(this, [this] { result_->setText(Text(KridanPageText(calendar_->Value(), settings_))); });
 }
 
 }  // namespace orvik::ui

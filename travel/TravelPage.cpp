@@ -59,33 +59,20 @@ TravelPage::TravelPage(const RegionalSettings& settings, QWidget* parent) : QWid
   AlignLeftEdges({uelfaktor, berechne, strecke});
   controls.Finish();
 
-  connect(berechne, &QPushButton::clicked, this, &TravelPage::ComputeTravelDuration);
-  connect(strecke, &QPushButton::clicked, this, &TravelPage::ComputeDistance);
-  connect(uelfaktor, &QPushButton::clicked, this, &TravelPage::ComputeFactor);
+  connect(berechne, &QPushButton::clicked, this, &TravelPage::Compute<&ComputeTravelDuration>);
+  connect(strecke, &QPushButton::clicked, this, &TravelPage::Compute<&ComputeDistance>);
+  connect(uelfaktor, &QPushButton::clicked, this, &TravelPage::Compute<&ComputeFactor>);
 }
 
 TravelFields TravelPage::Fields() const {
   return {FieldText(factor_), FieldText(distance_), FieldText(days_), FieldText(hours_), FieldText(minutes_)};
 }
 
-void TravelPage::ComputeTravelDuration() {
+template <auto Operation>
+void TravelPage::Compute() {
   RunHandler(this, [this] {
     MemoSink memo(memo_);
-    orvik::ComputeTravelDuration(Fields(), memo, settings_);
-  });
-}
-
-void TravelPage::ComputeDistance() {
-  RunHandler(this, [this] {
-    MemoSink memo(memo_);
-    orvik::ComputeDistance(Fields(), memo, settings_);
-  });
-}
-
-void TravelPage::ComputeFactor() {
-  RunHandler(this, [this] {
-    MemoSink memo(memo_);
-    orvik::ComputeFactor(Fields(), memo, settings_);
+    Operation(Fields(), memo, settings_);
   });
 }
 

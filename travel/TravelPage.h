@@ -22,9 +22,10 @@ class TravelPage : public QWidget {
 
  private:
   // The buttons: each writes its operation's lines into the memo.
-  void ComputeTravelDuration();  // "berechne Reisedauer"
-  void ComputeDistance();        // "berechne Strecke"
-  void ComputeFactor();          // "berechne ÜL-Faktor"
+  // `Operation` is the core's: ComputeTravelDuration ("berechne Reisedauer"),
+  // ComputeDistance ("berechne Strecke") or ComputeFactor ("berechne ÜL-Faktor").
+  template <auto Operation>
+  void Compute();
   TravelFields Fields() const;
 
   RegionalSettings settings_;

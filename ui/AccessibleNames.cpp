@@ -9,8 +9,6 @@
 
 namespace orvik::ui {
 
-void SetTabOrder(std::initializer_list<QWidget*> controls) { SetTabOrder(std::vector<QWidget*>(controls)); }
-
 void SetTabOrder(const std::vector<QWidget*>& controls) {
   if (controls.empty()) return;
   // The chain starts right after the page itself. Qt keeps a focus chain as a
@@ -37,10 +35,6 @@ void SetAccessibleCaption(QWidget* control, const QString& caption) {
   if (QWidget* proxy = control->focusProxy()) proxy->setAccessibleName(caption);
 }
 
-void SetAccessibleCaption(QWidget* control, std::initializer_list<QLabel*> labels) {
-  SetAccessibleCaption(control, std::vector<QLabel*>(labels));
-}
-
 void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels) {
   QStringList captions;
   for (QLabel* label : labels) {
@@ -51,6 +45,8 @@ void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels) 
   SetAccessibleCaption(control, captions.join(QLatin1Char(' ')));
 }
 
-void SetAccessibleCaption(QWidget* control, QLabel* label) { SetAccessibleCaption(control, {label}); }
+void SetAccessibleCaption(QWidget* control, QLabel* label) {
+  SetAccessibleCaption(control, std::vector<QLabel*>{label});
+}
 
 }  // namespace orvik::ui

@@ -3,7 +3,6 @@
 // screen reader says for its controls.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include <QString>
@@ -15,7 +14,6 @@ namespace orvik::ui {
 
 // Tab order of a page's controls, first to last; all are children of one
 // page, and Tab from the window's page tabs reaches the first.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
 void SetTabOrder(const std::vector<QWidget*>& controls);
 
 // The accessible name of a field, list, calendar or memo: the caption that
@@ -26,7 +24,6 @@ void SetTabOrder(const std::vector<QWidget*>& controls);
 // the focus. Several captions are joined by a blank:
 // {"Reisedauer", "Tage"} -> "Reisedauer Tage".
 void SetAccessibleCaption(QWidget* control, QLabel* label);
-void SetAccessibleCaption(QWidget* control, std::initializer_list<QLabel*> labels);
 void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels);
 // For a control with no label beside it: the text that describes it.
 void SetAccessibleCaption(QWidget* control, const QString& caption);

@@ -162,8 +162,6 @@ QDateTimeEdit* AddDateTimePicker(QWidget* page, const char* name, Place place, c
   return picker;
 }
 
-TDateTime ReadCalendarDate(const MonthCalendar& calendar) { return calendar.Value(); }
-
 TDateTime ReadCalendarDate(const QDateTimeEdit& picker) {
   const QDateTime v = picker.dateTime();
   return ComposeDateTime(DayNumber(v.date()), TimeOfDayOf(v.time()));

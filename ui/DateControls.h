@@ -85,7 +85,6 @@ class DateField : public QDateEdit {
 // A date-time picker that holds a stored date and time exactly.
 QDateTimeEdit* AddDateTimePicker(QWidget* page, const char* name, Place place, const QDateTime& value);
 
-TDateTime ReadCalendarDate(const MonthCalendar& calendar);
 TDateTime ReadCalendarDate(const QDateTimeEdit& picker);
 
 inline QDate QDateOf(CivilDate d) { return QDate(d.year, d.month, d.day); }

@@ -55,7 +55,7 @@ class WrongType : public std::invalid_argument {
 };
 
 // A value checked for its type ("what" names it in the WrongType): a text, a
-// 32-bit integer (a number without fraction in range), a flag.
+// 32-bit integer (a number without fraction in range).
 std::string TextValue(const emscripten::val& v, const char* what);
 std::int32_t IntegerValue(const emscripten::val& v, const char* what);
 

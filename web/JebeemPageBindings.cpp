@@ -4,9 +4,8 @@
 // button calls, and the rules of its year field (text/SpinField.h), which the
 // window's spin box follows too.
 //
-//   jebeemPageStart(settings) -> {value: {kalender, tage, namen1, namen2, jahr}}
-//     the calendar's day ("yyyy-mm-dd"), the day list's items, the two name
-//     lists' items (neither with a selection at start) and the year field's text
+//   jebeemPageStart(settings) -> {value: {kalender}}: the calendar's day
+//     ("yyyy-mm-dd")
 //   jebeemPageNachJebeem({kalender}, settings)
 //     -> {value: {jebeem, reisetage, tag, name1, name2, jahr, erde}}: the upper
 //     "umrechnen": the J'ebeem text, the travel page's days (null: that field
@@ -39,15 +38,11 @@ namespace {
 
 using emscripten::val;
 
-// The settings change none of these.
+// The settings do not change it.
 val JebeemPageStart(val /*settings*/) {
   return Run([&] {
     val start = val::object();
     start.set("kalender", IsoDayText(kJebeemCalendarInitialDay));
-    start.set("tage", Lines(JebeemDayItems()));
-    start.set("namen1", Lines(JebeemNameItems(JebeemNamePosition::First)));
-    start.set("namen2", Lines(JebeemNameItems(JebeemNamePosition::Second)));
-    start.set("jahr", SpinFieldText(kJebeemEpochYear, kJebeemYearField));
     return Result("value", std::move(start));
   });
 }

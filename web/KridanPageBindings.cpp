@@ -4,11 +4,9 @@
 // page's calendar, whose texts the hidden fields and the tables show, as the
 // window's button does.
 //
-//   kridanPageStart(settings) -> {value: {kalender, referenz, reftag, refmonat,
-//     refjahr, tageslaenge, monate, monatslaenge, dynamisch, gerade, ungerade,
-//     namen}}: the calendar's day ("yyyy-mm-dd"), the hidden reference picker
-//     ("yyyy-mm-ddThh:mm:ss.sss"), the hidden fields' texts, the check box, and
-//     the tables' lines
+//   kridanPageStart(settings) -> {value: {kalender, referenz}}: the calendar's
+//     day ("yyyy-mm-dd") and the hidden reference picker
+//     ("yyyy-mm-ddThh:mm:ss.sss")
 //   kridanPageUmrechnen({kalender, uhrzeit}, settings) -> {value: the Kridan
 //     date and hour}: `uhrzeit` [hours, minutes, seconds, milliseconds] is the
 //     time of day at which the page was built, which the calendar's day
@@ -16,10 +14,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,29 +37,14 @@ std::string Digits(int value, int count) {
   return text;
 }
 
-val TableLines(const std::array<std::string_view, 17>& table) {
-  return Lines(std::vector<std::string>(table.begin(), table.end()));
-}
-
-// The settings change none of these: the parameters are the program's own texts.
+// The settings change neither: the reference is the program's own.
 val KridanPageStart(val /*settings*/) {
   return Run([&] {
-    const KridanParameterTexts p = KridanInitialParameters();
     const auto [h, m, sec, ms] = kKridanReferenceTime;
     val start = val::object();
     start.set("kalender", IsoDayText(kKridanCalendarInitialDay));
     start.set("referenz", IsoMomentText(MomentOf(DayFromCivil(kKridanReferenceDay), h, m)) + ":" + Digits(sec, 2) +
                               "." + Digits(ms, 3));
-    start.set("reftag", p.referenceDay);
-    start.set("refmonat", p.referenceMonth);
-    start.set("refjahr", p.referenceYear);
-    start.set("tageslaenge", p.dayLength);
-    start.set("monate", p.monthsPerYear);
-    start.set("monatslaenge", p.fixedMonthLength);
-    start.set("dynamisch", p.varyingMonthLengths);
-    start.set("gerade", TableLines(kKridanEvenYearLengths));
-    start.set("ungerade", TableLines(kKridanOddYearLengths));
-    start.set("namen", TableLines(kKridanMonthNames));
     return Result("value", std::move(start));
   });
 }

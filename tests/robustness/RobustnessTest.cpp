@@ -286,8 +286,7 @@ class RobustnessTest : public ::testing::Test {
 
   void ExpectJebeemForward(Snapshot& expected, QString& message) const {
     message = BoxText(test::ErrorRaisedBy([&] {
-      const JebeemForward r =
-          ConvertEarthToJebeem(ReadCalendarDate(*jb_.kal_jb_kalender), window_.jebeemPage()->Names());
+      const JebeemForward r = ConvertEarthToJebeem(jb_.kal_jb_kalender->Value(), window_.jebeemPage()->Names());
       if (r.travelDays) expected.travel[2] = Q(*r.travelDays);
       expected.jbJebeem = Q(r.jebeemText);
       expected.jbTag = r.dayIndex;
@@ -310,7 +309,7 @@ class RobustnessTest : public ::testing::Test {
   // values (its hidden controls keep them: see Take()).
   void ExpectKridan(Snapshot& expected, QString& message) const {
     message = BoxText(test::ErrorRaisedBy([&] {
-      expected.krResult = Q(KridanPageText(ReadCalendarDate(*kr_.kal_kr_kalender), RegionalSettings::German()));
+      expected.krResult = Q(KridanPageText(kr_.kal_kr_kalender->Value(), RegionalSettings::German()));
     }));
   }
 

@@ -2,9 +2,8 @@
 // The J'ebeem and Kridan pages' bindings under node, on the shared example
 // tables with what the window's controls hold: the J'ebeem page's lists and
 // year field both ways (the year field put into its limits by the click, as
-// the window's does, where orvik erde takes any year), the Kridan page with
-// its hidden parameters and tables handed over as the page reads them, and
-// the window's error boxes.
+// the window's does, where orvik erde takes any year), the Kridan page's
+// button with what the page hands over, and the window's error boxes.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 
@@ -35,14 +34,9 @@ function valueOf(result, what) {
 const NO_DATE = { message: "'' ist kein gültiges Datum.", kind: "dateConversion" };
 
 describe("the J'ebeem page", () => {
-  test("starts with the window's day list, name lists and year", () => {
+  test("starts with the window's day", () => {
     const start = valueOf(core.jebeemPageStart(settingsOf("de-DE")), "start");
     assert.equal(start.kalender, "2272-04-30");
-    assert.deepEqual(start.tage, Array.from({ length: 15 }, (_, i) => String(i + 1)));
-    assert.deepEqual(start.namen1.slice(0, 2), ["Nargo", "Deihu"]);
-    assert.deepEqual(start.namen2.slice(0, 2), ["nargo", "deihu"]);
-    assert.equal(start.namen1.length, 10);
-    assert.equal(start.jahr, "524");
   });
 
   test("the upper button on every forward example: the text, the travel days and the lower half", () => {
@@ -107,42 +101,30 @@ describe("the J'ebeem page", () => {
 });
 
 describe("the Kridan page", () => {
-  // What the page's controls hold at start, as it hands them over.
-  function pageOf(start, kalender) {
-    return { ...start, kalender, uhrzeit: [12, 0, 0, 0] };
+  // What the page hands over: the calendar's day and the time it was built at.
+  function pageOf(kalender) {
+    return { kalender, uhrzeit: [12, 0, 0, 0] };
   }
 
-  test("every example through the button, the parameters and tables as the page holds them", () => {
+  test("every example through the button", () => {
     for (const row of rowsOf("kridan")) {
       const settings = settingsOf(localeOf(row.lang).locale);
-      const start = valueOf(core.kridanPageStart(settings), "start");
       const what = `${row.lang} ${row.seite.kalender}`;
-      assert.equal(valueOf(core.kridanPageUmrechnen(pageOf(start, row.seite.kalender), settings), what), row.kridan);
+      assert.equal(valueOf(core.kridanPageUmrechnen(pageOf(row.seite.kalender), settings), what), row.kridan);
     }
   });
 
-  test("starts with the window's hidden parameters, reference time and tables", () => {
+  test("starts with the window's day and hidden reference time", () => {
     const start = valueOf(core.kridanPageStart(settingsOf("C")), "start");
     assert.equal(start.kalender, "2271-08-15");
     assert.equal(start.referenz, "2271-06-16T14:39:20.765");
-    assert.deepEqual(
-      [start.reftag, start.refmonat, start.refjahr, start.tageslaenge, start.monate, start.monatslaenge, start.dynamisch],
-      ["24", "7", "11562", "18,5", "17", "30", true],
-    );
-    assert.deepEqual([start.gerade.length, start.ungerade.length, start.namen.length], [17, 17, 17]);
-    assert.equal(start.namen[11], "Selif-Anin ");
   });
 
-  test("umrechnen takes the calendar's day alone, not the tables; a date field without a date", () => {
+  test("umrechnen takes the calendar's day alone; a date field without a date", () => {
     const settings = settingsOf("de-DE");
-    const start = valueOf(core.kridanPageStart(settings), "start");
     const initial = "17. Tsempir-Dan 11562   15 Uhr 30 Min.";
     assert.equal(valueOf(core.kridanPageUmrechnen({ kalender: "2271-08-15" }, settings), "alone"), initial);
-    // Month 8 of an even year, entered on the way to 15.08.2271, no integer.
-    const gerade = start.gerade.map((line, i) => (i === 7 ? "23a" : line));
-    const withTable = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), gerade }, settings);
-    assert.equal(valueOf(withTable, "23a"), initial);
-    const result = core.kridanPageUmrechnen({ ...pageOf(start, "2271-08-15"), kalender: "" }, settings);
+    const result = core.kridanPageUmrechnen(pageOf(""), settings);
     assert.deepEqual({ message: result.error?.message, kind: result.error?.kind }, NO_DATE);
   });
 });

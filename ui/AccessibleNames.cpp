@@ -45,8 +45,4 @@ void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels) 
   SetAccessibleCaption(control, captions.join(QLatin1Char(' ')));
 }
 
-void SetAccessibleCaption(QWidget* control, QLabel* label) {
-  SetAccessibleCaption(control, std::vector<QLabel*>{label});
-}
-
 }  // namespace orvik::ui

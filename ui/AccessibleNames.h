@@ -23,7 +23,6 @@ void SetTabOrder(const std::vector<QWidget*>& controls);
 // control's focus proxy too (the calendar's day table), which is what takes
 // the focus. Several captions are joined by a blank:
 // {"Reisedauer", "Tage"} -> "Reisedauer Tage".
-void SetAccessibleCaption(QWidget* control, QLabel* label);
 void SetAccessibleCaption(QWidget* control, const std::vector<QLabel*>& labels);
 // For a control with no label beside it: the text that describes it.
 void SetAccessibleCaption(QWidget* control, const QString& caption);

@@ -23,12 +23,6 @@ namespace orvik::ui {
 
 namespace {
 
-QStringList Lines(const std::vector<std::string>& lines) {
-  QStringList texts;
-  for (const std::string& line : lines) texts.append(Text(line));
-  return texts;
-}
-
 QRadioButton* AddRadio(QWidget* page, const Control& c, Place place) {
   auto* radio = new QRadioButton(Text(c.text), page);
   PlaceControl(radio, c.name.c_str(), place);
@@ -40,8 +34,8 @@ QRadioButton* AddRadio(QWidget* page, const Control& c, Place place) {
 QTableWidget* AddTable(QWidget* page, const Control& c, Place place) {
   auto* table = new QTableWidget(static_cast<int>(c.rowHeaders.size()), static_cast<int>(c.lines.size()), page);
   PlaceControl(table, c.name.c_str(), place);
-  table->setHorizontalHeaderLabels(Lines(c.lines));
-  if (!c.rowHeaders.empty()) table->setVerticalHeaderLabels(Lines(c.rowHeaders));
+  table->setHorizontalHeaderLabels(Texts(c.lines));
+  if (!c.rowHeaders.empty()) table->setVerticalHeaderLabels(Texts(c.rowHeaders));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return table;
 }
@@ -69,8 +63,8 @@ FormControls::FormControls(QWidget* page, Form form, std::initializer_list<std::
       case ControlKind::kCaption: controls_[i] = AddLabel(page_, name, PlaceOf(c.name), Text(c.text)); break;
       case ControlKind::kField: controls_[i] = AddEdit(page_, name, PlaceOf(c.name), Text(c.text)); break;
       case ControlKind::kButton: controls_[i] = AddButton(page_, name, PlaceOf(c.name), Text(c.text)); break;
-      case ControlKind::kMemo: controls_[i] = AddMemo(page_, name, PlaceOf(c.name), Lines(c.lines)); break;
-      case ControlKind::kList: controls_[i] = AddDropDownList(page_, name, PlaceOf(c.name), Lines(c.lines)); break;
+      case ControlKind::kMemo: controls_[i] = AddMemo(page_, name, PlaceOf(c.name), Texts(c.lines)); break;
+      case ControlKind::kList: controls_[i] = AddDropDownList(page_, name, PlaceOf(c.name), Texts(c.lines)); break;
       case ControlKind::kCheckBox:
         controls_[i] = AddCheckBox(page_, name, PlaceOf(c.name), Text(c.text), c.checked);
         break;

@@ -39,7 +39,6 @@ class FormControls {
     return widget;
   }
   const Form& form() const { return form_; }
-  const Control& At(std::string_view name) const { return form_.At(name); }
   // The place of a control the page makes itself.
   Place PlaceOf(std::string_view name) const;
   // A control the page made, named (objectName) as in the form.

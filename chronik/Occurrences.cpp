@@ -53,8 +53,7 @@ std::int64_t KridanMonthIndex(const KridanDate& date) {
 // Hour 0 of a Kridan day plus `minutes`; kBeyond where hour 0 leaves 64 bits,
 // none where the day is no date of the page's calendar (a day past its
 // month's end in that year).
-std::optional<Moment> KridanCandidate(std::int32_t day, std::int32_t month, std::int32_t year,
-                                      std::int64_t minutes) {
+std::optional<Moment> KridanCandidate(std::int32_t day, std::int32_t month, std::int32_t year, std::int64_t minutes) {
   const KridanDate date{.day = day, .month = month, .year = year, .hours = Currency{}};
   if (!KridanPagePreparedRules().IsDate(date)) return std::nullopt;
   const std::optional<Moment> hourZero = MomentOfKridanDate(date);
@@ -88,7 +87,8 @@ std::int64_t VisitOccurrences(const EntryTiming& entry, Moment from, Moment to,
   const auto everyDays = [&](std::int32_t days) {
     const std::int64_t period = CheckedMul(std::int64_t{days}, kMinutesPerDay);
     const std::int64_t first = FloorDiv(earliest.minutes - entry.begin.minutes + period - 1, period);
-    return walk(first, [&](std::int64_t n) { return std::optional<Moment>(After(entry.begin, CheckedMul(n, period))); });
+    return walk(first,
+                [&](std::int64_t n) { return std::optional<Moment>(After(entry.begin, CheckedMul(n, period))); });
   };
   if (r.kind == RepetitionKind::Once) {
     return walk(0, [&](std::int64_t n) { return std::optional<Moment>(n == 0 ? entry.begin : kBeyond); });
@@ -124,7 +124,8 @@ std::int64_t VisitOccurrences(const EntryTiming& entry, Moment from, Moment to,
       const std::int64_t minutes = entry.begin.minutes - hourZero->minutes;
       if (yearly) {
         return walk(std::int64_t{start.year} - date.year, [&](std::int64_t n) {
-          return KridanCandidate(date.day, date.month, NarrowToInt32(CheckedAdd(std::int64_t{date.year}, n)), minutes);
+          return KridanCandidate(date.day, date.month, NarrowToInt32(CheckedAdd(std::int64_t{date.year}, n)),
+                                 minutes);
         });
       }
       const std::int64_t month0 = KridanMonthIndex(date);

@@ -24,15 +24,17 @@ inline constexpr std::int32_t kMostRepetitionDays = 1000000;
 
 struct Repetition {
   RepetitionKind kind = RepetitionKind::Once;
-  Calendar calendar = Calendar::Earth;                // InCalendar only
+  Calendar calendar = Calendar::Earth;                 // InCalendar only
   RepetitionPeriod period = RepetitionPeriod::Yearly;  // InCalendar only
-  std::int32_t days = 0;  // EveryDays only: [kFewestRepetitionDays, kMostRepetitionDays]
+  std::int32_t days = 0;                               // EveryDays only: [kFewestRepetitionDays, kMostRepetitionDays]
 
   static constexpr Repetition Once() { return {}; }
   static constexpr Repetition In(Calendar calendar, RepetitionPeriod period) {
     return {.kind = RepetitionKind::InCalendar, .calendar = calendar, .period = period};
   }
-  static constexpr Repetition EveryDays(std::int32_t days) { return {.kind = RepetitionKind::EveryDays, .days = days}; }
+  static constexpr Repetition EveryDays(std::int32_t days) {
+    return {.kind = RepetitionKind::EveryDays, .days = days};
+  }
   friend constexpr bool operator==(const Repetition&, const Repetition&) = default;
 };
 

@@ -14,8 +14,8 @@
 # (read_integer read_decimal read_date), number_text, the pages' operations
 # (travel jebeem kridan kridan_range), the journey planner's (moment
 # kridan_date jebeem_departure journey), the readings of what orvik writes
-# (jebeem_text kridan_text kridan_hour) and, on x86, extended (the software
-# Extended against the x87 unit). One process at a time, at low priority.
+# (jebeem_text kridan_text kridan_hour), the Chronik file (chronik) and, on
+# x86, extended (the software Extended against the x87 unit). One process at a time, at low priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh

@@ -12,6 +12,8 @@ packages=(
   qt6-translations-l10n          # Qt's own dialogs, buttons and menus in German
   fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
   libcli11-dev                   # orvik's command-line parser (header-only)
+  nlohmann-json3-dev             # the Chronik file's JSON (header-only)
+  python3-jsonschema             # the written Chronik files checked against docs/chronik.schema.json
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   xvfb xauth                     # screenshots of the real window
   desktop-file-utils appstream  # checks of the menu entry and the metainfo

@@ -85,6 +85,16 @@ std::string IsoMomentText(Moment m) {
   return text;
 }
 
+bool TryReadIsoMoment(std::string_view text, Moment& m) {
+  std::int32_t day = 0;
+  if (text.size() != 16 || text[10] != 'T' || text[13] != ':' || !TryReadIsoDay(text.substr(0, 10), day))
+    return false;
+  const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return false;
+  m = MomentOf(day, hour, minute);
+  return true;
+}
+
 bool IsTodayWord(std::string_view text) {
   static constexpr std::string_view kToday = "heute";
   const std::string_view t = WithoutBlanks(text);

@@ -50,6 +50,10 @@ std::string MomentText(Moment m, const RegionalSettings& rs);
 // A moment in range in ISO 8601 to the minute, whatever the settings:
 //   2271-08-16 11:03 -> "2271-08-16T11:03"
 std::string IsoMomentText(Moment m);
+// Its reading, exactly that form (no blanks, no other separator):
+//   "2271-08-16T11:03" -> true, 2271-08-16 11:03
+//   "2271-08-16 11:03", "2271-8-16T11:03", "2271-02-30T00:00", "0000-12-31T23:59" -> false
+bool TryReadIsoMoment(std::string_view text, Moment& m);
 
 // What the Earth readings know of the computer's clock: the current year, for
 // dates typed without a year or with two digits (ReadDateText), and, where the

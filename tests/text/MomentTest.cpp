@@ -42,6 +42,20 @@ TEST(IsoMomentText, FourDigitYearAndReadsBack) {
   for (const auto& r : rows) {
     EXPECT_EQ(IsoMomentText(r.m), r.expected);
     EXPECT_EQ(ReadMomentText(IsoMomentText(r.m), kUs, 2026), r.m) << r.expected;
+    Moment strict;
+    EXPECT_TRUE(TryReadIsoMoment(r.expected, strict) && strict == r.m) << r.expected;
+  }
+}
+
+// The strict reading takes that one form and nothing near it.
+TEST(TryReadIsoMoment, OnlyTheExactForm) {
+  for (const char* text :
+       {"2271-08-16 11:03", "2271-08-16T11:03 ", " 2271-08-16T11:03", "2271-8-16T11:03", "2271-08-16T1:03",
+        "2271-08-16T11:03:00", "2271-08-16", "2271-02-29T00:00", "2271-13-01T00:00", "2271-08-16T24:00",
+        "2271-08-16T23:60", "0000-12-31T23:59", "2271-08-16t11:03", "2271/08/16T11:03", "+271-08-16T11:03", ""}) {
+    Moment m{42};
+    EXPECT_FALSE(TryReadIsoMoment(text, m)) << text;
+    EXPECT_EQ(m, Moment{42}) << text;
   }
 }
 

@@ -24,6 +24,7 @@ packages=(
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
   clang-format-14                # the code's format (.clang-format)
   emscripten nodejs              # the JavaScript module (WebAssembly) and its tests under node
+  esbuild                        # the page's modules bundled into one
   chromium chromium-driver python3-selenium   # the page's tests in headless Chromium
 )
 

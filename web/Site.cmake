@@ -1,6 +1,11 @@
 # Writes the site (cmake -P): copies FILES (separated by "|") and the browser core CORE (its .wasm
-# beside it) into SITE_DIR, writes forms.mjs there with the command FORMS
-# (the program that writes the pages' forms, after its emulator), then writes precache.js, which the service worker
+# beside it) into SITE_DIR, except the site's own modules (*.mjs), which go to
+# MODULES_DIR with forms.mjs, written there by the command FORMS (the program
+# that writes the pages' forms, after its emulator); then bundles app.mjs and
+# the modules it imports, all but the core, into SITE_DIR/app.mjs with
+# BUNDLER (esbuild: one request in place of ten, which the page's start
+# waits for), removes the files an earlier build left in SITE_DIR that are
+# no longer the site's, and writes precache.js, which the service worker
 # imports: the site's files (the worker keeps them for use without network),
 # each with its SHA-256 as Subresource Integrity writes it (a file the server
 # gives with other contents fails the worker's install), and a version, the
@@ -36,10 +41,15 @@ endfunction()
 string(REPLACE "|" ";" FILES "${FILES}")
 get_filename_component(core_dir "${CORE}" DIRECTORY)
 get_filename_component(core_name "${CORE}" NAME_WE)
-file(MAKE_DIRECTORY "${SITE_DIR}")
-set(names "")
+get_filename_component(core_file "${CORE}" NAME)
+file(MAKE_DIRECTORY "${SITE_DIR}" "${MODULES_DIR}/bundle")
+set(names "app.mjs")
 foreach(file IN LISTS FILES ITEMS "${CORE}" "${core_dir}/${core_name}.wasm")
   get_filename_component(name "${file}" NAME)
+  if(name MATCHES "[.]mjs$" AND NOT name STREQUAL core_file)
+    file(COPY_FILE "${file}" "${MODULES_DIR}/${name}" ONLY_IF_DIFFERENT)
+    continue()
+  endif()
   file(COPY_FILE "${file}" "${SITE_DIR}/${name}" ONLY_IF_DIFFERENT)
   # The worker itself, and precache.js that it imports, are kept by the
   # browser, not in the cache.
@@ -64,8 +74,23 @@ execute_process(COMMAND ${FORMS} OUTPUT_VARIABLE forms RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "writing forms.mjs failed: ${failed}")
 endif()
-write_if_changed("${SITE_DIR}/forms.mjs" "${forms}")
-list(APPEND names "forms.mjs")
+write_if_changed("${MODULES_DIR}/forms.mjs" "${forms}")
+
+# The core stays a module of its own beside its wasm, as emscripten writes
+# them.
+execute_process(COMMAND ${BUNDLER} "${MODULES_DIR}/app.mjs" --bundle --format=esm --minify
+                        "--external:./${core_file}" "--outfile=${MODULES_DIR}/bundle/app.mjs" --log-level=warning
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "bundling app.mjs failed: ${failed}")
+endif()
+file(COPY_FILE "${MODULES_DIR}/bundle/app.mjs" "${SITE_DIR}/app.mjs" ONLY_IF_DIFFERENT)
+
+file(GLOB present RELATIVE "${SITE_DIR}" "${SITE_DIR}/*")
+list(REMOVE_ITEM present ${names} "sw.js" "precache.js")
+foreach(name IN LISTS present)
+  file(REMOVE_RECURSE "${SITE_DIR}/${name}")
+endforeach()
 list(SORT names)
 
 set(contents "")

@@ -7,20 +7,21 @@ import createOrvikPageCore from "./orvik-page-core.mjs";
 import { localeTag, runtimeLocale, settingsOf } from "./regional.mjs";
 import { createContext } from "./ui.mjs";
 
-// The pages in the window's order, each a module with build(panel, ctx) for
+// The pages in the window's order, each a module (imported by name, so that
+// the build bundles it into app.mjs) with build(panel, ctx) for
 // its panel, which may return what the other pages may do on it (the travel
 // page: {setDays}). A page that fails to load or build shows its error in its
 // own panel; the others work.
 const PAGES = [
-  { panel: "tab_Reisegeschwindigkeit", module: "./travel.mjs" },
-  { panel: "tab_jebeemrechner", module: "./jebeem.mjs" },
-  { panel: "Tab_kridan", module: "./kridan.mjs" },
-  { panel: "tab_reiseplaner", module: "./planner.mjs" },
+  { panel: "tab_Reisegeschwindigkeit", load: () => import("./travel.mjs") },
+  { panel: "tab_jebeemrechner", load: () => import("./jebeem.mjs") },
+  { panel: "Tab_kridan", load: () => import("./kridan.mjs") },
+  { panel: "tab_reiseplaner", load: () => import("./planner.mjs") },
 ];
 // The Kalenderblatt: build(container, ctx) returns {open(calendar, moment)};
 // open shows the container by clearing its `hidden`, closing sets it again
 // (the print rules print only the sheet while it shows).
-const SHEET = { container: "frm_kalenderblatt", module: "./sheet.mjs" };
+const SHEET = { container: "frm_kalenderblatt", load: () => import("./sheet.mjs") };
 
 // The remembered choice of settings.
 const LOCALE_KEY = "orvik.locale";
@@ -151,9 +152,9 @@ function showPageFailure(panel, error) {
   panel.append(p);
 }
 
-async function loadModule(path) {
+async function loadModule(load) {
   try {
-    return { module: await import(path) };
+    return { module: await load() };
   } catch (error) {
     return { error };
   }
@@ -180,8 +181,8 @@ async function start() {
   watchSheet(container);
 
   // The modules load while the core is compiled.
-  const pageModules = PAGES.map((page) => loadModule(page.module));
-  const sheetModule = loadModule(SHEET.module);
+  const pageModules = PAGES.map((page) => loadModule(page.load));
+  const sheetModule = loadModule(SHEET.load);
   let core;
   try {
     core = await createOrvikPageCore();

@@ -38,7 +38,8 @@ export async function loadModuleCore() {
 
 export async function loadPageCore() {
   const { default: createPageCore } = await import(pathToFileURL(path.join(sitePath, "orvik-page-core.mjs")).href);
-  const { settingsOf } = await import(pathToFileURL(path.join(sitePath, "regional.mjs")).href);
+  // regional.mjs, bundled into the site's app.mjs, is the package's.
+  const { settingsOf } = await import(new URL("regional.mjs", pathToFileURL(modulePath)).href);
   const wasmBinary = await readFile(path.join(sitePath, "orvik-page-core.wasm"));
   return { core: await createPageCore({ wasmBinary }), settingsOf };
 }

@@ -6,7 +6,8 @@
 // the window's does, and the error box shows. Return in a field does nothing
 // here, as in the window; on a button it presses the button.
 import { travel } from "./forms.mjs";
-import { PageError, buildForm, memoLines, setMemo } from "./ui.mjs";
+import { PageError } from "./errors.mjs";
+import { buildForm, memoLines, setMemo } from "./ui.mjs";
 
 export function build(panel, ctx) {
   const c = buildForm(panel, travel);

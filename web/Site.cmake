@@ -4,8 +4,8 @@
 # that writes the pages' forms, after its emulator); then bundles app.mjs and
 # the modules it imports, all but the core, into SITE_DIR/app.mjs with
 # BUNDLER (esbuild: one request in place of ten, which the page's start
-# waits for), removes the files an earlier build left in SITE_DIR that are
-# no longer the site's, and writes precache.js, which the service worker
+# waits for), removes the files an earlier build wrote into SITE_DIR (those
+# its precache.js lists) that are no longer the site's, and writes precache.js, which the service worker
 # imports: the site's files (the worker keeps them for use without network),
 # each with its SHA-256 as Subresource Integrity writes it (a file the server
 # gives with other contents fails the worker's install), and a version, the
@@ -86,11 +86,18 @@ if(failed)
 endif()
 file(COPY_FILE "${MODULES_DIR}/bundle/app.mjs" "${SITE_DIR}/app.mjs" ONLY_IF_DIFFERENT)
 
-file(GLOB present RELATIVE "${SITE_DIR}" "${SITE_DIR}/*")
-list(REMOVE_ITEM present ${names} "sw.js" "precache.js")
-foreach(name IN LISTS present)
-  file(REMOVE_RECURSE "${SITE_DIR}/${name}")
-endforeach()
+# What an earlier build wrote and this one no longer does (the modules before
+# they were bundled): the files its precache.js lists. Nothing else in
+# SITE_DIR is touched, whatever else that folder holds.
+if(EXISTS "${SITE_DIR}/precache.js")
+  file(STRINGS "${SITE_DIR}/precache.js" listed REGEX "^    \"[^\"/]+\": \"sha256-")
+  foreach(line IN LISTS listed)
+    string(REGEX REPLACE "^    \"([^\"/]+)\".*" "\\1" name "${line}")
+    if(NOT name IN_LIST names AND NOT name STREQUAL "sw.js")
+      file(REMOVE "${SITE_DIR}/${name}")
+    endif()
+  endforeach()
+endif()
 list(SORT names)
 
 set(contents "")

@@ -20,6 +20,9 @@ using Action = int (*)(const Arguments&, const Environment&, Io&);
 // The action of a row of the command table (commands::CommandTable).
 Action ActionOf(std::string_view command);
 
+// orvik chronik: its subcommand the first positional argument (Chronik.cpp).
+int RunChronik(const Arguments& a, const Environment& env, Io& io);
+
 // Raises UsageError for the first positional argument, if any.
 void RequireNoPositional(const Arguments& a);
 

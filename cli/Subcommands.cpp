@@ -150,6 +150,7 @@ Action ActionOf(std::string_view command) {
       {"kridan-erde", RunKridanErde},
       {"plan", RunPlan},
       {"blatt", RunBlatt},
+      {"chronik", RunChronik},
   };
   for (const auto& [name, action] : actions) {
     if (name == command) return action;

@@ -79,6 +79,34 @@ std::span<const CommandSpec> CommandTable() {
        "\"wochentag\", \"jebeem\", \"kridan\" und den Zahlen von alle --json",
        "blatt kridan Tsempir-Dan 11562",
        {{"json", false}, {"monate", true}}},
+      // ---- the campaign's Chronik file
+      {"chronik",
+       "chronik neu DATEI [--name NAME] [--jetzt ZEITPUNKT]\n"
+       "        orvik chronik zeige [--json] DATEI\n"
+       "        orvik chronik eintrag DATEI --titel T [--am ZEITPUNKT] [--bis ZEITPUNKT]\n"
+       "                      [--wiederholung W] [--kategorie K] [--nur-spielleitung] [--notiz N]\n"
+       "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
+       "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
+       "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
+       "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am ohne Angabe\n"
+       "das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich,\n"
+       "kridan-jaehrlich, kridan-monatlich oder alle-N-tage), liste schreibt je Vorkommen von\n"
+       "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
+       "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
+       "die Spielleitung aus",
+       "chronik liste kampagne.json --von 2271-08-15",
+       {{"json", false},
+        {"name", true},
+        {"jetzt", true},
+        {"titel", true},
+        {"am", true},
+        {"bis", true},
+        {"wiederholung", true},
+        {"kategorie", true},
+        {"nur-spielleitung", false},
+        {"notiz", true},
+        {"von", true},
+        {"fuer-spieler", false}}},
   };
   return table;
 }

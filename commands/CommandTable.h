@@ -33,7 +33,7 @@ struct CommandSpec {
   std::vector<OptionSpec> options;
 };
 
-// reisedauer, strecke, faktor, jebeem, erde, kridan, alle, kridan-erde, plan, blatt
+// reisedauer, strecke, faktor, jebeem, erde, kridan, alle, kridan-erde, plan, blatt, chronik
 std::span<const CommandSpec> CommandTable();
 
 // The row of `name`, or null.

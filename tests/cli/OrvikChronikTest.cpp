@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// orvik chronik run as a user runs it on files in a temporary folder: each
+// subcommand's output and exit status, the refusals (which leave the file as
+// it was), a new file over an existing one, and concurrent changes of one
+// file, which lose nothing.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/cli/OrvikRunner.h"
+
+namespace orvik::cli_test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+Outcome Chronik(Strings args) {
+  args.insert(args.begin(), "chronik");
+  Invocation run;
+  run.args = std::move(args);
+  return RunOrvik(run);
+}
+
+// The id eintrag writes, without its newline.
+std::string NewEntry(Strings args) {
+  const Outcome o = Chronik(args);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.size(), 37u) << o.out;  // a UUID and the newline
+  return o.out.substr(0, o.out.find('\n'));
+}
+
+class OrvikChronik : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    const Outcome o = Chronik({"neu", file_, "--name", "Kampagne", "--jetzt", "15.08.2271 00:00"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+  QTemporaryDir folder_;
+  const std::string file_ = folder_.path().toStdString() + "/kampagne.json";
+};
+
+// 15.08.2271 00:00, 16.08.2271 11:03 and 13.08.2272 14:30 in the three calendars.
+const std::string kAugust15 =
+    "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.";
+const std::string kAugust16 =
+    "16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.";
+const std::string kNextKridanYear =
+    "13.08.2272 14:30\t6. Auethn'nargo 524 nach der stummen Zeit\t17. Tsempir-Dan 11563   15 Uhr 30 Min.";
+const std::string kAugust15Json =
+    R"({"erde":"15.08.2271 00:00","jebeem":"2. Deihu'lagga 524 nach der stummen Zeit",)"
+    R"("jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":2},)"
+    R"("kridan":"17. Tsempir-Dan 11562   15 Uhr 30 Min.",)"
+    R"("kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":15.5,"tag":17},)"
+    R"("zeitpunkt":"2271-08-15T00:00"})";
+
+TEST_F(OrvikChronik, EachSubcommandWritesItsLines) {
+  const std::string feast =
+      NewEntry({"eintrag", file_, "--titel", "Fest", "--wiederholung", "kridan-jaehrlich", "--kategorie", "Feier"});
+  const std::string secret = NewEntry({"eintrag", file_, "--titel", "Geheim", "--am", "2271-08-16T11:03", "--bis",
+                                       "16.08.2271 12:00", "--nur-spielleitung", "--notiz", "nicht \"sagen\""});
+  // Begins with the first, after it in the file: listed after it.
+  const std::string same = NewEntry({"eintrag", file_, "--titel", "Zugleich"});
+  EXPECT_NE(feast, secret);
+  const struct {
+    Strings args;
+    std::string out;
+  } cases[] = {
+      {{"zeige", file_}, "Name: Kampagne\nJetzt: " + kAugust15 + "\nEinträge: 3\n"},
+      {{"zeige", "--json", file_},
+       R"({"eintraege":3,"jetzt":)" + kAugust15Json +
+           R"(,"name":"Kampagne"})"
+           "\n"},
+      {{"liste", file_},
+       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kAugust16 + "\tGeheim\n" + kNextKridanYear + "\tFest\n"},
+      {{"liste", file_, "--fuer-spieler"},
+       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kNextKridanYear + "\tFest\n"},
+      // An occurrence that ends in the range is in it; the end is in the range too.
+      {{"liste", file_, "--von", "2271-08-16T11:30", "--bis", "2271-08-16T11:30"}, kAugust16 + "\tGeheim\n"},
+      {{"liste", file_, "--von", "2271-08-16T12:01", "--bis", "2272-08-13T14:29"}, ""},
+      {{"liste", "--json", file_, "--bis", "2271-08-15"},
+       R"({"beginn":)" + kAugust15Json + R"(,"ende":null,"id":")" + feast +
+           R"(","kategorie":"Feier","notiz":null,"sichtbar":"alle","titel":"Fest","wiederholt":true})"
+           "\n"
+           R"({"beginn":)" +
+           kAugust15Json + R"(,"ende":null,"id":")" + same +
+           R"(","kategorie":null,"notiz":null,"sichtbar":"alle","titel":"Zugleich","wiederholt":false})"
+           "\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Chronik(c.args);
+    EXPECT_EQ(o.status, 0) << c.args[0] << "\n" << o.err;
+    EXPECT_EQ(o.out, c.out) << c.args[0];
+  }
+  const Outcome secretJson = Chronik({"liste", "--json", file_, "--von", "2271-08-16", "--bis", "2271-08-16T23:59"});
+  EXPECT_NE(secretJson.out.find(R"("ende":{"erde":"16.08.2271 12:00",)"), std::string::npos) << secretJson.out;
+  EXPECT_NE(secretJson.out.find(R"("notiz":"nicht \"sagen\"","sichtbar":"spielleitung","titel":"Geheim",)"
+                                R"("wiederholt":false})"),
+            std::string::npos)
+      << secretJson.out;
+}
+
+// From 15.08.2271 00:00 the default range ends 365 days later, 14.08.2272
+// 00:00 (2272 is a leap year): one Earth year short of the next 15 August; a
+// Kridan year is shorter (13.08.2272 14:30 again), and its 17 months all have
+// a 17th day.
+TEST_F(OrvikChronik, EachRepetitionIsRead) {
+  const std::pair<const char*, std::size_t> repetitions[] = {
+      {"erde-jaehrlich", 1},   {"erde-monatlich", 12},   {"jebeem-jaehrlich", 1}, {"jebeem-monatlich", 25},
+      {"kridan-jaehrlich", 2}, {"kridan-monatlich", 17}, {"alle-100-tage", 4}};
+  for (const auto& [w, count] : repetitions) {
+    QTemporaryDir folder;
+    const std::string file = folder.path().toStdString() + "/k.json";
+    ASSERT_EQ(Chronik({"neu", file}).status, 0);
+    NewEntry({"eintrag", file, "--titel", w, "--wiederholung", w});
+    const Outcome o = Chronik({"liste", file});
+    EXPECT_EQ(o.status, 0) << w << o.err;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(o.out.begin(), o.out.end(), '\n')), count) << w << "\n" << o.out;
+  }
+}
+
+// A wrong value is exit 1, a malformed command line exit 2; neither writes
+// to standard output or changes the file.
+TEST_F(OrvikChronik, RefusalsLeaveTheFileAsItWas) {
+  const std::string before = FileText(file_);
+  const std::string notChronik = folder_.path().toStdString() + "/keine.json";
+  WriteText(notChronik, "{\"format\": \"etwas\"");
+  const std::string missing = folder_.path().toStdString() + "/fehlt.json";
+  const struct {
+    Strings args;
+    int status;
+    std::string err;  // the start of standard error
+  } cases[] = {
+      {{"eintrag", file_, "--titel", "x", "--wiederholung", "alle-0-tage"},
+       1,
+       "'alle-0-tage' ist keine Wiederholung"},
+      {{"eintrag", file_, "--titel", "x", "--wiederholung", "kridan"}, 1, "'kridan' ist keine Wiederholung"},
+      {{"eintrag", file_, "--titel", "x", "--am", "2271-08-16", "--bis", "2271-08-15"},
+       1,
+       "Das Ende liegt vor dem Beginn."},
+      {{"eintrag", file_, "--titel", "x", "--am", "32.08.2271"}, 1, ""},
+      {{"eintrag", file_, "--titel", " "}, 1, "Ein Eintrag braucht einen Titel."},
+      {{"eintrag", file_}, 2, "orvik: chronik eintrag braucht --titel"},
+      {{"eintrag", file_, "--titel", "x", "--json"}, 2, "orvik: unbekannte Option --json für 'chronik eintrag'"},
+      {{"neu", file_, "--titel", "x"}, 2, "orvik: unbekannte Option --titel für 'chronik neu'"},
+      {{"zeige"}, 2, "orvik: chronik zeige braucht eine DATEI"},
+      {{"zeige", file_, file_}, 2, "orvik: unerwartetes Argument"},
+      {{"loeschen", file_}, 2, "orvik: unbekannter Unterbefehl 'chronik loeschen'"},
+      {{}, 2, "orvik: chronik braucht einen Unterbefehl"},
+      {{"liste", file_, "--von", "gestern"}, 1, "'gestern' ist kein gültiger Zeitpunkt"},
+      {{"zeige", missing}, 1, "Die Datei '" + missing + "' kann nicht gelesen werden."},
+      {{"eintrag", missing, "--titel", "x"}, 1, "Die Datei '" + missing + "' kann nicht gelesen werden."},
+      {{"eintrag", notChronik, "--titel", "x"}, 1, "'" + notChronik + "' ist keine Chronik: kein gültiges JSON"},
+      {{"liste", notChronik}, 1, "'" + notChronik + "' ist keine Chronik: kein gültiges JSON"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Chronik(c.args);
+    const std::string name = c.args.empty() ? "" : c.args[0];
+    EXPECT_EQ(o.status, c.status) << name << "\n" << o.err;
+    EXPECT_EQ(o.out, "") << name;
+    EXPECT_EQ(o.err.substr(0, c.err.size()), c.err) << name;
+  }
+  EXPECT_EQ(FileText(file_), before);
+  EXPECT_EQ(FileText(notChronik), "{\"format\": \"etwas\"");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+}
+
+TEST_F(OrvikChronik, NewNeverReplacesAFile) {
+  const std::string other = folder_.path().toStdString() + "/anders.txt";
+  WriteText(other, "kein Chronik\n");
+  for (const std::string& file : {file_, other}) {
+    const std::string before = FileText(file);
+    const Outcome o = Chronik({"neu", file, "--name", "Neu"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "Die Datei '" + file + "' gibt es schon.\n");
+    EXPECT_EQ(FileText(file), before);
+  }
+  // The initial jetzt of the planner, and no name.
+  const std::string fresh = folder_.path().toStdString() + "/frisch.json";
+  ASSERT_EQ(Chronik({"neu", fresh}).status, 0);
+  EXPECT_EQ(Chronik({"zeige", fresh}).out, "Name: \nJetzt: " + kAugust15 + "\nEinträge: 0\n");
+}
+
+// Fifty eintrag at once: each waits for the others' changes, so all fifty
+// entries are in the file.
+TEST_F(OrvikChronik, ConcurrentEntriesAreAllKept) {
+  constexpr int kWriters = 50;
+  std::vector<pid_t> writers;
+  for (int n = 0; n < kWriters; ++n) {
+    const std::string title = "Eintrag " + std::to_string(n);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const char* argv[] = {ORVIK_PROGRAM, "chronik", "eintrag", file_.c_str(), "--titel", title.c_str(), nullptr};
+      const char* envp[] = {"LANG=de_DE.UTF-8", nullptr};
+      if (std::FILE* out = std::freopen("/dev/null", "w", stdout); out == nullptr) _exit(127);
+      execve(argv[0], const_cast<char* const*>(argv), const_cast<char* const*>(envp));
+      _exit(127);
+    }
+    writers.push_back(pid);
+  }
+  for (const pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const Outcome shown = Chronik({"zeige", file_});
+  EXPECT_NE(shown.out.find("Einträge: 50\n"), std::string::npos) << shown.out << shown.err;
+  const Outcome listed = Chronik({"liste", file_});
+  std::set<std::string> titles;
+  for (std::size_t at = 0; (at = listed.out.find("\tEintrag ", at)) != std::string::npos; ++at) {
+    titles.insert(listed.out.substr(at + 1, listed.out.find('\n', at) - at - 1));
+  }
+  EXPECT_EQ(titles.size(), 50u) << listed.out;
+}
+
+}  // namespace
+}  // namespace orvik::cli_test

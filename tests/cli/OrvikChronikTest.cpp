@@ -3,12 +3,14 @@
 // subcommand's output and exit status, the refusals (which leave the file as
 // it was), a new file over an existing one, and concurrent changes of one
 // file, which lose nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -16,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "tests/cli/OrvikRunner.h"
@@ -203,29 +207,55 @@ TEST_F(OrvikChronik, NewNeverReplacesAFile) {
   EXPECT_EQ(Chronik({"zeige", fresh}).out, "Name: \nJetzt: " + kAugust15 + "\nEinträge: 0\n");
 }
 
+// Starts `orvik chronik args...` with its output gone and, when
+// `fileSizeLimit` is not 0, no file it writes larger than that (SIGXFSZ
+// ignored, so the write fails as on a full disk). Returns its process id.
+pid_t StartChronik(const Strings& args, rlim_t fileSizeLimit = 0) {
+  std::vector<const char*> argv = {ORVIK_PROGRAM, "chronik"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  argv.push_back(nullptr);
+  const char* envp[] = {"LANG=de_DE.UTF-8", nullptr};
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (fileSizeLimit != 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  const int null = open("/dev/null", O_WRONLY);
+  if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) _exit(127);
+  execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp));
+  _exit(127);
+}
+
+// The exit status of a process StartChronik started; -1 when it did not exit.
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A write that fails leaves the old file and no temporary file beside it.
+TEST_F(OrvikChronik, AFailedWriteKeepsTheOldFile) {
+  NewEntry({"eintrag", file_, "--titel", "Erster"});
+  const std::string before = FileText(file_);
+  const pid_t pid = StartChronik({"eintrag", file_, "--titel", "Zweiter"}, before.size() + 16);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(ExitStatus(pid), 1);
+  EXPECT_EQ(FileText(file_), before);
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kampagne.json"});
+}
+
 // Fifty eintrag at once: each waits for the others' changes, so all fifty
 // entries are in the file.
 TEST_F(OrvikChronik, ConcurrentEntriesAreAllKept) {
   constexpr int kWriters = 50;
   std::vector<pid_t> writers;
   for (int n = 0; n < kWriters; ++n) {
-    const std::string title = "Eintrag " + std::to_string(n);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      const char* argv[] = {ORVIK_PROGRAM, "chronik", "eintrag", file_.c_str(), "--titel", title.c_str(), nullptr};
-      const char* envp[] = {"LANG=de_DE.UTF-8", nullptr};
-      if (std::FILE* out = std::freopen("/dev/null", "w", stdout); out == nullptr) _exit(127);
-      execve(argv[0], const_cast<char* const*>(argv), const_cast<char* const*>(envp));
-      _exit(127);
-    }
-    writers.push_back(pid);
+    writers.push_back(StartChronik({"eintrag", file_, "--titel", "Eintrag " + std::to_string(n)}));
+    ASSERT_GT(writers.back(), 0);
   }
-  for (const pid_t pid : writers) {
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  for (const pid_t pid : writers) EXPECT_EQ(ExitStatus(pid), 0);
   const Outcome shown = Chronik({"zeige", file_});
   EXPECT_NE(shown.out.find("Einträge: 50\n"), std::string::npos) << shown.out << shown.err;
   const Outcome listed = Chronik({"liste", file_});

@@ -89,6 +89,21 @@ Moment MomentOption(const Arguments& a, std::string_view name, Moment fallback, 
   return text ? ReadMomentText(*text, env.settings, env.clock) : fallback;
 }
 
+// --am, --am-jebeem or --am-kridan, read as plan reads --abreise,
+// --abreise-jebeem or --abreise-kridan; none of them: `fallback`.
+Moment BeginOption(const Arguments& a, Moment fallback, const Environment& env) {
+  const std::pair<std::string_view, Calendar> options[] = {
+      {"am", Calendar::Earth}, {"am-jebeem", Calendar::Jebeem}, {"am-kridan", Calendar::Kridan}};
+  std::optional<Moment> begin;
+  for (const auto& [name, calendar] : options) {
+    const std::optional<std::string> text = OptionText(a, name);
+    if (!text) continue;
+    if (begin) throw UsageError{std::string(commands::kOneBegin)};
+    begin = ChosenMoment(RowsOfText(calendar, *text, env.settings, env.clock), env.settings);
+  }
+  return begin.value_or(fallback);
+}
+
 // "erde-jaehrlich" ... "kridan-monatlich", "alle-7-tage" -> the repetition
 Repetition RepetitionOfText(const std::string& text) {
   const std::pair<std::string_view, Calendar> calendars[] = {
@@ -171,7 +186,7 @@ int RunEntry(const Arguments& a, const Environment& env, Io& io) {
   }
   const FileLock lock(path);
   Chronik chronik = ReadChronikFile(path);
-  ChronikEntry entry{.title = *title, .begin = MomentOption(a, "am", chronik.now, env)};
+  ChronikEntry entry{.title = *title, .begin = BeginOption(a, chronik.now, env)};
   if (a.Has("bis")) {
     entry.end = MomentOption(a, "bis", entry.begin, env);
     if (*entry.end < entry.begin) throw CalcError(ErrorKind::Input, "Das Ende liegt vor dem Beginn.");
@@ -246,7 +261,9 @@ int RunChronik(const Arguments& a, const Environment& env, Io& io) {
   static const Subcommand subcommands[] = {
       {"neu", RunNew, {"name", "jetzt"}},
       {"zeige", RunShow, {"json"}},
-      {"eintrag", RunEntry, {"titel", "am", "bis", "wiederholung", "kategorie", "nur-spielleitung", "notiz"}},
+      {"eintrag",
+       RunEntry,
+       {"titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung", "kategorie", "nur-spielleitung", "notiz"}},
       {"liste", RunList, {"json", "von", "bis", "fuer-spieler"}},
   };
   if (a.positional.empty()) throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag oder liste"};

@@ -83,13 +83,14 @@ std::span<const CommandSpec> CommandTable() {
       {"chronik",
        "chronik neu DATEI [--name NAME] [--jetzt ZEITPUNKT]\n"
        "        orvik chronik zeige [--json] DATEI\n"
-       "        orvik chronik eintrag DATEI --titel T [--am ZEITPUNKT] [--bis ZEITPUNKT]\n"
-       "                      [--wiederholung W] [--kategorie K] [--nur-spielleitung] [--notiz N]\n"
+       "        orvik chronik eintrag DATEI --titel T [--am ZEITPUNKT | --am-jebeem \"J'EBEEM-DATUM\" |\n"
+       "                      --am-kridan \"KRIDAN-DATUM\"] [--bis ZEITPUNKT] [--wiederholung W]\n"
+       "                      [--kategorie K] [--nur-spielleitung] [--notiz N]\n"
        "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
        "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
        "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
-       "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am ohne Angabe\n"
-       "das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich,\n"
+       "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am... wie\n"
+       "plan --abreise..., ohne Angabe das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich,\n"
        "kridan-jaehrlich, kridan-monatlich oder alle-N-tage), liste schreibt je Vorkommen von\n"
        "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
        "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
@@ -99,7 +100,9 @@ std::span<const CommandSpec> CommandTable() {
         {"name", true},
         {"jetzt", true},
         {"titel", true},
-        {"am", true},
+        {"am", true, kOneBegin},
+        {"am-jebeem", true, kOneBegin},
+        {"am-kridan", true, kOneBegin},
         {"bis", true},
         {"wiederholung", true},
         {"kategorie", true},

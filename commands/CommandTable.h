@@ -44,5 +44,7 @@ const CommandSpec* FindCommand(std::string_view name);
 inline constexpr std::string_view kOneDeparture =
     "nur eine Abreise: --abreise, --abreise-jebeem oder --abreise-kridan";
 inline constexpr std::string_view kOneArrival = "nur eine Ankunft: --ankunft, --ankunft-jebeem oder --ankunft-kridan";
+// The mistake of two beginnings of a Chronik entry (chronik eintrag).
+inline constexpr std::string_view kOneBegin = "nur ein Beginn: --am, --am-jebeem oder --am-kridan";
 
 }  // namespace orvik::commands

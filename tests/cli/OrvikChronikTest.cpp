@@ -66,11 +66,16 @@ class OrvikChronik : public ::testing::Test {
   const std::string file_ = folder_.path().toStdString() + "/kampagne.json";
 };
 
-// 15.08.2271 00:00, 16.08.2271 11:03 and 13.08.2272 14:30 in the three calendars.
+// 15.08.2271 00:00, 16.08.2271 11:03, 00:00 and 11:00, and 13.08.2272 14:30
+// in the three calendars.
 const std::string kAugust15 =
     "15.08.2271 00:00\t2. Deihu'lagga 524 nach der stummen Zeit\t17. Tsempir-Dan 11562   15 Uhr 30 Min.";
 const std::string kAugust16 =
     "16.08.2271 11:03\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.";
+const std::string kAugust16Midnight =
+    "16.08.2271 00:00\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   2 Uhr 30 Min.";
+const std::string kKridanHour =
+    "16.08.2271 11:00\t3. Deihu'lagga 524 nach der stummen Zeit\t19. Tsempir-Dan 11562   13 Uhr 30 Min.";
 const std::string kNextKridanYear =
     "13.08.2272 14:30\t6. Auethn'nargo 524 nach der stummen Zeit\t17. Tsempir-Dan 11563   15 Uhr 30 Min.";
 const std::string kAugust15Json =
@@ -87,20 +92,26 @@ TEST_F(OrvikChronik, EachSubcommandWritesItsLines) {
                                        "16.08.2271 12:00", "--nur-spielleitung", "--notiz", "nicht \"sagen\""});
   // Begins with the first, after it in the file: listed after it.
   const std::string same = NewEntry({"eintrag", file_, "--titel", "Zugleich"});
+  // A J'ebeem date begins at its day's 00:00, a Kridan hour at its Earth moment.
+  NewEntry({"eintrag", file_, "--titel", "Jebeem", "--am-jebeem", "3 Deihu lagga 524"});
+  NewEntry({"eintrag", file_, "--titel", "Kridan", "--am-kridan", "19. Tsempir-Dan 11562   13 Uhr 30 Min."});
   EXPECT_NE(feast, secret);
   const struct {
     Strings args;
     std::string out;
   } cases[] = {
-      {{"zeige", file_}, "Name: Kampagne\nJetzt: " + kAugust15 + "\nEinträge: 3\n"},
+      {{"zeige", file_}, "Name: Kampagne\nJetzt: " + kAugust15 + "\nEinträge: 5\n"},
       {{"zeige", "--json", file_},
-       R"({"eintraege":3,"jetzt":)" + kAugust15Json +
+       R"({"eintraege":5,"jetzt":)" + kAugust15Json +
            R"(,"name":"Kampagne"})"
            "\n"},
       {{"liste", file_},
-       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kAugust16 + "\tGeheim\n" + kNextKridanYear + "\tFest\n"},
-      {{"liste", file_, "--fuer-spieler"},
-       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kNextKridanYear + "\tFest\n"},
+       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kAugust16Midnight + "\tJebeem\n" + kKridanHour +
+           "\tKridan\n" + kAugust16 + "\tGeheim\n" + kNextKridanYear + "\tFest\n"},
+      {{"liste", file_, "--fuer-spieler", "--bis", "2271-08-16T11:00"},
+       kAugust15 + "\tFest\n" + kAugust15 + "\tZugleich\n" + kAugust16Midnight + "\tJebeem\n" + kKridanHour +
+           "\tKridan\n"},
+      {{"liste", file_, "--fuer-spieler", "--von", "2271-08-16T11:01"}, kNextKridanYear + "\tFest\n"},
       // An occurrence that ends in the range is in it; the end is in the range too.
       {{"liste", file_, "--von", "2271-08-16T11:30", "--bis", "2271-08-16T11:30"}, kAugust16 + "\tGeheim\n"},
       {{"liste", file_, "--von", "2271-08-16T12:01", "--bis", "2272-08-13T14:29"}, ""},
@@ -167,6 +178,10 @@ TEST_F(OrvikChronik, RefusalsLeaveTheFileAsItWas) {
       {{"eintrag", file_, "--titel", "x", "--am", "32.08.2271"}, 1, ""},
       {{"eintrag", file_, "--titel", " "}, 1, "Ein Eintrag braucht einen Titel."},
       {{"eintrag", file_}, 2, "orvik: chronik eintrag braucht --titel"},
+      {{"eintrag", file_, "--titel", "x", "--am", "2271-08-16", "--am-kridan", "19 Tsempir-Dan 11562"},
+       2,
+       "orvik: nur ein Beginn: --am, --am-jebeem oder --am-kridan"},
+      {{"eintrag", file_, "--titel", "x", "--am-jebeem", "3 Deihu 524"}, 1, ""},
       {{"eintrag", file_, "--titel", "x", "--json"}, 2, "orvik: unbekannte Option --json für 'chronik eintrag'"},
       {{"neu", file_, "--titel", "x"}, 2, "orvik: unbekannte Option --titel für 'chronik neu'"},
       {{"zeige"}, 2, "orvik: chronik zeige braucht eine DATEI"},

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -229,7 +230,14 @@ pid_t StartChronik(const Strings& args, rlim_t fileSizeLimit = 0) {
   std::vector<const char*> argv = {ORVIK_PROGRAM, "chronik"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   argv.push_back(nullptr);
-  const char* envp[] = {"LANG=de_DE.UTF-8", nullptr};
+  // The locale, and the sanitizers' options as RunOrvik passes them on.
+  std::vector<std::string> env = {"LANG=de_DE.UTF-8"};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
+  std::vector<const char*> envp;
+  for (const std::string& variable : env) envp.push_back(variable.c_str());
+  envp.push_back(nullptr);
   const pid_t pid = fork();
   if (pid != 0) return pid;
   if (fileSizeLimit != 0) {
@@ -239,7 +247,7 @@ pid_t StartChronik(const Strings& args, rlim_t fileSizeLimit = 0) {
   }
   const int null = open("/dev/null", O_WRONLY);
   if (null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) _exit(127);
-  execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp));
+  execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(envp.data()));
   _exit(127);
 }
 

@@ -58,10 +58,13 @@ class FileLock {
       fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd_ < 0) throw FileError(path, "kann nicht gelesen werden");
       while (flock(fd_, LOCK_EX) != 0) {
-        if (errno != EINTR) throw FileError(path, "kann nicht gesperrt werden");
+        if (errno != EINTR) {
+          close(fd_);
+          throw FileError(path, "kann nicht gesperrt werden");
+        }
       }
-      struct stat locked {
-      }, named{};
+      struct stat locked = {};
+      struct stat named = {};
       if (fstat(fd_, &locked) == 0 && stat(path.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
           locked.st_ino == named.st_ino) {
         return;

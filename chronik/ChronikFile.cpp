@@ -239,32 +239,32 @@ void PutOptional(Json& object, const char* key, const std::optional<T>& value, T
   }
 }
 
-Json CalendarRepetition(const Repetition& spec) {
-  return Json{{"kalender", std::string(CalendarName(spec.calendar))},
-              {"art", spec.period == RepetitionPeriod::Yearly ? "jaehrlich" : "monatlich"}};
+Json CalendarRepetition(const Repetition& repetition) {
+  return Json{{"kalender", std::string(CalendarName(repetition.calendar))},
+              {"art", repetition.period == RepetitionPeriod::Yearly ? "jaehrlich" : "monatlich"}};
 }
 
-void PutRepetition(Json& object, const Repetition& spec, bool isNew) {
+void PutRepetition(Json& object, const Repetition& repetition, bool isNew) {
   using Kind = RepetitionKind;
   const auto it = object.find("wiederholung");
   Json* given = it == object.end() ? nullptr : &*it;
-  switch (spec.kind) {
+  switch (repetition.kind) {
     case Kind::Once:
       if (given || isNew) object["wiederholung"] = nullptr;
       break;
     case Kind::EveryDays:
       if (given && given->is_object() && given->contains("alle_tage")) {
-        (*given)["alle_tage"] = spec.days;
+        (*given)["alle_tage"] = repetition.days;
       } else {
-        object["wiederholung"] = Json{{"alle_tage", spec.days}};
+        object["wiederholung"] = Json{{"alle_tage", repetition.days}};
       }
       break;
     case Kind::InCalendar:
       if (given && given->is_object() && given->contains("kalender")) {
-        const Json repetition = CalendarRepetition(spec);
-        for (const auto& [key, value] : repetition.items()) (*given)[key] = value;
+        const Json json = CalendarRepetition(repetition);
+        for (const auto& [key, value] : json.items()) (*given)[key] = value;
       } else {
-        object["wiederholung"] = CalendarRepetition(spec);
+        object["wiederholung"] = CalendarRepetition(repetition);
       }
       break;
   }

@@ -109,11 +109,10 @@ Moment BeginOption(const Arguments& a, Moment fallback, const Environment& env) 
 
 // "erde-jaehrlich" ... "kridan-monatlich", "alle-7-tage" -> the repetition
 Repetition RepetitionOfText(const std::string& text) {
-  const std::pair<std::string_view, Calendar> calendars[] = {
-      {"erde", Calendar::Earth}, {"jebeem", Calendar::Jebeem}, {"kridan", Calendar::Kridan}};
-  for (const auto& [name, calendar] : calendars) {
-    if (text == std::string(name) + "-jaehrlich") return Repetition::In(calendar, RepetitionPeriod::Yearly);
-    if (text == std::string(name) + "-monatlich") return Repetition::In(calendar, RepetitionPeriod::Monthly);
+  for (const Calendar calendar : kCalendars) {
+    const std::string name(CalendarName(calendar));
+    if (text == name + "-jaehrlich") return Repetition::In(calendar, RepetitionPeriod::Yearly);
+    if (text == name + "-monatlich") return Repetition::In(calendar, RepetitionPeriod::Monthly);
   }
   const std::string_view prefix = "alle-", suffix = "-tage";
   if (text.size() > prefix.size() + suffix.size() && text.starts_with(prefix) && text.ends_with(suffix)) {
@@ -126,10 +125,11 @@ Repetition RepetitionOfText(const std::string& text) {
       return Repetition::EveryDays(days);
     }
   }
-  throw CalcError(ErrorKind::Input, "'" + text +
-                                        "' ist keine Wiederholung: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, "
-                                        "jebeem-monatlich, kridan-jaehrlich, kridan-monatlich oder alle-N-tage "
-                                        "(N 1 bis 1000000)");
+  throw CalcError(ErrorKind::Input,
+                  QuotedMessage(text,
+                                " ist keine Wiederholung: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, "
+                                "jebeem-monatlich, kridan-jaehrlich, kridan-monatlich oder alle-N-tage "
+                                "(N 1 bis 1000000)"));
 }
 
 // The single argument DATEI of `orvik chronik SUB DATEI`.

@@ -345,4 +345,9 @@ std::string UuidV4(std::uint64_t high, std::uint64_t low) {
   return text;
 }
 
+std::string RandomUuid(std::mt19937_64& random) {
+  const std::uint64_t high = random();
+  return UuidV4(high, random());
+}
+
 }  // namespace orvik

@@ -5,11 +5,10 @@
 // again.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,13 +86,8 @@ std::string ChronikText(const Chronik& chronik);
 //   (~0, ~0) -> "ffffffff-ffff-4fff-bfff-ffffffffffff"
 std::string UuidV4(std::uint64_t high, std::uint64_t low);
 
-// A new entry's id from a 64-bit random source (std::mt19937_64 seeded from
+// A new entry's id from a 64-bit random source (seeded from
 // std::random_device; a fixed seed in tests): UuidV4 of its next two numbers.
-template <class Random>
-requires std::uniform_random_bit_generator<Random> &&(Random::min() == 0) &&
-    (Random::max() == std::numeric_limits<std::uint64_t>::max()) std::string RandomUuid(Random& random) {
-  const std::uint64_t high = random();
-  return UuidV4(high, random());
-}
+std::string RandomUuid(std::mt19937_64& random);
 
 }  // namespace orvik

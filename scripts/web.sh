@@ -26,7 +26,7 @@ for arg in "$@"; do
   esac
 done
 
-install_packages emscripten nodejs esbuild
+install_packages emscripten nodejs esbuild nlohmann-json3-dev
 # Debian's emscripten finds its JavaScript tools (acorn) through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 

@@ -16,7 +16,8 @@
 # that of the text. Last, times `orvik blatt --monate 1200 kridan 1 11562`
 # (33,012 days, text and --json) against `orvik alle` (text and --json) on
 # the same 33,012 moments, the beginnings of those Kridan days, each run
-# `sheet_runs` times (10), and prints the work of blatt against that of alle.
+# `sheet_runs` times (10), and prints the work of blatt against that of alle;
+# then runs scripts/bench-chronik.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -143,3 +144,6 @@ for json in "" " --json"; do
   awk -v j="$json" -v b="${work_of[blatt$json]}" -v a="${work_of[alle$json]}" \
     'BEGIN { printf "blatt%s/alle%s, 33012 Kridan days: %.2fx\n", j, j, (a > 0 ? b / a : 0) }'
 done
+
+# Last, the Chronik's subcommands on a Chronik of 10,000 entries.
+scripts/bench-chronik.sh "$orvik"

@@ -58,26 +58,12 @@ occurrences=$(wc -l <"$work/moments.txt")
 bytes=$(wc -c <"$file")
 echo "Chronik: 10000 Einträge, $bytes Bytes; $occurrences Vorkommen von 15.08.2271 bis 14.08.2272"
 
-TIMEFORMAT='%R %U %S'
 declare -A work_of
 # times NAME INPUT COMMAND...: the work of `runs` runs of COMMAND reading
-# INPUT (its output dropped), printed and kept in work_of[NAME].
+# INPUT, printed and kept in work_of[NAME].
 times() {
-  local name=$1 input=$2 i t wall user sys total_wall=0 total_user=0 total_sys=0
-  shift 2
-  for ((i = 0; i < runs; i++)); do
-    { t=$( { time "$@" <"$input" >/dev/null 2>"$work/err.txt"; } 2>&1 ); } || {
-      echo "$name failed:" >&2
-      head -5 "$work/err.txt" >&2
-      exit 1
-    }
-    read -r wall user sys <<<"$t"
-    total_wall=$(cpu_seconds "$total_wall" "$wall")
-    total_user=$(cpu_seconds "$total_user" "$user")
-    total_sys=$(cpu_seconds "$total_sys" "$sys")
-  done
-  printf '%-34s x %2d %8.2f %8.2f %8.2f\n' "$name" "$runs" "$total_wall" "$total_user" "$total_sys"
-  work_of["$name"]=$(cpu_seconds "$total_user" "$total_sys")
+  timed_runs "$1" "$runs" "$2" "${@:3}"
+  printf '%-34s x %2d %8.2f %8.2f %8.2f\n' "$1" "$runs" "$run_wall" "$run_user" "$run_sys"
 }
 printf '%-39s %8s %8s %8s\n' "" wall user sys
 times "chronik liste --json" /dev/null orvik_de chronik liste --json "$file"

@@ -43,7 +43,7 @@ std::string IcsText(std::string_view text);
 // a line holds 75 octets.
 std::string FoldedLine(std::string_view line);
 
-// A moment as a floating DATE-TIME (local time, no zone):
+// A moment in range as a floating DATE-TIME (local time, no zone):
 //   15.08.2271 00:00 -> "22710815T000000"    01.01.0001 09:05 -> "00010101T090500"
 std::string IcsMoment(Moment m);
 

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -20,6 +23,7 @@
 
 #include "cli/Commands.h"
 #include "commands/ChronikCommands.h"
+#include "commands/ChronikIcs.h"
 #include "sheet/SafeWrite.h"
 
 namespace orvik::cli {
@@ -171,6 +175,19 @@ int RunList(const Arguments& a, const Environment& env, Io& io) {
   return kExitOk;
 }
 
+// The calendar's stamp: SOURCE_DATE_EPOCH where it is set, else the clock's time.
+std::int64_t ExportStamp() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  return epoch ? commands::ReadSourceDateEpoch(epoch) : std::int64_t{std::time(nullptr)};
+}
+
+int RunIcs(const Arguments& a, const Environment& env, Io& io) {
+  const Chronik chronik = ReadChronikFile(FileArgument(a));
+  const auto listed = commands::ChronikListe(chronik, OptionsRequest<commands::ChronikRangeRequest>(a), env);
+  io.out.Write(commands::ChronikIcs(chronik, listed, env.settings, ExportStamp()));
+  return kExitOk;
+}
+
 struct Subcommand {
   std::string_view name;
   Action action;
@@ -191,9 +208,10 @@ int RunChronik(const Arguments& a, const Environment& env, Io& io) {
        RunAdvance,
        {"json", "tage", "stunden", "minuten", "kridan-tage", "auf", "reise", "faktor", "strecke", "titel"}},
       {"liste", RunList, {"json", "von", "bis", "fuer-spieler"}},
+      {"ics", RunIcs, {"von", "bis", "fuer-spieler"}},
   };
   if (a.positional.empty()) {
-    throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen oder liste"};
+    throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen, liste oder ics"};
   }
   for (const Subcommand& sub : subcommands) {
     if (sub.name != a.positional[0]) continue;

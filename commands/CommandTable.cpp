@@ -90,7 +90,8 @@ std::span<const CommandSpec> CommandTable() {
        "        orvik chronik vorstellen [--json] DATEI [--tage N] [--stunden N] [--minuten N] [--kridan-tage N]\n"
        "        orvik chronik vorstellen [--json] DATEI --auf ZEITPUNKT\n"
        "        orvik chronik vorstellen [--json] DATEI --reise [--faktor T] [--strecke T] [--titel T]\n"
-       "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
+       "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]\n"
+       "        orvik chronik ics DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
        "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
        "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
        "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am... wie\n"
@@ -103,7 +104,8 @@ std::span<const CommandSpec> CommandTable() {
        "auf die Ankunft) und schreibt das neue Jetzt wie alle, liste schreibt je Vorkommen von\n"
        "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
        "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
-       "die Spielleitung aus",
+       "die Spielleitung aus; ics schreibt dieselben Vorkommen als iCalendar-Kalender (RFC 5545),\n"
+       "je Vorkommen ein Termin in Ortszeit, DTSTAMP die Zeit der Ausgabe oder SOURCE_DATE_EPOCH",
        "chronik liste kampagne.json --von 2271-08-15",
        {{"json", false},
         {"name", true},

@@ -15,6 +15,7 @@ packages=(
   nlohmann-json3-dev             # the Chronik file's JSON (header-only)
   python3-jsonschema             # the written Chronik files checked against docs/chronik.schema.json
   libgtest-dev libbenchmark-dev  # tests and benchmarks
+  libical-dev                    # orvik chronik ics read back (tests)
   xvfb xauth                     # screenshots of the real window
   desktop-file-utils appstream  # checks of the menu entry and the metainfo
   poppler-utils                 # the Kalenderblatt PDF read back (pdftotext, pdfinfo)

@@ -11,10 +11,10 @@ namespace {
 
 unsigned char Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 
-// The length (1..4) of the well-formed UTF-8 sequence that starts `text`, or 0
-// when none does: no overlong forms, no surrogates, nothing above U+10FFFF.
-//   "A..." -> 1, "\xc3\x84..." (Ä) -> 2, "\xe0\x80\x80" -> 0, "\xed\xa0\x80" -> 0
-std::size_t SequenceLength(std::string_view text) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text) {
+  if (text.empty()) return 0;
   const unsigned char lead = Byte(text, 0);
   if (lead < 0x80) return 1;
   std::size_t length = 0;
@@ -39,6 +39,8 @@ std::size_t SequenceLength(std::string_view text) {
   return length;
 }
 
+namespace {
+
 // A character (its well-formed sequence of `length` bytes) shown as \xHH:
 // C0 but TAB, DEL, C1.
 bool IsControl(std::string_view text, std::size_t length) {
@@ -61,7 +63,7 @@ std::string ShownText(std::string_view text) {
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const std::string_view rest = text.substr(i);
-    const std::size_t length = SequenceLength(rest);
+    const std::size_t length = Utf8SequenceLength(rest);
     if (length == 0 || IsControl(rest, length)) {
       // A control shows all its bytes; a byte that starts no UTF-8 sequence
       // shows alone, and the next byte starts afresh.

@@ -2,6 +2,7 @@
 // Messages that quote what the user typed, made safe for a terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ inline namespace ORVIK_ARITHMETIC {
 //   "\xff" "\xc3("        -> "\\xff\\xc3("   (not UTF-8)
 //   "Zeile\t'Ä€'"         -> "Zeile\t'Ä€'"
 std::string ShownText(std::string_view text);
+
+// The length (1..4) of the well-formed UTF-8 sequence that starts `text`, or 0
+// when none does (an empty text too): no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+//   "A..." -> 1, "\xc3\x84..." (Ä) -> 2, "\xe0\x80\x80" -> 0, "\xed\xa0\x80" -> 0
+std::size_t Utf8SequenceLength(std::string_view text);
 
 }  // namespace ORVIK_ARITHMETIC
 }  // namespace orvik

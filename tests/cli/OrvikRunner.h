@@ -34,6 +34,7 @@ struct Invocation {
   std::vector<std::string> args;
   std::string input;  // written to the pipe, or typed on the terminal and ended with ^D
   std::string lang = "de_DE.UTF-8";
+  std::vector<std::string> environment;  // further variables, "NAME=value"
   Input inputKind = Input::Pipe;
   std::string inputPath;
   Output outputKind = Output::Pipe;
@@ -43,7 +44,7 @@ struct Invocation {
 };
 
 // Runs orvik as `run` says; LANG=lang is the only locale variable set (besides
-// the sanitizers' options, which are passed on).
+// the sanitizers' options, which are passed on, and `environment`).
 inline Outcome RunOrvik(const Invocation& run) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
@@ -56,6 +57,7 @@ inline Outcome RunOrvik(const Invocation& run) {
   }
 
   std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=" + run.lang};
+  env.insert(env.end(), run.environment.begin(), run.environment.end());
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }

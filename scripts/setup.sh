@@ -12,7 +12,7 @@ packages=(
   qt6-translations-l10n          # Qt's own dialogs, buttons and menus in German
   fonts-wine fonts-dejavu-core   # a free Tahoma for the window, a fixed-pitch font for the memos
   libcli11-dev                   # orvik's command-line parser (header-only)
-  nlohmann-json3-dev             # the Chronik file's JSON (header-only)
+  nlohmann-json3-dev             # every JSON text and the Chronik file (header-only)
   python3-jsonschema             # the written Chronik files checked against docs/chronik.schema.json
   libgtest-dev libbenchmark-dev  # tests and benchmarks
   libical-dev                    # orvik chronik ics read back (tests)

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // orvik's JSON writer read back by QJsonDocument: awkward strings (every
 // control character, quotes, backslashes, text that ShownText made of bytes
-// that are not UTF-8), numbers in their shortest form, integers at the 64-bit
-// ends, nested objects and arrays.
+// that are not UTF-8, and those bytes themselves), numbers in their forms
+// (the Kridan hours and a journey's seconds against std::to_chars' shortest),
+// integers at the 64-bit ends, nested objects and arrays.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -44,7 +49,8 @@ TEST(JsonWriter, StringsReadBackAsWritten) {
   std::string everyControl;
   for (int c = 0; c < 0x20; ++c) everyControl += static_cast<char>(c);
   texts.push_back(everyControl);
-  texts.push_back(std::string(100, '"') + std::string(100, '\x01'));  // grows the buffer while escaping
+  // More escapes than the serializer's buffer holds.
+  texts.push_back(std::string(100, '"') + std::string(100, '\x01'));
   for (const std::string& text : texts) {
     SCOPED_TRACE(ShownText(text));
     std::string line;
@@ -58,12 +64,46 @@ TEST(JsonWriter, StringsReadBackAsWritten) {
     EXPECT_EQ(object["text"].toString(), Utf8(text));
     EXPECT_EQ(object["array"].toArray(), (QJsonArray{Utf8(text), "x", Utf8(text)}));
   }
-  std::string line;
-  JsonWriter(line).Text("t", "a\"b\\c\n\x1b\x7f").End();
-  EXPECT_EQ(line, "{\"t\":\"a\\\"b\\\\c\\n\\u001b\x7f\"}");
+  const struct {
+    std::string text, json;
+  } escapes[] = {
+      {"a\"b\\c\n\x1b\x7f", "\"a\\\"b\\\\c\\n\\u001b\x7f\""},
+      {"\b\f\r\t\x0b\x1f", R"("\b\f\r\t\u000b\u001f")"},
+      {"/ Ä€😀 \xc2\x9b", "\"/ Ä€😀 \xc2\x9b\""},  // as they are: a slash, non-ASCII, a C1 control
+  };
+  for (const auto& e : escapes) {
+    std::string line;
+    JsonWriter(line).Text("t", e.text).End();
+    EXPECT_EQ(line, "{\"t\":" + e.json + "}");
+  }
 }
 
-TEST(JsonWriter, NumbersShortestThatReadBack) {
+// What is not UTF-8 (no path of orvik's writes it: ShownText shows such bytes
+// as \xHH) becomes U+FFFD, so the line stays JSON.
+TEST(JsonWriter, BytesThatAreNotUtf8AsReplacementCharacters) {
+  const struct {
+    std::string text, read;  // read: the string the JSON holds, U+FFFD in its places
+  } rows[] = {
+      {"\xff", "\uFFFD"},
+      {"a\xc3(b", "a\uFFFD(b"},                            // a lead byte without its continuation
+      {"x\xe2\x82", "x\uFFFD"},                            // cut short at the end
+      {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},              // a surrogate's form
+      {"\xc0\x80", "\uFFFD\uFFFD"},                        // an overlong NUL
+      {"\xf4\x90\x80\x80!", "\uFFFD\uFFFD\uFFFD\uFFFD!"},  // above U+10FFFF
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(ShownText(r.text));
+    std::string line;
+    JsonWriter(line).Text("t", r.text).Texts("a", {r.text}).End();
+    EXPECT_EQ(line, "{\"t\":\"" + r.read + "\",\"a\":[\"" + r.read + "\"]}");
+    EXPECT_EQ(test::ParsedObject(line)["t"].toString(), Utf8(r.read));
+  }
+  std::string line;
+  JsonWriter(line).Text("t", "\xff\"\n\xc3\x84").End();  // escapes and characters after it as ever
+  EXPECT_EQ(line, "{\"t\":\"\uFFFD\\\"\\n\u00C4\"}");
+}
+
+TEST(JsonWriter, NumbersInTheirForms) {
   const struct {
     double value;
     const char* text;
@@ -75,8 +115,12 @@ TEST(JsonWriter, NumbersShortestThatReadBack) {
       {-0.5, "-0.5"},
       {18, "18"},
       {99999.5, "99999.5"},
-      {100000, "1e+05"},
+      {100000, "100000"},
+      {-0.0, "0"},
       {-126230.4, "-126230.4"},
+      {999999999999999, "999999999999999"},
+      {1e15, "1e+15"},
+      {0.0001, "0.0001"},
       {0.1 + 0.2, "0.30000000000000004"},
       {1e20, "1e+20"},
       {1e-7, "1e-07"},
@@ -93,6 +137,27 @@ TEST(JsonWriter, NumbersShortestThatReadBack) {
     if (std::isfinite(r.value)) {
       EXPECT_EQ(test::ParsedObject(line)["n"].toDouble(), r.value) << r.text;
     }
+  }
+}
+
+// The numbers orvik writes, each as the shortest decimal that reads back
+// (std::to_chars' text): the Kridan hours, 0 to 18.5 in halves, and a
+// journey's seconds as their line shows them, the Double nearest each
+// hundredth from 0.00 to 60.00.
+TEST(JsonWriter, KridanHoursAndSecondsShortest) {
+  std::vector<double> values;
+  for (int halves = 0; halves <= 37; ++halves) values.push_back(halves / 2.0);
+  for (int hundredths = 0; hundredths <= 6000; ++hundredths) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%d.%02d", hundredths / 100, hundredths % 100);
+    values.push_back(std::strtod(text.data(), nullptr));
+  }
+  for (const double value : values) {
+    std::array<char, 32> shortest{};
+    char* const end = std::to_chars(shortest.data(), shortest.data() + shortest.size(), value).ptr;
+    std::string line;
+    JsonWriter(line).Number("n", value).End();
+    ASSERT_EQ(line, "{\"n\":" + std::string(shortest.data(), end) + "}");
   }
 }
 

@@ -16,16 +16,13 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-#include <QString>
-
 #include "chronik/ChronikFile.h"
 #include "chronik/Occurrences.h"
 #include "cli/Commands.h"
+#include "files/SafeWrite.h"
 #include "planner/MomentCalendars.h"
 #include "planner/MomentJson.h"
 #include "planner/Planner.h"
-#include "sheet/SafeWrite.h"
 
 namespace orvik::cli {
 
@@ -45,7 +42,7 @@ std::string FileText(const std::string& path) {
 }
 
 void WriteChronik(const std::string& path, const Chronik& chronik) {
-  WriteFileSafely(QString::fromStdString(path), QByteArray::fromStdString(ChronikText(chronik)));
+  WriteFileSafely(path, ChronikText(chronik));
 }
 
 // An exclusive lock on the file `path`, held while the object lives. A writer
@@ -146,7 +143,7 @@ int RunNew(const Arguments& a, const Environment& env, Io&) {
   // The name taken before anything is written: a file of that name is never replaced.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) throw FileError(path, "gibt es schon.");
-  if (fd < 0) RaiseNotWritten(QString::fromStdString(path));
+  if (fd < 0) RaiseNotWritten(path);
   flock(fd, LOCK_EX);
   try {
     WriteChronik(path, chronik);

@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <random>
 #include <regex>
@@ -259,6 +262,101 @@ TEST_F(ChronikWrite, KilledAfterEachStepTheFileIsOldOrNew) {
     EXPECT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(Others(), left);
   }
+}
+
+// A folder orvik may not write (0555), which belongs to the user orvik runs
+// as: root writes whatever the mode, so as root orvik runs as nobody, to whom
+// folder and file are given. The same through a read-only file system and a
+// refusal (EROFS, EACCES, injected): the old file, exit 1 and the message;
+// no new file in the folder either.
+TEST_F(ChronikWrite, AReadOnlyFolderKeepsTheOldFile) {
+  std::function<void()> asUser;
+  if (geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "run as root, and no user nobody to run orvik as";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    ASSERT_EQ(chown(folder_.path().toUtf8().constData(), uid, gid), 0);
+    ASSERT_EQ(chown(file_.c_str(), uid, gid), 0);
+    asUser = [uid, gid] {
+      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
+    };
+    Invocation probe;
+    probe.args = InChronik({"zeige", file_});
+    probe.inChild = asUser;
+    if (RunOrvik(probe).status != 0) GTEST_SKIP() << "nobody cannot run orvik on " << file_;
+  }
+  ASSERT_EQ(chmod(folder_.path().toUtf8().constData(), 0555), 0);
+  const std::string before = FileText(file_);
+  const std::string fresh = folder_.path().toStdString() + "/neu.json";
+  const struct {
+    const char* name;
+    Strings args;
+    Strings environment;
+    std::string err;
+  } cases[] = {
+      {"a change", Change(file_), {}, notWritten_},
+      {"a new file", {"neu", fresh}, {}, "Die Datei '" + fresh + "' kann nicht geschrieben werden.\n"},
+      {"a read-only file system", Change(file_), Failing(Fail("tmpfile", EROFS)), notWritten_},
+      {"a refusal", Change(file_), Failing(Fail("tmpfile", EACCES)), notWritten_},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Invocation run;
+    run.args = InChronik(c.args);
+    run.environment = c.environment;
+    run.inChild = asUser;
+    const Outcome o = RunOrvik(run);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(FileText(file_), before);
+    EXPECT_EQ(Others(), std::set<std::string>{});
+  }
+  // So that the folder can be removed by a user who is not root.
+  ASSERT_EQ(chmod(folder_.path().toUtf8().constData(), 0755), 0);
+}
+
+// Changes killed at random moments, from its start to a little past the time
+// a change takes: each time the file reads and is the one before the change
+// or the one after it. A file named in the instant before the rename may stay
+// behind; later changes write all the same.
+TEST_F(ChronikWrite, KilledAtRandomMomentsTheFileIsOldOrNew) {
+  constexpr int kRuns = 200;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Chronik(Change(file_)).status, 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::int64_t> delay(0, took.count() * 3 / 2);
+  std::map<std::string, std::string> afterOf;  // what a change makes of each text (Comparable)
+  int killed = 0, changed = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string text = FileText(file_);
+    const std::string before = Comparable(text);
+    if (!afterOf.contains(before)) afterOf[before] = AfterChange(text);
+    const pid_t pid = StartOrvik(InChronik(Change(file_)));
+    // The moment of the kill is the test's input, not a wait for a state.
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    kill(pid, SIGKILL);
+    const int status = Status(pid);
+    EXPECT_TRUE(status == 0 || status == -SIGKILL) << status;
+    killed += status == -SIGKILL;
+    ExpectReadsAsBeforeOrAfter(file_, before, afterOf[before]);
+    changed += Comparable(FileText(file_)) != before;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(killed, 0) << "no run was killed before its end";
+  const std::set<std::string> left = Others();
+  const Outcome last = Chronik(Change(file_));
+  EXPECT_EQ(last.status, 0) << last.err;
+  EXPECT_EQ(Others(), left);
+  RecordProperty("killed", killed);
+  RecordProperty("changed", changed);
+  RecordProperty("left_behind", static_cast<int>(left.size()));
+  std::cout << killed << " of " << kRuns << " killed, " << changed << " changed the file, " << left.size()
+            << " temporary files left behind\n";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// orvik chronik: a campaign's Chronik file made, shown, added to and listed.
+// orvik chronik: a campaign's Chronik file made, shown, changed and listed.
 // A command that changes the file reads, changes and writes it under an
 // exclusive lock on the file, through the one safe write.
 #include <fcntl.h>
@@ -9,20 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "chronik/ChronikFile.h"
-#include "chronik/Occurrences.h"
 #include "cli/Commands.h"
+#include "commands/ChronikCommands.h"
 #include "files/SafeWrite.h"
-#include "planner/MomentCalendars.h"
-#include "planner/MomentJson.h"
-#include "planner/Planner.h"
 
 namespace orvik::cli {
 
@@ -79,67 +74,31 @@ class FileLock {
 
 Chronik ReadChronikFile(const std::string& path) { return ReadChronik(FileText(path), path); }
 
-std::optional<std::string> OptionText(const Arguments& a, std::string_view name) {
-  const auto it = a.values.find(name);
-  return it == a.values.end() ? std::nullopt : std::optional<std::string>(it->second);
+// Reads the file, changes the Chronik with `change` and writes it back, all
+// under the lock; a change that raises leaves the file as it was.
+template <class Change>
+void ChangeChronikFile(const std::string& path, const Change& change) {
+  const FileLock lock(path);
+  Chronik chronik = ReadChronikFile(path);
+  change(chronik);
+  WriteChronik(path, chronik);
 }
 
-Moment MomentOption(const Arguments& a, std::string_view name, Moment fallback, const Environment& env) {
-  const std::optional<std::string> text = OptionText(a, name);
-  return text ? ReadMomentText(*text, env.settings, env.clock) : fallback;
-}
-
-// --am, --am-jebeem or --am-kridan, read as plan reads --abreise,
-// --abreise-jebeem or --abreise-kridan; none of them: `fallback`.
-Moment BeginOption(const Arguments& a, Moment fallback, const Environment& env) {
-  const std::pair<std::string_view, Calendar> options[] = {
-      {"am", Calendar::Earth}, {"am-jebeem", Calendar::Jebeem}, {"am-kridan", Calendar::Kridan}};
-  std::optional<Moment> begin;
-  for (const auto& [name, calendar] : options) {
-    const std::optional<std::string> text = OptionText(a, name);
-    if (!text) continue;
-    if (begin) throw UsageError{std::string(commands::kOneBegin)};
-    begin = ChosenMoment(RowsOfText(calendar, *text, env.settings, env.clock), env.settings);
-  }
-  return begin.value_or(fallback);
-}
-
-// "erde-jaehrlich" ... "kridan-monatlich", "alle-7-tage" -> the repetition
-Repetition RepetitionOfText(const std::string& text) {
-  for (const Calendar calendar : kCalendars) {
-    const std::string name(CalendarName(calendar));
-    if (text == name + "-jaehrlich") return Repetition::In(calendar, RepetitionPeriod::Yearly);
-    if (text == name + "-monatlich") return Repetition::In(calendar, RepetitionPeriod::Monthly);
-  }
-  const std::string_view prefix = "alle-", suffix = "-tage";
-  if (text.size() > prefix.size() + suffix.size() && text.starts_with(prefix) && text.ends_with(suffix)) {
-    const char* first = text.data() + prefix.size();
-    const char* last = text.data() + text.size() - suffix.size();
-    std::int32_t days = 0;
-    const auto [end, error] = std::from_chars(first, last, days);
-    if (error == std::errc() && end == last && *first != '-' && *first != '+' && days >= kFewestRepetitionDays &&
-        days <= kMostRepetitionDays) {
-      return Repetition::EveryDays(days);
-    }
-  }
-  throw CalcError(ErrorKind::Input,
-                  QuotedMessage(text,
-                                " ist keine Wiederholung: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, "
-                                "jebeem-monatlich, kridan-jaehrlich, kridan-monatlich oder alle-N-tage "
-                                "(N 1 bis 1000000)"));
-}
-
-// The single argument DATEI of `orvik chronik SUB DATEI`.
-const std::string& FileArgument(const Arguments& a) {
+// The arguments of `orvik chronik SUB DATEI [ARGUMENT...]` after DATEI, `count` of them.
+const std::string& FileArgument(const Arguments& a, std::size_t count = 0, std::string_view names = {}) {
   if (a.positional.size() < 2) throw UsageError{"chronik " + a.positional[0] + " braucht eine DATEI"};
-  if (a.positional.size() > 2) throw UsageError{"unerwartetes Argument '" + a.positional[2] + "'"};
+  if (a.positional.size() < 2 + count) {
+    throw UsageError{"chronik " + a.positional[0] + " braucht " + std::string(names)};
+  }
+  if (a.positional.size() > 2 + count) throw UsageError{"unerwartetes Argument '" + a.positional[2 + count] + "'"};
   return a.positional[1];
 }
 
+std::mt19937_64 Random() { return std::mt19937_64{std::random_device{}()}; }
+
 int RunNew(const Arguments& a, const Environment& env, Io&) {
   const std::string& path = FileArgument(a);
-  Chronik chronik{.name = OptionText(a, "name").value_or(std::string()),
-                  .now = MomentOption(a, "jetzt", MomentRows{}.earth, env)};
+  const Chronik chronik = commands::ChronikNeu(OptionsRequest<commands::ChronikNewRequest>(a), env);
   // The name taken before anything is written: a file of that name is never replaced.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) throw FileError(path, "gibt es schon.");
@@ -156,95 +115,52 @@ int RunNew(const Arguments& a, const Environment& env, Io&) {
   return kExitOk;
 }
 
-std::string JsonText(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// jetzt in the three calendars: "Erde<TAB>J'ebeem<TAB>Kridan" as orvik alle writes it.
 int RunShow(const Arguments& a, const Environment& env, Io& io) {
-  const std::string& path = FileArgument(a);
-  const Chronik chronik = ReadChronikFile(path);
+  const Chronik chronik = ReadChronikFile(FileArgument(a));
   if (a.Has("json")) {
-    std::string now;
-    WriteMomentJson(chronik.now, env.settings, now);
-    io.out.WriteLine("{\"eintraege\":" + std::to_string(chronik.entries.size()) + ",\"jetzt\":" + now +
-                     ",\"name\":" + JsonText(chronik.name) + "}");
+    io.out.WriteLine(commands::ChronikZeigeJson(chronik, env.settings));
   } else {
-    io.out.WriteLine("Name: " + chronik.name);
-    io.out.WriteLine("Jetzt: " + CalendarsRow(TextsOfMoment(chronik.now, env.settings)));
-    io.out.WriteLine("Einträge: " + std::to_string(chronik.entries.size()));
+    for (const std::string& line : commands::ChronikZeige(chronik, env.settings)) io.out.WriteLine(line);
   }
   return kExitOk;
 }
 
 int RunEntry(const Arguments& a, const Environment& env, Io& io) {
   const std::string& path = FileArgument(a);
-  const std::optional<std::string> title = OptionText(a, "titel");
-  if (!title) throw UsageError{"chronik eintrag braucht --titel"};
-  if (title->find_first_not_of(" \t\r\n") == std::string::npos) {
-    throw CalcError(ErrorKind::Input, "Ein Eintrag braucht einen Titel.");
-  }
-  const FileLock lock(path);
-  Chronik chronik = ReadChronikFile(path);
-  ChronikEntry entry{.title = *title, .begin = BeginOption(a, chronik.now, env)};
-  if (a.Has("bis")) {
-    entry.end = MomentOption(a, "bis", entry.begin, env);
-    if (*entry.end < entry.begin) throw CalcError(ErrorKind::Input, "Das Ende liegt vor dem Beginn.");
-  }
-  if (const std::optional<std::string> w = OptionText(a, "wiederholung")) entry.repetition = RepetitionOfText(*w);
-  entry.category = OptionText(a, "kategorie");
-  entry.note = OptionText(a, "notiz");
-  if (a.Has("nur-spielleitung")) entry.visibility = Visibility::gameMaster;
-  std::mt19937_64 random{std::random_device{}()};
-  do {
-    entry.id = RandomUuid(random);
-  } while (std::any_of(chronik.entries.begin(), chronik.entries.end(),
-                       [&entry](const ChronikEntry& e) { return e.id == entry.id; }));
-  chronik.entries.push_back(entry);
-  WriteChronik(path, chronik);
-  io.out.WriteLine(entry.id);
+  const commands::ChronikEntryRequest request = OptionsRequest<commands::ChronikEntryRequest>(a);
+  if (!request.title) throw UsageError{"chronik eintrag braucht --titel"};
+  std::mt19937_64 random = Random();
+  std::string id;
+  ChangeChronikFile(path, [&](Chronik& chronik) { id = commands::ChronikEintrag(chronik, request, env, random); });
+  io.out.WriteLine(id);
   return kExitOk;
 }
 
-std::string JsonTextOrNull(const std::optional<std::string>& text) { return text ? JsonText(*text) : "null"; }
+int RunDelete(const Arguments& a, const Environment&, Io&) {
+  const std::string& path = FileArgument(a, 1, "eine ID");
+  ChangeChronikFile(path, [&a](Chronik& chronik) { commands::ChronikLoeschen(chronik, a.positional[2]); });
+  return kExitOk;
+}
 
-struct Listed {
-  Occurrence occurrence;
-  const ChronikEntry* entry;
-};
-
-// {"beginn":{...},"ende":{...}|null,"id":...,"kategorie":...,"notiz":...,"sichtbar":...,"titel":...,"wiederholt":...}
-std::string ListedJson(const Listed& listed, const RegionalSettings& rs) {
-  const ChronikEntry& e = *listed.entry;
-  std::string begin, end = "null";
-  WriteMomentJson(listed.occurrence.begin, rs, begin);
-  if (listed.occurrence.end) WriteMomentJson(*listed.occurrence.end, rs, end);
-  return "{\"beginn\":" + begin + ",\"ende\":" + end + ",\"id\":" + JsonText(e.id) +
-         ",\"kategorie\":" + JsonTextOrNull(e.category) + ",\"notiz\":" + JsonTextOrNull(e.note) +
-         ",\"sichtbar\":" + (e.visibility == Visibility::gameMaster ? "\"spielleitung\"" : "\"alle\"") +
-         ",\"titel\":" + JsonText(e.title) +
-         ",\"wiederholt\":" + (e.repetition.kind == RepetitionKind::Once ? "false" : "true") + "}";
+int RunAdvance(const Arguments& a, const Environment& env, Io& io) {
+  const std::string& path = FileArgument(a);
+  const commands::ChronikAdvanceRequest request = OptionsRequest<commands::ChronikAdvanceRequest>(a);
+  std::mt19937_64 random = Random();
+  Moment now;
+  ChangeChronikFile(path,
+                    [&](Chronik& chronik) { now = commands::ChronikVorstellen(chronik, request, env, random); });
+  std::string line;
+  WriteCalendarsLine(now, a.Has("json"), env.settings, line);
+  io.out.WriteLine(line);
+  return kExitOk;
 }
 
 int RunList(const Arguments& a, const Environment& env, Io& io) {
-  const std::string& path = FileArgument(a);
-  const Chronik chronik = ReadChronikFile(path);
-  const Moment from = MomentOption(a, "von", chronik.now, env);
-  const Moment to = MomentOption(a, "bis", std::min(Moment{from.minutes + 365 * kMinutesPerDay}, kLastMoment), env);
-  const bool forPlayers = a.Has("fuer-spieler");
-  std::vector<Listed> listed;
-  for (const ChronikEntry& e : chronik.entries) {
-    if (forPlayers && e.visibility == Visibility::gameMaster) continue;
-    VisitOccurrences({e.begin, e.end, e.repetition}, from, to, [&](const Occurrence& o) {
-      listed.push_back({o, &e});
-    });
-  }
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const Listed& x, const Listed& y) { return x.occurrence.begin < y.occurrence.begin; });
-  for (const Listed& l : listed) {
-    io.out.WriteLine(a.Has("json")
-                         ? ListedJson(l, env.settings)
-                         : CalendarsRow(TextsOfMoment(l.occurrence.begin, env.settings)) + "\t" + l.entry->title);
+  const Chronik chronik = ReadChronikFile(FileArgument(a));
+  const bool json = a.Has("json");
+  for (const commands::ListedOccurrence& listed :
+       commands::ChronikListe(chronik, OptionsRequest<commands::ChronikRangeRequest>(a), env)) {
+    io.out.WriteLine(json ? commands::ListedJson(listed, env.settings) : commands::ListedLine(listed, env.settings));
   }
   return kExitOk;
 }
@@ -264,9 +180,15 @@ int RunChronik(const Arguments& a, const Environment& env, Io& io) {
       {"eintrag",
        RunEntry,
        {"titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung", "kategorie", "nur-spielleitung", "notiz"}},
+      {"loeschen", RunDelete, {}},
+      {"vorstellen",
+       RunAdvance,
+       {"json", "tage", "stunden", "minuten", "kridan-tage", "auf", "reise", "faktor", "strecke", "titel"}},
       {"liste", RunList, {"json", "von", "bis", "fuer-spieler"}},
   };
-  if (a.positional.empty()) throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag oder liste"};
+  if (a.positional.empty()) {
+    throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen oder liste"};
+  }
   for (const Subcommand& sub : subcommands) {
     if (sub.name != a.positional[0]) continue;
     for (const auto& [option, value] : a.values) {

@@ -9,7 +9,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Orvik.h"
+#include "commands/Requests.h"
 #include "text/Error.h"
+#include "text/Moment.h"
+#include "text/Regional.h"
 
 namespace orvik::cli {
 
@@ -22,6 +25,19 @@ Action ActionOf(std::string_view command);
 
 // orvik chronik: its subcommand the first positional argument (Chronik.cpp).
 int RunChronik(const Arguments& a, const Environment& env, Io& io);
+
+// The text of option `name`, none where it is not given (a flag's: "").
+std::optional<std::string> OptionText(const Arguments& a, std::string_view name);
+
+// The command layer's request of the options.
+template <class Request>
+Request OptionsRequest(const Arguments& a) {
+  return commands::RequestOf<Request>([&a](std::string_view name) { return OptionText(a, name); });
+}
+
+// "Erde<TAB>J'ebeem<TAB>Kridan" as orvik alle writes a moment, or with `json`
+// its JSON object, into line.
+void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line);
 
 // Raises UsageError for the first positional argument, if any.
 void RequireNoPositional(const Arguments& a);

@@ -16,17 +16,20 @@ void RequireNoPositional(const Arguments& a) {
   if (!a.positional.empty()) throw UsageError{"unerwartetes Argument '" + a.positional.front() + "'"};
 }
 
-namespace {
-
 std::optional<std::string> OptionText(const Arguments& a, std::string_view name) {
   const auto it = a.values.find(name);
   return it == a.values.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
-template <class Request>
-Request OptionsRequest(const Arguments& a) {
-  return commands::RequestOf<Request>([&a](std::string_view name) { return OptionText(a, name); });
+void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
+  if (json) {
+    WriteMomentJson(m, rs, line);
+  } else {
+    line = CalendarsRow(TextsOfMoment(m, rs));
+  }
 }
+
+namespace {
 
 // The memo's lines straight to standard output: the travel operations empty
 // the memo before they write the first line, so nothing written is undone.
@@ -48,15 +51,6 @@ int RunTravel(const Arguments& a, const Environment& env, Io& io) {
   OutputLines memo(io.out);
   operation(OptionsRequest<commands::TravelRequest>(a), memo, env.settings);
   return kExitOk;
-}
-
-// "Erde<TAB>J'ebeem<TAB>Kridan", or the moment's JSON object, into line.
-void WriteCalendarsLine(Moment m, bool json, const RegionalSettings& rs, std::string& line) {
-  if (json) {
-    WriteMomentJson(m, rs, line);
-  } else {
-    line = CalendarsRow(TextsOfMoment(m, rs));
-  }
 }
 
 int RunJebeem(const Arguments& a, const Environment& env, Io& io) {

@@ -86,12 +86,21 @@ std::span<const CommandSpec> CommandTable() {
        "        orvik chronik eintrag DATEI --titel T [--am ZEITPUNKT | --am-jebeem \"J'EBEEM-DATUM\" |\n"
        "                      --am-kridan \"KRIDAN-DATUM\"] [--bis ZEITPUNKT] [--wiederholung W]\n"
        "                      [--kategorie K] [--nur-spielleitung] [--notiz N]\n"
+       "        orvik chronik loeschen DATEI ID\n"
+       "        orvik chronik vorstellen [--json] DATEI [--tage N] [--stunden N] [--minuten N] [--kridan-tage N]\n"
+       "        orvik chronik vorstellen [--json] DATEI --auf ZEITPUNKT\n"
+       "        orvik chronik vorstellen [--json] DATEI --reise [--faktor T] [--strecke T] [--titel T]\n"
        "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
        "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
        "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
        "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am... wie\n"
-       "plan --abreise..., ohne Angabe das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich,\n"
-       "kridan-jaehrlich, kridan-monatlich oder alle-N-tage), liste schreibt je Vorkommen von\n"
+       "plan --abreise..., ohne Angabe das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, "
+       "jebeem-monatlich,\n"
+       "kridan-jaehrlich, kridan-monatlich oder alle-N-tage), loeschen entfernt den Eintrag ID,\n"
+       "vorstellen rückt das Jetzt um ganze Tage, Stunden, Minuten und Kridan-Tage (je 0 bis\n"
+       "1000000, ein Kridan-Tag 18 Stunden 30 Minuten) vor, setzt es --auf einen Zeitpunkt oder\n"
+       "tritt eine --reise an (wie plan --abreise ab dem Jetzt; trägt sie ein und setzt das Jetzt\n"
+       "auf die Ankunft) und schreibt das neue Jetzt wie alle, liste schreibt je Vorkommen von\n"
        "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
        "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
        "die Spielleitung aus",
@@ -109,7 +118,15 @@ std::span<const CommandSpec> CommandTable() {
         {"nur-spielleitung", false},
         {"notiz", true},
         {"von", true},
-        {"fuer-spieler", false}}},
+        {"fuer-spieler", false},
+        {"tage", true},
+        {"stunden", true},
+        {"minuten", true},
+        {"kridan-tage", true},
+        {"auf", true},
+        {"reise", false},
+        {"faktor", true},
+        {"strecke", true}}},
   };
   return table;
 }

@@ -131,6 +131,60 @@ TEST_F(OrvikChronik, EachSubcommandWritesItsLines) {
       << secretJson.out;
 }
 
+// vorstellen moves jetzt on by amounts, to a moment or by a journey, which it
+// also enters; loeschen removes an entry by its id.
+TEST_F(OrvikChronik, JetztMovesOnAndEntriesGo) {
+  const std::string kEighteenThirty =
+      "15.08.2271 18:30\t2. Deihu'lagga 524 nach der stummen Zeit\t18. Tsempir-Dan 11562   15 Uhr 30 Min.";
+  const struct {
+    Strings args;
+    std::string out;
+  } moves[] = {
+      {{"vorstellen", file_, "--tage", "1", "--stunden", "11", "--minuten", "3"}, kAugust16 + "\n"},
+      {{"vorstellen", file_, "--auf", "2271-08-15"}, kAugust15 + "\n"},
+      {{"vorstellen", file_, "--kridan-tage", "1", "--tage", "0"}, kEighteenThirty + "\n"},
+      {{"vorstellen", "--json", file_, "--auf", "15.08.2271"}, kAugust15Json + "\n"},
+      // 30000 times light, 120 light years: 1 day, 11 hours, 3 minutes.
+      {{"vorstellen", file_, "--reise", "--titel", "Nach Kridania"}, kAugust16 + "\n"},
+  };
+  for (const auto& m : moves) {
+    const Outcome o = Chronik(m.args);
+    EXPECT_EQ(o.status, 0) << m.args[2] << "\n" << o.err;
+    EXPECT_EQ(o.out, m.out) << m.args[2];
+  }
+  EXPECT_EQ(Chronik({"zeige", file_}).out, "Name: Kampagne\nJetzt: " + kAugust16 + "\nEinträge: 1\n");
+  const Outcome listed = Chronik({"liste", "--json", file_, "--von", "2271-08-15"});
+  EXPECT_NE(listed.out.find(R"("ende":{"erde":"16.08.2271 11:03",)"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find(R"("kategorie":"Reise","notiz":null,"sichtbar":"alle","titel":"Nach Kridania",)"
+                            R"("wiederholt":false})"),
+            std::string::npos)
+      << listed.out;
+  EXPECT_NE(
+      FileText(file_).find("\"reise\": {\n        \"faktor\": \"30000\",\n        \"strecke\": \"120\"\n      }"),
+      std::string::npos)
+      << FileText(file_);
+  const std::string id = listed.out.substr(listed.out.find(R"("id":")") + 6, 36);
+  const std::string kept = NewEntry({"eintrag", file_, "--titel", "Bleibt"});
+  const Outcome removed = Chronik({"loeschen", file_, id});
+  EXPECT_EQ(removed.status, 0) << removed.err;
+  EXPECT_EQ(removed.out, "");
+  EXPECT_EQ(Chronik({"liste", file_}).out, kAugust16 + "\tBleibt\n");
+  EXPECT_EQ(Chronik({"loeschen", file_, id}).status, 1);
+  EXPECT_EQ(Chronik({"loeschen", file_, kept}).status, 0);
+  EXPECT_EQ(Chronik({"zeige", file_}).out, "Name: Kampagne\nJetzt: " + kAugust16 + "\nEinträge: 0\n");
+
+  // Up to the last moment, and a minute past it: an error, and nothing written.
+  ASSERT_EQ(Chronik({"vorstellen", file_, "--auf", "9999-12-31T23:00"}).status, 0);
+  const Outcome toLast = Chronik({"vorstellen", file_, "--minuten", "59", "--stunden", "0", "--kridan-tage", "0"});
+  EXPECT_EQ(toLast.status, 0) << toLast.err;
+  EXPECT_EQ(toLast.out.substr(0, 17), "31.12.9999 23:59\t");
+  const std::string last = FileText(file_);
+  const Outcome past = Chronik({"vorstellen", file_, "--minuten", "1"});
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "Der Zeitpunkt liegt nicht zwischen 01.01.0001 00:00 und 31.12.9999 23:59.\n");
+  EXPECT_EQ(FileText(file_), last);
+}
+
 // From 15.08.2271 00:00 the default range ends 365 days later, 14.08.2272
 // 00:00 (2272 is a leap year): one Earth year short of the next 15 August; a
 // Kridan year is shorter (13.08.2272 14:30 again), and its 17 months all have
@@ -180,7 +234,24 @@ TEST_F(OrvikChronik, RefusalsLeaveTheFileAsItWas) {
       {{"neu", file_, "--titel", "x"}, 2, "orvik: unbekannte Option --titel für 'chronik neu'"},
       {{"zeige"}, 2, "orvik: chronik zeige braucht eine DATEI"},
       {{"zeige", file_, file_}, 2, "orvik: unerwartetes Argument"},
-      {{"loeschen", file_}, 2, "orvik: unbekannter Unterbefehl 'chronik loeschen'"},
+      {{"loeschen", file_}, 2, "orvik: chronik loeschen braucht eine ID"},
+      {{"loeschen", file_, "x", "y"}, 2, "orvik: unerwartetes Argument 'y'"},
+      {{"loeschen", file_, "x"}, 1, "Die Chronik hat keinen Eintrag 'x'."},
+      {{"gibtsnicht", file_}, 2, "orvik: unbekannter Unterbefehl 'chronik gibtsnicht'"},
+      {{"vorstellen", file_}, 2, "orvik: chronik vorstellen braucht genau eins"},
+      {{"vorstellen", file_, "--tage", "1", "--auf", "2271-08-16"},
+       2,
+       "orvik: chronik vorstellen braucht genau eins"},
+      {{"vorstellen", file_, "--auf", "2271-08-16", "--reise"}, 2, "orvik: chronik vorstellen braucht genau eins"},
+      {{"vorstellen", file_, "--tage", "1", "--faktor", "2"}, 2, "orvik: --faktor, --strecke und --titel nur mit"},
+      {{"vorstellen", file_, "--tage", "1000001"}, 1, "'1000001' ist keine Zahl von Tagen: 0 bis 1000000."},
+      {{"vorstellen", file_, "--kridan-tage", "-1"}, 1, "'-1' ist keine Zahl von Kridan-Tagen: 0 bis"},
+      {{"vorstellen", file_, "--minuten", "1,5"}, 1, ""},
+      {{"vorstellen", file_, "--auf", "10000-01-01"}, 1, ""},
+      {{"vorstellen", file_, "--reise", "--faktor", "0"}, 1, ""},
+      {{"vorstellen", file_, "--reise", "--faktor", "1", "--strecke", "8000"},
+       1,
+       "Die Ankunft liegt nach 31.12.9999 23:59"},
       {{}, 2, "orvik: chronik braucht einen Unterbefehl"},
       {{"liste", file_, "--von", "gestern"}, 1, "'gestern' ist kein gültiger Zeitpunkt"},
       {{"zeige", missing}, 1, "Die Datei '" + missing + "' kann nicht gelesen werden."},

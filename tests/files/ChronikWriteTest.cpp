@@ -19,7 +19,6 @@
 #include <iostream>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,15 +52,8 @@ Outcome Chronik(const Strings& args, const Strings& environment = {}) {
   return RunOrvik(run);
 }
 
-// The change each run makes: one more entry.
-Strings Change(const std::string& file) { return {"eintrag", file, "--titel", "Neu"}; }
-
-// A Chronik text with its entries' ids (random) as "<id>", so that two runs
-// of Change on one text give the same.
-std::string Comparable(const std::string& text) {
-  static const std::regex id("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  return std::regex_replace(text, id, "<id>");
-}
+// The change each run makes, the same on the same file: jetzt a minute on.
+Strings Change(const std::string& file) { return {"vorstellen", file, "--minuten", "1"}; }
 
 // "call=5": the first call of that kind fails with that error.
 std::string Fail(const char* call, int error) { return std::string(call) + "=" + std::to_string(error); }
@@ -100,13 +92,13 @@ class ChronikWrite : public ::testing::Test {
     return fired.empty() ? fired : fired.substr(0, fired.size() - 1);
   }
 
-  // What Change makes of the Chronik `text` (Comparable), run on a copy.
+  // What Change makes of the Chronik `text`, run on a copy.
   std::string AfterChange(const std::string& text) {
     const std::string copy = elsewhere_.path().toStdString() + "/kopie.json";
     WriteText(copy, text);
     const Outcome o = Chronik(Change(copy));
     EXPECT_EQ(o.status, 0) << o.err;
-    return Comparable(FileText(copy));
+    return FileText(copy);
   }
 
   // The names in the folder besides the file.
@@ -184,7 +176,7 @@ TEST_F(ChronikWrite, AFolderNotSyncedIsAnError) {
   EXPECT_EQ(Fired(), "dirsync#1");
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, notWritten_);
-  EXPECT_EQ(Comparable(FileText(file_)), after);
+  EXPECT_EQ(FileText(file_), after);
   EXPECT_EQ(Others(), std::set<std::string>{});
 }
 
@@ -200,7 +192,7 @@ TEST_F(ChronikWrite, AWriteKeepsTheModeAndSyncsTheFolder) {
       const Outcome o = Chronik(Change(file_), Failing(rules));
       EXPECT_EQ(Fired(), AsFired(rules));
       EXPECT_EQ(o.status, 0) << o.err;
-      EXPECT_EQ(Comparable(FileText(file_)), after);
+      EXPECT_EQ(FileText(file_), after);
       struct stat s = {};
       ASSERT_EQ(stat(file_.c_str(), &s), 0);
       EXPECT_EQ(s.st_mode & 07777, mode);
@@ -216,11 +208,11 @@ int Status(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-// After orvik was killed: the file reads and is `before` or `after` (Comparable).
+// After orvik was killed: the file reads and is `before` or `after`.
 void ExpectReadsAsBeforeOrAfter(const std::string& file, const std::string& before, const std::string& after) {
   const Outcome shown = Chronik({"zeige", file});
   EXPECT_EQ(shown.status, 0) << shown.err;
-  const std::string now = Comparable(FileText(file));
+  const std::string now = FileText(file);
   EXPECT_TRUE(now == before || now == after) << now;
 }
 
@@ -249,12 +241,12 @@ TEST_F(ChronikWrite, KilledAfterEachStepTheFileIsOldOrNew) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rules);
-    const std::string before = Comparable(FileText(file_));
+    const std::string before = FileText(file_);
     const std::string after = AfterChange(FileText(file_));
     const std::set<std::string> others = Others();
     EXPECT_EQ(Status(StartOrvik(InChronik(Change(file_)), Failing(c.rules))), -SIGKILL);
     EXPECT_EQ(Fired(), AsFired(c.rules));
-    EXPECT_EQ(Comparable(FileText(file_)), c.changed ? after : before);
+    EXPECT_EQ(FileText(file_), c.changed ? after : before);
     ExpectReadsAsBeforeOrAfter(file_, before, after);
     std::set<std::string> left = Others();
     EXPECT_EQ(left.size(), others.size() + (c.leftBehind ? 1 : 0));
@@ -330,12 +322,11 @@ TEST_F(ChronikWrite, KilledAtRandomMomentsTheFileIsOldOrNew) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<std::int64_t> delay(0, took.count() * 3 / 2);
-  std::map<std::string, std::string> afterOf;  // what a change makes of each text (Comparable)
+  std::map<std::string, std::string> afterOf;  // what a change makes of each text
   int killed = 0, changed = 0;
   for (int run = 0; run < kRuns; ++run) {
-    const std::string text = FileText(file_);
-    const std::string before = Comparable(text);
-    if (!afterOf.contains(before)) afterOf[before] = AfterChange(text);
+    const std::string before = FileText(file_);
+    if (!afterOf.contains(before)) afterOf[before] = AfterChange(before);
     const pid_t pid = StartOrvik(InChronik(Change(file_)));
     // The moment of the kill is the test's input, not a wait for a state.
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
@@ -344,7 +335,7 @@ TEST_F(ChronikWrite, KilledAtRandomMomentsTheFileIsOldOrNew) {
     EXPECT_TRUE(status == 0 || status == -SIGKILL) << status;
     killed += status == -SIGKILL;
     ExpectReadsAsBeforeOrAfter(file_, before, afterOf[before]);
-    changed += Comparable(FileText(file_)) != before;
+    changed += FileText(file_) != before;
     if (HasFailure()) break;
   }
   EXPECT_GT(killed, 0) << "no run was killed before its end";

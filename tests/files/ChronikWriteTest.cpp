@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "tests/cli/OrvikRunner.h"
@@ -81,7 +82,7 @@ class ChronikWrite : public ::testing::Test {
   // The environment that makes the calls `rules` (FailingCalls.cpp) fail in
   // the folder; the report of those that fired goes to Fired().
   Strings Failing(const std::string& rules) const {
-    return {std::string("LD_PRELOAD=") + ORVIK_FAILING_CALLS, "ORVIK_FAIL_UNDER=" + folder_.path().toStdString(),
+    return {std::string("LD_PRELOAD=") + ORVIK_FAILING_CALLS, "ORVIK_FAIL_UNDER=" + folderPath_,
             "ORVIK_FAIL=" + rules, "ORVIK_FAIL_REPORT=" + report_};
   }
   // The rules that fired since the last call, "write#1 fsync#1".
@@ -110,7 +111,9 @@ class ChronikWrite : public ::testing::Test {
 
   QTemporaryDir folder_;
   QTemporaryDir elsewhere_;  // for the report and the copies, outside the folder watched
-  const std::string file_ = folder_.path().toStdString() + "/kampagne.json";
+  // Without links, as the descriptors' names are that FailingCalls compares with it.
+  const std::string folderPath_ = QFileInfo(folder_.path()).canonicalFilePath().toStdString();
+  const std::string file_ = folderPath_ + "/kampagne.json";
   const std::string report_ = elsewhere_.path().toStdString() + "/gefeuert.txt";
   const std::string notWritten_ = "Die Datei '" + file_ + "' kann nicht geschrieben werden.\n";
 };
@@ -268,7 +271,7 @@ TEST_F(ChronikWrite, AReadOnlyFolderKeepsTheOldFile) {
     if (nobody == nullptr) GTEST_SKIP() << "run as root, and no user nobody to run orvik as";
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
-    ASSERT_EQ(chown(folder_.path().toUtf8().constData(), uid, gid), 0);
+    ASSERT_EQ(chown(folderPath_.c_str(), uid, gid), 0);
     ASSERT_EQ(chown(file_.c_str(), uid, gid), 0);
     asUser = [uid, gid] {
       if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
@@ -278,9 +281,9 @@ TEST_F(ChronikWrite, AReadOnlyFolderKeepsTheOldFile) {
     probe.inChild = asUser;
     if (RunOrvik(probe).status != 0) GTEST_SKIP() << "nobody cannot run orvik on " << file_;
   }
-  ASSERT_EQ(chmod(folder_.path().toUtf8().constData(), 0555), 0);
+  ASSERT_EQ(chmod(folderPath_.c_str(), 0555), 0);
   const std::string before = FileText(file_);
-  const std::string fresh = folder_.path().toStdString() + "/neu.json";
+  const std::string fresh = folderPath_ + "/neu.json";
   const struct {
     const char* name;
     Strings args;
@@ -306,7 +309,7 @@ TEST_F(ChronikWrite, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(Others(), std::set<std::string>{});
   }
   // So that the folder can be removed by a user who is not root.
-  ASSERT_EQ(chmod(folder_.path().toUtf8().constData(), 0755), 0);
+  ASSERT_EQ(chmod(folderPath_.c_str(), 0755), 0);
 }
 
 // Changes killed at random moments, from its start to a little past the time

@@ -172,15 +172,24 @@ TEST_F(ChronikWrite, AFailingStepKeepsTheOldFile) {
 }
 
 // The folder is synced after the rename; when that fails the new file is in
-// place, but not known to be on the disk: an error all the same.
+// place, but not known to be on the disk: an error all the same. A file
+// system that cannot sync a folder (EINVAL) has nothing to sync.
 TEST_F(ChronikWrite, AFolderNotSyncedIsAnError) {
-  const std::string after = AfterChange(FileText(file_));
-  const Outcome o = Chronik(Change(file_), Failing(Fail("dirsync", EIO)));
-  EXPECT_EQ(Fired(), "dirsync#1");
-  EXPECT_EQ(o.status, 1);
-  EXPECT_EQ(o.err, notWritten_);
-  EXPECT_EQ(FileText(file_), after);
-  EXPECT_EQ(Others(), std::set<std::string>{});
+  const struct {
+    int error;
+    int status;
+    std::string err;
+  } cases[] = {{EIO, 1, notWritten_}, {EINVAL, 0, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::string after = AfterChange(FileText(file_));
+    const Outcome o = Chronik(Change(file_), Failing(Fail("dirsync", c.error)));
+    EXPECT_EQ(Fired(), "dirsync#1");
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(FileText(file_), after);
+    EXPECT_EQ(Others(), std::set<std::string>{});
+  }
 }
 
 // Without failures, with the unnamed and with the named temporary file: the

@@ -200,32 +200,87 @@ std::pair<std::size_t, std::size_t> Position(std::string_view text, std::size_t 
   return {line, column};
 }
 
-// The text parsed; refuses a key twice in one object (the second would be
-// lost) and a nesting deeper than kMostDepth.
-Json Parse(std::string_view text) {
-  std::vector<std::set<std::string>> openObjects;  // the keys of each object being read
-  const Json::parser_callback_t check = [&openObjects](int depth, Json::parse_event_t event, Json& parsed) {
-    if (depth >= kMostDepth) Refuse("mehr als " + std::to_string(kMostDepth) + " Ebenen geschachtelt");
-    if (event == Json::parse_event_t::object_start) {
-      openObjects.emplace_back();
-    } else if (event == Json::parse_event_t::object_end) {
-      openObjects.pop_back();
-    } else if (event == Json::parse_event_t::key) {
-      const auto& key = parsed.get_ref<const std::string&>();
-      if (!openObjects.back().insert(key).second) {
-        Refuse("der Schlüssel " + QuotedMessage(key, " steht zweimal in einem Objekt"));
-      }
-    }
+// Builds the parsed value as nlohmann's own parser does, and refuses a key
+// twice in one object (the second would be lost) and a nesting deeper than
+// kMostDepth. (nlohmann's parser with a callback would check these too, but
+// looks through all the members before each object's end: quadratic in the
+// number of entries.)
+class Builder {
+ public:
+  explicit Builder(Json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(Json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(Json::binary_t&) { return false; }  // JSON text has none
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& key) {
+    Level& level = open_.back();
+    if (!level.keys.insert(key).second)
+      Refuse("der Schlüssel " + QuotedMessage(key, " steht zweimal in einem Objekt"));
+    level.key = std::move(key);
     return true;
-  };
-  try {
-    return Json::parse(text.begin(), text.end(), check);
-  } catch (const Json::parse_error& e) {
-    const auto [line, column] = Position(text, e.byte == 0 ? 0 : e.byte - 1);
-    Refuse("kein gültiges JSON (Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) + ")");
-  } catch (const Json::exception&) {
-    Refuse("kein gültiges JSON (eine Zahl ist zu groß)");
   }
+  // A text that is no JSON: the byte the parser stopped at, from 1 (none for
+  // a number too large for a double).
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    const auto* syntax = dynamic_cast<const Json::parse_error*>(&e);
+    failedAt_ = syntax ? std::optional<std::size_t>(syntax->byte) : std::nullopt;
+    return false;
+  }
+  const std::optional<std::size_t>& FailedAt() const { return failedAt_; }
+
+ private:
+  struct Level {
+    Json* value;
+    std::set<std::string> keys{};  // an object's keys so far
+    std::string key{};             // the key of its next member
+  };
+
+  // The place of the next value: the root, an array's new element or an object's member.
+  Json& Place() {
+    if (open_.empty()) return root_;
+    Level& level = open_.back();
+    if (level.value->is_array()) return level.value->emplace_back();
+    return (*level.value)[level.key];
+  }
+  bool Put(Json value) {
+    if (open_.size() >= kMostDepth) Refuse("mehr als " + std::to_string(kMostDepth) + " Ebenen geschachtelt");
+    Place() = std::move(value);
+    return true;
+  }
+  bool Open(Json value) {
+    if (open_.size() >= kMostDepth) Refuse("mehr als " + std::to_string(kMostDepth) + " Ebenen geschachtelt");
+    Json& placed = Place();
+    placed = std::move(value);
+    open_.push_back({&placed});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Level> open_;  // the arrays and objects being read, the innermost last
+  std::optional<std::size_t> failedAt_;
+};
+
+// The text parsed (Builder).
+[[nodiscard]] Json Parse(std::string_view text) {
+  Json root;
+  Builder builder(root);
+  if (Json::sax_parse(text.begin(), text.end(), &builder)) return root;
+  const std::optional<std::size_t>& byte = builder.FailedAt();
+  if (!byte) Refuse("kein gültiges JSON (eine Zahl ist zu groß)");
+  const auto [line, column] = Position(text, *byte == 0 ? 0 : *byte - 1);
+  Refuse("kein gültiges JSON (Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) + ")");
 }
 
 // Sets a key that is optional: to the value where there is one, else takes
@@ -270,9 +325,10 @@ void PutRepetition(Json& object, const Repetition& repetition, bool isNew) {
   }
 }
 
-Json EntryJson(const ChronikEntry& entry) {
-  const bool isNew = !entry.source.is_object();
-  Json object = isNew ? Json::object() : entry.source;
+// The entry's object over `object`, its source (copied or moved out).
+Json EntryJson(const ChronikEntry& entry, Json object) {
+  const bool isNew = !object.is_object();
+  if (isNew) object = Json::object();
   const auto text = [](const std::string& s) { return Json(s); };
   object["id"] = entry.id;
   object["titel"] = entry.title;
@@ -320,14 +376,21 @@ Chronik ReadChronik(std::string_view text, std::string_view file) {
   return chronik;
 }
 
-std::string ChronikText(const Chronik& chronik) {
-  Json root = chronik.source.is_object() ? chronik.source : Json::object();
+std::string ChronikText(const Chronik& chronik) { return ChronikText(Chronik(chronik)); }
+
+std::string ChronikText(Chronik&& chronik) {
+  Json root = std::move(chronik.source);
+  if (!root.is_object()) root = Json::object();
   root["format"] = "orvik-chronik";
   root["version"] = kChronikFormat;
   if (!chronik.name.empty() || (root.contains("name") && !root["name"].is_null())) root["name"] = chronik.name;
   root["jetzt"] = IsoMomentText(chronik.now);
   Json& list = root["eintraege"] = Json::array();
-  for (const ChronikEntry& entry : chronik.entries) list.push_back(EntryJson(entry));
+  list.get_ref<Json::array_t&>().reserve(chronik.entries.size());
+  for (ChronikEntry& entry : chronik.entries) {
+    list.push_back(EntryJson(entry, std::move(entry.source)));
+    entry = ChronikEntry{};  // its texts are in the object now: the Chronik is never more than once in memory
+  }
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

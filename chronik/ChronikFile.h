@@ -79,6 +79,9 @@ Chronik ReadChronik(std::string_view text, std::string_view file);
 // in the order id, titel, beginn, ende, wiederholung, kategorie, sichtbar,
 // notiz, reise. A text of invalid UTF-8 is written with U+FFFD in its place.
 std::string ChronikText(const Chronik& chronik);
+// As ChronikText, taking the Chronik apart rather than copying it: for a
+// Chronik written and then dropped. What it leaves is only to be destroyed.
+std::string ChronikText(Chronik&& chronik);
 
 // A version 4 UUID (RFC 9562) of 128 random bits, lower case, with its
 // version and variant bits set:

@@ -36,8 +36,8 @@ std::string FileText(const std::string& path) {
   return text.str();
 }
 
-void WriteChronik(const std::string& path, const Chronik& chronik) {
-  WriteFileSafely(path, ChronikText(chronik));
+void WriteChronik(const std::string& path, Chronik&& chronik) {
+  WriteFileSafely(path, ChronikText(std::move(chronik)));
 }
 
 // An exclusive lock on the file `path`, held while the object lives. A writer
@@ -81,7 +81,7 @@ void ChangeChronikFile(const std::string& path, const Change& change) {
   const FileLock lock(path);
   Chronik chronik = ReadChronikFile(path);
   change(chronik);
-  WriteChronik(path, chronik);
+  WriteChronik(path, std::move(chronik));
 }
 
 // The arguments of `orvik chronik SUB DATEI [ARGUMENT...]` after DATEI, `count` of them.
@@ -98,14 +98,14 @@ std::mt19937_64 Random() { return std::mt19937_64{std::random_device{}()}; }
 
 int RunNew(const Arguments& a, const Environment& env, Io&) {
   const std::string& path = FileArgument(a);
-  const Chronik chronik = commands::ChronikNeu(OptionsRequest<commands::ChronikNewRequest>(a), env);
+  Chronik chronik = commands::ChronikNeu(OptionsRequest<commands::ChronikNewRequest>(a), env);
   // The name taken before anything is written: a file of that name is never replaced.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) throw FileError(path, "gibt es schon.");
   if (fd < 0) RaiseNotWritten(path);
   flock(fd, LOCK_EX);
   try {
-    WriteChronik(path, chronik);
+    WriteChronik(path, std::move(chronik));
   } catch (...) {
     unlink(path.c_str());
     close(fd);

@@ -13,6 +13,7 @@
 #include "planner/MomentJson.h"
 #include "planner/Planner.h"
 #include "text/Display.h"
+#include "text/Json.h"
 #include "text/Reading.h"
 
 namespace orvik::commands {
@@ -65,12 +66,6 @@ std::int64_t AmountMinutes(const std::string& text, std::int64_t unit, std::stri
   return count * unit;
 }
 
-std::string JsonString(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string JsonStringOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
-
 }  // namespace
 
 Chronik ChronikNeu(const ChronikNewRequest& r, const Environment& env) {
@@ -83,10 +78,12 @@ std::vector<std::string> ChronikZeige(const Chronik& chronik, const RegionalSett
 }
 
 std::string ChronikZeigeJson(const Chronik& chronik, const RegionalSettings& rs) {
-  std::string now;
-  WriteMomentJson(chronik.now, rs, now);
-  return "{\"eintraege\":" + std::to_string(chronik.entries.size()) + ",\"jetzt\":" + now +
-         ",\"name\":" + JsonString(chronik.name) + "}";
+  std::string line;
+  JsonWriter json(line);
+  json.Integer("eintraege", static_cast<std::int64_t>(chronik.entries.size()));
+  WriteMoment(json, "jetzt", chronik.now, rs);
+  json.Text("name", chronik.name).End();
+  return line;
 }
 
 Repetition ReadRepetitionWord(const std::string& text) {
@@ -204,14 +201,29 @@ std::string ListedLine(const ListedOccurrence& listed, const RegionalSettings& r
 
 std::string ListedJson(const ListedOccurrence& listed, const RegionalSettings& rs) {
   const ChronikEntry& e = *listed.entry;
-  std::string begin, end = "null";
-  WriteMomentJson(listed.occurrence.begin, rs, begin);
-  if (listed.occurrence.end) WriteMomentJson(*listed.occurrence.end, rs, end);
-  return "{\"beginn\":" + begin + ",\"ende\":" + end + ",\"id\":" + JsonString(e.id) +
-         ",\"kategorie\":" + JsonStringOrNull(e.category) + ",\"notiz\":" + JsonStringOrNull(e.note) +
-         ",\"sichtbar\":" + (e.visibility == Visibility::gameMaster ? "\"spielleitung\"" : "\"alle\"") +
-         ",\"titel\":" + JsonString(e.title) +
-         ",\"wiederholt\":" + (e.repetition.kind == RepetitionKind::Once ? "false" : "true") + "}";
+  std::string line;
+  JsonWriter json(line);
+  const auto textOrNull = [&json](std::string_view key, const std::optional<std::string>& text) {
+    if (text) {
+      json.Text(key, *text);
+    } else {
+      json.Null(key);
+    }
+  };
+  WriteMoment(json, "beginn", listed.occurrence.begin, rs);
+  if (listed.occurrence.end) {
+    WriteMoment(json, "ende", *listed.occurrence.end, rs);
+  } else {
+    json.Null("ende");
+  }
+  json.Text("id", e.id);
+  textOrNull("kategorie", e.category);
+  textOrNull("notiz", e.note);
+  json.Text("sichtbar", e.visibility == Visibility::gameMaster ? "spielleitung" : "alle")
+      .Text("titel", e.title)
+      .Boolean("wiederholt", e.repetition.kind != RepetitionKind::Once)
+      .End();
+  return line;
 }
 
 }  // namespace orvik::commands

@@ -31,6 +31,13 @@ void WriteCalendars(JsonWriter& json, const CalendarTexts& t, const CalendarValu
   json.Text("zeitpunkt", IsoMomentText(v.earth));
 }
 
+void WriteMoment(JsonWriter& json, std::string_view key, Moment m, const RegionalSettings& rs) {
+  const MomentCalendars calendars = CalendarsOfMoment(m, rs);
+  json.Begin(key);
+  WriteCalendars(json, calendars.texts, calendars.values);
+  json.End();
+}
+
 void WriteMomentJson(Moment m, const RegionalSettings& rs, std::string& line) {
   const MomentCalendars calendars = CalendarsOfMoment(m, rs);
   line.clear();

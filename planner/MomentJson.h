@@ -28,6 +28,9 @@ void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_
 // ("2271-08-15T00:00").
 void WriteCalendars(JsonWriter& json, const CalendarTexts& texts, const CalendarValues& values);
 
+// The object of moment m (CalendarsOfMoment) as the member `key`.
+void WriteMoment(JsonWriter& json, std::string_view key, Moment m, const RegionalSettings& rs);
+
 // The object of moment m (CalendarsOfMoment) into `line`, replacing its text.
 void WriteMomentJson(Moment m, const RegionalSettings& rs, std::string& line);
 

@@ -16,7 +16,8 @@
 # that of the text. Last, times `orvik blatt --monate 1200 kridan 1 11562`
 # (33,012 days, text and --json) against `orvik alle` (text and --json) on
 # the same 33,012 moments, the beginnings of those Kridan days, each run
-# `sheet_runs` times (10), and prints the work of blatt against that of alle.
+# `sheet_runs` times (10), and prints the work of blatt against that of alle;
+# then runs scripts/bench-chronik.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -115,25 +116,10 @@ if [[ "$rows" -ne 33012 ]]; then
   exit 1
 fi
 # run_times NAME INPUT COMMAND...: the work of sheet_runs runs of COMMAND,
-# each reading the file INPUT (its output dropped), printed and kept in
-# work_of[NAME].
+# each reading the file INPUT, printed and kept in work_of[NAME].
 run_times() {
-  local name=$1 input=$2 i times wall user sys total_wall=0 total_user=0 total_sys=0
-  shift 2
-  for ((i = 0; i < sheet_runs; i++)); do
-    { times=$( { time "$@" <"$input" >/dev/null 2>"$work/err.txt"; } 2>&1 ); } || {
-      echo "$name failed:" >&2
-      head -5 "$work/err.txt" >&2
-      exit 1
-    }
-    read -r wall user sys <<<"$times"
-    total_wall=$(cpu_seconds "$total_wall" "$wall")
-    total_user=$(cpu_seconds "$total_user" "$user")
-    total_sys=$(cpu_seconds "$total_sys" "$sys")
-  done
-  printf '%-22s %6d rows x %2d %8.2f %8.2f %8.2f\n' "$name" "$rows" "$sheet_runs" "$total_wall" "$total_user" \
-    "$total_sys"
-  work_of["$name"]=$(cpu_seconds "$total_user" "$total_sys")
+  timed_runs "$1" "$sheet_runs" "$2" "${@:3}"
+  printf '%-22s %6d rows x %2d %8.2f %8.2f %8.2f\n' "$1" "$rows" "$sheet_runs" "$run_wall" "$run_user" "$run_sys"
 }
 run_times "blatt" /dev/null orvik_de blatt --monate 1200 kridan 1 11562
 run_times "alle" "$work/sheet-moments.txt" orvik_de alle
@@ -143,3 +129,6 @@ for json in "" " --json"; do
   awk -v j="$json" -v b="${work_of[blatt$json]}" -v a="${work_of[alle$json]}" \
     'BEGIN { printf "blatt%s/alle%s, 33012 Kridan days: %.2fx\n", j, j, (a > 0 ? b / a : 0) }'
 done
+
+# Last, the Chronik's subcommands on a Chronik of 10,000 entries.
+scripts/bench-chronik.sh "$orvik"

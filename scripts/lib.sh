@@ -96,6 +96,29 @@ cpu_seconds() {
   awk -v u="$1" -v s="$2" -v f="${3:-%g}" 'BEGIN { printf f "\n", u + s }'
 }
 
+# timed_runs NAME RUNS INPUT COMMAND...: RUNS runs of COMMAND, each reading
+# the file INPUT (its output dropped); sets run_wall, run_user and run_sys to
+# their sums and work_of[NAME] (an associative array of the caller's) to
+# their work, user + system. A run that fails ends the script.
+# shellcheck disable=SC2034  # the caller's variables
+timed_runs() {
+  local name=$1 runs=$2 input=$3 i t wall user sys
+  shift 3
+  run_wall=0 run_user=0 run_sys=0
+  for ((i = 0; i < runs; i++)); do
+    { t=$( { TIMEFORMAT='%R %U %S'; time "$@" <"$input" >/dev/null 2>"$work/err.txt"; } 2>&1 ); } || {
+      echo "$name failed:" >&2
+      head -5 "$work/err.txt" >&2
+      exit 1
+    }
+    read -r wall user sys <<<"$t"
+    run_wall=$(cpu_seconds "$run_wall" "$wall")
+    run_user=$(cpu_seconds "$run_user" "$user")
+    run_sys=$(cpu_seconds "$run_sys" "$sys")
+  done
+  work_of["$name"]=$(cpu_seconds "$run_user" "$run_sys")
+}
+
 # closing_lines LOG: the test runners' own closing lines in LOG, in their
 # order: CTest's "100% tests passed, 0 tests failed out of 12" and its list
 # of failed tests, node's "# pass 40" / "# fail 0", unittest's "Ran 12 tests

@@ -153,6 +153,13 @@ JsonWriter& JsonWriter::Boolean(std::string_view key, bool value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Null(std::string_view key) {
+  Key(key);
+  const std::string_view text = "null";
+  used_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), Room(text.size())) - out_.data());
+  return *this;
+}
+
 JsonWriter& JsonWriter::Number(std::string_view key, double value) {
   Key(key);
   char* p = Room(kNumberRoom);

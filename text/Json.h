@@ -38,6 +38,7 @@ class JsonWriter {
   JsonWriter& Texts(std::string_view key, const std::vector<std::string>& texts);  // an array of strings
   JsonWriter& Integer(std::string_view key, std::int64_t value);
   JsonWriter& Boolean(std::string_view key, bool value);
+  JsonWriter& Null(std::string_view key);
   // The shortest decimal that reads back as `value` (15.5, 50.4, 2, 1e+20);
   // null for an infinity or NaN, which JSON cannot write.
   JsonWriter& Number(std::string_view key, double value);

@@ -18,13 +18,10 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-#include <QString>
-
 #include "cli/Commands.h"
 #include "commands/ChronikCommands.h"
 #include "commands/ChronikIcs.h"
-#include "sheet/SafeWrite.h"
+#include "files/SafeWrite.h"
 
 namespace orvik::cli {
 
@@ -44,10 +41,7 @@ std::string FileText(const std::string& path) {
 }
 
 void WriteChronik(const std::string& path, Chronik&& chronik) {
-  const std::string text = ChronikText(std::move(chronik));
-  // The text as it is, not a copy: a Chronik may be a few megabytes.
-  WriteFileSafely(QString::fromStdString(path),
-                  QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
+  WriteFileSafely(path, ChronikText(std::move(chronik)));
 }
 
 // An exclusive lock on the file `path`, held while the object lives. A writer
@@ -112,7 +106,7 @@ int RunNew(const Arguments& a, const Environment& env, Io&) {
   // The name taken before anything is written: a file of that name is never replaced.
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0 && errno == EEXIST) throw FileError(path, "gibt es schon.");
-  if (fd < 0) RaiseNotWritten(QString::fromStdString(path));
+  if (fd < 0) RaiseNotWritten(path);
   flock(fd, LOCK_EX);
   try {
     WriteChronik(path, std::move(chronik));

@@ -14,7 +14,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "sheet/SafeWrite.h"
+#include "files/SafeWrite.h"
 #include "sheet/SheetWindowForm.h"
 #include "text/Error.h"
 #include "ui/FieldText.h"
@@ -41,11 +41,11 @@ void WriteSheetPdf(const QString& path, const Sheet& sheet, const QFont& titleFo
     writer.setTitle(Text(sheet.title));
     writer.setCreator(QStringLiteral("Orvik-Messer"));
     QPainter painter;
-    if (!painter.begin(&writer)) RaiseNotWritten(path);
+    if (!painter.begin(&writer)) RaiseNotWritten(path.toStdString());
     PaintSheetPage(sheet, titleFont, tableFont, writer, painter);
     painter.end();
   }
-  WriteFileSafely(path, pdf.data());
+  WriteFileSafely(path.toStdString(), std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 std::array<QString, kSheetColumns> ColumnCaptions() {

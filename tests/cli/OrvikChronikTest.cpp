@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,20 +23,15 @@
 #include <QTemporaryDir>
 
 #include "tests/cli/OrvikRunner.h"
+#include "tests/support/FileText.h"
 
 namespace orvik::cli_test {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string FileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using test::FileText;
+using test::WriteText;
 
 Outcome Chronik(Strings args) {
   args.insert(args.begin(), "chronik");

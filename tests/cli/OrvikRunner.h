@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,17 +35,29 @@ struct Invocation {
   std::vector<std::string> args;
   std::string input;  // written to the pipe, or typed on the terminal and ended with ^D
   std::string lang = "de_DE.UTF-8";
-  std::vector<std::string> environment;  // further variables, "NAME=value"
   Input inputKind = Input::Pipe;
   std::string inputPath;
   Output outputKind = Output::Pipe;
   std::string outputPath;
-  bool ignoreSigpipe = false;        // orvik starts with SIGPIPE ignored, as under many supervisors
-  std::size_t closeOutputAfter = 0;  // > 0: the read end of the output pipe closes once that many bytes came
+  bool ignoreSigpipe = false;            // orvik starts with SIGPIPE ignored, as under many supervisors
+  std::size_t closeOutputAfter = 0;      // > 0: the read end of the output pipe closes once that many bytes came
+  std::vector<std::string> environment;  // further variables: "LD_PRELOAD=...", "SOURCE_DATE_EPOCH=..."
+  std::function<void()> inChild;         // run in the started process before orvik: drops privileges, say
 };
 
-// Runs orvik as `run` says; LANG=lang is the only locale variable set (besides
-// the sanitizers' options, which are passed on, and `environment`).
+// The environment orvik is run with: PATH, LANG=lang as the only locale
+// variable, the sanitizers' options (passed on) and `further`.
+inline std::vector<std::string> OrvikEnvironment(const std::string& lang,
+                                                 const std::vector<std::string>& further = {}) {
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=" + lang};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
+  env.insert(env.end(), further.begin(), further.end());
+  return env;
+}
+
+// Runs orvik as `run` says, in OrvikEnvironment(run.lang, run.environment).
 inline Outcome RunOrvik(const Invocation& run) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
@@ -56,11 +69,7 @@ inline Outcome RunOrvik(const Invocation& run) {
     terminalName = ptsname(terminal);
   }
 
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LANG=" + run.lang};
-  env.insert(env.end(), run.environment.begin(), run.environment.end());
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  }
+  std::vector<std::string> env = OrvikEnvironment(run.lang, run.environment);
   std::vector<char*> argv, envp;
   std::string program = ORVIK_PROGRAM;
   argv.push_back(program.data());
@@ -92,6 +101,7 @@ inline Outcome RunOrvik(const Invocation& run) {
     }
     if (run.inputKind == Input::Closed) close(STDIN_FILENO);
     if (run.outputKind == Output::Closed) close(STDOUT_FILENO);
+    if (run.inChild) run.inChild();
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -167,6 +177,28 @@ inline Outcome RunOrvik(const std::vector<std::string>& args, const std::string&
   run.lang = lang;
   run.inputKind = inputKind;
   return RunOrvik(run);
+}
+
+// Starts orvik with `args` in OrvikEnvironment(lang, environment), its
+// standard input and outputs on /dev/null; returns its process id (waitpid
+// it).
+inline pid_t StartOrvik(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                        const std::string& lang = "de_DE.UTF-8") {
+  std::vector<std::string> env = OrvikEnvironment(lang, environment);
+  std::vector<char*> argv, envp;
+  std::string program = ORVIK_PROGRAM;
+  argv.push_back(program.data());
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid > 0) return pid;
+  const int null = open("/dev/null", O_RDWR);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, fd);
+  execve(argv[0], argv.data(), envp.data());
+  _exit(127);
 }
 
 // Lines joined, each followed by a newline: what orvik writes for them.

@@ -21,7 +21,7 @@ namespace orvik::commands {
 // that lasts three days on each of them. `holdsNow` on the row whose day
 // holds chronik.now. `forPlayers` leaves out the game master's entries.
 //   Earth August 2271, "Fest" 15.08.2271 23:59 to 16.08.2271 00:00
-//     -> rows 15 and 16 {"Fest"}, the others {}
+//     -> the rows of the 15th and the 16th {"Fest"}, the others {}
 std::vector<SheetRowEntries> SheetEntries(std::span<const SheetId> sheets, const Chronik& chronik, bool forPlayers,
                                           const RegionalSettings& rs);
 

@@ -20,6 +20,7 @@
 
 #include "cli/Commands.h"
 #include "commands/ChronikCommands.h"
+#include "commands/ChronikCsv.h"
 #include "commands/ChronikIcs.h"
 #include "files/SafeWrite.h"
 
@@ -75,8 +76,6 @@ class FileLock {
  private:
   int fd_ = -1;
 };
-
-Chronik ReadChronikFile(const std::string& path) { return ReadChronik(FileText(path), path); }
 
 // Reads the file, changes the Chronik with `change` and writes it back, all
 // under the lock; a change that raises leaves the file as it was.
@@ -182,6 +181,12 @@ int RunIcs(const Arguments& a, const Environment& env, Io& io) {
   return kExitOk;
 }
 
+int RunCsv(const Arguments& a, const Environment& env, Io& io) {
+  const Chronik chronik = ReadChronikFile(FileArgument(a));
+  io.out.Write(commands::ChronikCsv(chronik, OptionsRequest<commands::ChronikRangeRequest>(a), env));
+  return kExitOk;
+}
+
 struct Subcommand {
   std::string_view name;
   Action action;
@@ -189,6 +194,8 @@ struct Subcommand {
 };
 
 }  // namespace
+
+Chronik ReadChronikFile(const std::string& path) { return ReadChronik(FileText(path), path); }
 
 int RunChronik(const Arguments& a, const Environment& env, Io& io) {
   static const Subcommand subcommands[] = {
@@ -203,9 +210,11 @@ int RunChronik(const Arguments& a, const Environment& env, Io& io) {
        {"json", "tage", "stunden", "minuten", "kridan-tage", "auf", "reise", "faktor", "strecke", "titel"}},
       {"liste", RunList, {"json", "von", "bis", "fuer-spieler"}},
       {"ics", RunIcs, {"von", "bis", "fuer-spieler"}},
+      {"csv", RunCsv, {"von", "bis", "fuer-spieler"}},
   };
   if (a.positional.empty()) {
-    throw UsageError{"chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen, liste oder ics"};
+    throw UsageError{
+        "chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen, liste, ics oder csv"};
   }
   for (const Subcommand& sub : subcommands) {
     if (sub.name != a.positional[0]) continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chronik/ChronikFile.h"
 #include "cli/CommandLine.h"
 #include "cli/Orvik.h"
 #include "commands/Requests.h"
@@ -25,6 +26,10 @@ Action ActionOf(std::string_view command);
 
 // orvik chronik: its subcommand the first positional argument (Chronik.cpp).
 int RunChronik(const Arguments& a, const Environment& env, Io& io);
+
+// The Chronik in the file `path`. Raises Input where the file cannot be read
+// ("Die Datei 'F' kann nicht gelesen werden") or holds no Chronik (ReadChronik).
+Chronik ReadChronikFile(const std::string& path);
 
 // The text of option `name`, none where it is not given (a flag's: "").
 std::optional<std::string> OptionText(const Arguments& a, std::string_view name);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // orvik's subcommands: the options and arguments into the command layer's
 // requests, the results as lines or JSON on standard output.
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli/Batch.h"
 #include "cli/Commands.h"
 #include "commands/Requests.h"
+#include "commands/SheetEntries.h"
 #include "planner/PlannerJson.h"
 #include "text/LineSink.h"
 
@@ -117,15 +119,26 @@ int RunPlan(const Arguments& a, const Environment& env, Io& io) {
 int RunBlatt(const Arguments& a, const Environment& env, Io& io) {
   const commands::SheetRequest request = commands::SheetOfArguments(a.positional, OptionText(a, "monate"));
   const bool json = a.Has("json");
-  // Every sheet is checked before anything is written: an error leaves no lines.
+  const std::optional<std::string> chronik = OptionText(a, "chronik");
+  if (a.Has("fuer-spieler") && !chronik) throw UsageError{"--fuer-spieler nur mit --chronik"};
+  // Every sheet is checked and the Chronik read before anything is written:
+  // an error leaves no lines.
   const std::vector<SheetId> sheets = commands::Blatt(request, env.settings);
+  const std::vector<SheetRowEntries> entries =
+      chronik ? commands::SheetEntries(sheets, ReadChronikFile(*chronik), a.Has("fuer-spieler"), env.settings)
+              : std::vector<SheetRowEntries>{};
   if (json) {
-    commands::SheetRowsJson(sheets, env.settings, [&io](const std::string& object) { io.out.WriteLine(object); });
+    commands::SheetRowsJson(
+        sheets, env.settings, [&io](const std::string& object) { io.out.WriteLine(object); }, entries);
     return kExitOk;
   }
+  std::span<const SheetRowEntries> rest = entries;
   for (std::size_t n = 0; n < sheets.size(); ++n) {
     if (n > 0) io.out.Write("\n");
-    io.out.Write(SheetText(MakeSheet(sheets[n], env.settings)));
+    const Sheet sheet = MakeSheet(sheets[n], env.settings);
+    const std::span<const SheetRowEntries> own = rest.empty() ? rest : rest.first(sheet.rows.size());
+    io.out.Write(SheetText(sheet, own));
+    rest = rest.subspan(own.size());
   }
   return kExitOk;
 }

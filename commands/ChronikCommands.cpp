@@ -182,9 +182,13 @@ std::vector<ListedOccurrence> ChronikListe(const Chronik& chronik, const Chronik
                                            const Environment& env) {
   const Moment from = MomentOr(r.from, chronik.now, env);
   const Moment to = MomentOr(r.to, std::min(Moment{from.minutes + 365 * kMinutesPerDay}, kLastMoment), env);
+  return ChronikOccurrences(chronik, from, to, r.forPlayers.has_value());
+}
+
+std::vector<ListedOccurrence> ChronikOccurrences(const Chronik& chronik, Moment from, Moment to, bool forPlayers) {
   std::vector<ListedOccurrence> listed;
   for (const ChronikEntry& e : chronik.entries) {
-    if (r.forPlayers && e.visibility == Visibility::gameMaster) continue;
+    if (forPlayers && e.visibility == Visibility::gameMaster) continue;
     VisitOccurrences({e.begin, e.end, e.repetition}, from, to, [&](const Occurrence& o) {
       listed.push_back({o, &e});
     });

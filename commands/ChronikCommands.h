@@ -135,6 +135,10 @@ struct ListedOccurrence {
 std::vector<ListedOccurrence> ChronikListe(const Chronik& chronik, const ChronikRangeRequest& request,
                                            const Environment& env);
 
+// The occurrences in [from, to] in that order, without the game master's
+// entries when `forPlayers`: ChronikListe over moments.
+std::vector<ListedOccurrence> ChronikOccurrences(const Chronik& chronik, Moment from, Moment to, bool forPlayers);
+
 // A listed occurrence as orvik chronik liste writes it:
 //   "Erde<TAB>J'ebeem<TAB>Kridan<TAB>Titel", the three texts of its beginning
 std::string ListedLine(const ListedOccurrence& listed, const RegionalSettings& rs);

@@ -71,14 +71,18 @@ std::span<const CommandSpec> CommandTable() {
       {"blatt",
        "blatt [--json] [--monate N] erde MONAT JAHR\n"
        "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
-       "        orvik blatt [--json] [--monate N] kridan MONAT JAHR",
+       "        orvik blatt [--json] [--monate N] kridan MONAT JAHR\n"
+       "        orvik blatt [--json] [--monate N] --chronik DATEI [--fuer-spieler] erde|jebeem|kridan ...",
        "ein Kalenderblatt: der Titel, dann je Tag Erde, Wochentag, J'ebeem und Kridan durch\n"
        "Tabulatoren getrennt; MONAT der Erde 1 bis 12 oder sein Name, der Kridan wie bei\n"
        "kridan-erde; --monate N (1 bis 1200) schreibt N Blätter nacheinander, getrennt durch\n"
        "eine leere Zeile; --json schreibt je Tag ein JSON-Objekt mit \"blatt\", \"erde\",\n"
-       "\"wochentag\", \"jebeem\", \"kridan\" und den Zahlen von alle --json",
+       "\"wochentag\", \"jebeem\", \"kridan\" und den Zahlen von alle --json; --chronik gibt jedem Tag\n"
+       "die Titel der Vorkommen der Chronik-Datei an ihm als fünfte Spalte (getrennt durch \"; \";\n"
+       "in JSON \"eintraege\" und \"jetzt\", wahr am Tag des Jetzt), --fuer-spieler ohne die Einträge\n"
+       "nur für die Spielleitung",
        "blatt kridan Tsempir-Dan 11562",
-       {{"json", false}, {"monate", true}}},
+       {{"json", false}, {"monate", true}, {"chronik", true}, {"fuer-spieler", false}}},
       // ---- the campaign's Chronik file
       {"chronik",
        "chronik neu DATEI [--name NAME] [--jetzt ZEITPUNKT]\n"
@@ -91,7 +95,8 @@ std::span<const CommandSpec> CommandTable() {
        "        orvik chronik vorstellen [--json] DATEI --auf ZEITPUNKT\n"
        "        orvik chronik vorstellen [--json] DATEI --reise [--faktor T] [--strecke T] [--titel T]\n"
        "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]\n"
-       "        orvik chronik ics DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
+       "        orvik chronik ics DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]\n"
+       "        orvik chronik csv DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
        "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
        "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
        "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am... wie\n"
@@ -105,7 +110,10 @@ std::span<const CommandSpec> CommandTable() {
        "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
        "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
        "die Spielleitung aus; ics schreibt dieselben Vorkommen als iCalendar-Kalender (RFC 5545),\n"
-       "je Vorkommen ein Termin in Ortszeit, DTSTAMP die Zeit der Ausgabe oder SOURCE_DATE_EPOCH",
+       "je Vorkommen ein Termin in Ortszeit, DTSTAMP die Zeit der Ausgabe oder SOURCE_DATE_EPOCH;\n"
+       "csv schreibt dieselben Vorkommen als Tabelle (RFC 4180) mit Beginn,\n"
+       "Ende, Erde, J'ebeem, Kridan, Titel, Kategorie, Sichtbar und Notiz, getrennt durch \";\" (\",\"\n"
+       "wo das Dezimaltrennzeichen kein Komma ist)",
        "chronik liste kampagne.json --von 2271-08-15",
        {{"json", false},
         {"name", true},

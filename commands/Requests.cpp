@@ -217,12 +217,14 @@ std::vector<SheetId> Blatt(const SheetRequest& r, const RegionalSettings& rs) {
 }
 
 void SheetRowsJson(const std::vector<SheetId>& sheets, const RegionalSettings& rs,
-                   const std::function<void(const std::string& object)>& row) {
+                   const std::function<void(const std::string& object)>& row,
+                   std::span<const SheetRowEntries> entries) {
   std::string object;
+  std::size_t day = 0;
   for (const SheetId& id : sheets) {
     const Sheet sheet = MakeSheet(id, rs);
     for (const SheetRow& r : sheet.rows) {
-      WriteSheetRowJson(sheet.title, r, object);
+      WriteSheetRowJson(sheet.title, r, object, entries.empty() ? nullptr : &entries[day++]);
       row(object);
     }
   }

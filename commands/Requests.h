@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,7 +165,10 @@ std::vector<SheetId> Blatt(const SheetRequest& request, const RegionalSettings& 
 // The sheets' days as `orvik blatt --json` writes them, one JSON object each,
 // handed to `row` in order (each valid until the next):
 //   {"blatt":"Tsempir-Dan 11562","erde":"...","jebeem":"...",...}
+// With `entries`, one for each day (SheetEntries), each object has its
+// "eintraege" and "jetzt" too.
 void SheetRowsJson(const std::vector<SheetId>& sheets, const RegionalSettings& rs,
-                   const std::function<void(const std::string& object)>& row);
+                   const std::function<void(const std::string& object)>& row,
+                   std::span<const SheetRowEntries> entries = {});
 
 }  // namespace orvik::commands

@@ -6,8 +6,13 @@ namespace orvik {
 
 void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem, std::string_view kridan,
                           const CalendarValues& v) {
+  WriteEarthJebeemMembers(json, earth, jebeem, v);
+  WriteKridanMembers(json, kridan, v);
+}
+
+void WriteEarthJebeemMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem,
+                             const CalendarValues& v) {
   const JebeemDateValues& jb = v.jebeem;
-  const KridanDateValues& kr = v.kridan;
   json.Text("erde", earth)
       .Text("jebeem", jebeem)
       .Begin("jebeem_datum")
@@ -15,8 +20,12 @@ void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_
       .Text("name1", jb.firstName)
       .Text("name2", jb.secondName)
       .Integer("tag", jb.day)
-      .End()
-      .Text("kridan", kridan)
+      .End();
+}
+
+void WriteKridanMembers(JsonWriter& json, std::string_view kridan, const CalendarValues& v) {
+  const KridanDateValues& kr = v.kridan;
+  json.Text("kridan", kridan)
       .Begin("kridan_datum")
       .Integer("jahr", kr.year)
       .Integer("monat", kr.month)

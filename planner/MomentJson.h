@@ -23,6 +23,12 @@ namespace orvik {
 //   "kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":15.5,"tag":17}
 void WriteCalendarMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem, std::string_view kridan,
                           const CalendarValues& values);
+// The same in two parts, for an object with members of its own between
+// "jebeem_datum" and "kridan": "erde", "jebeem" and "jebeem_datum"; then
+// "kridan" and "kridan_datum".
+void WriteEarthJebeemMembers(JsonWriter& json, std::string_view earth, std::string_view jebeem,
+                             const CalendarValues& values);
+void WriteKridanMembers(JsonWriter& json, std::string_view kridan, const CalendarValues& values);
 
 // Those members and "zeitpunkt", the Earth moment in ISO 8601
 // ("2271-08-15T00:00").

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "jebeem/JebeemCalendar.h"
@@ -202,12 +203,16 @@ std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& r
   CheckSheetRange(sheet, rs);
   const std::int32_t length = SheetLength(sheet);
   // Earth days follow each other by a day, Kridan days by 18,5 hours.
-  const std::int64_t step = sheet.calendar == Calendar::Kridan ? KridanDayMinutes() : kMinutesPerDay;
+  const std::int64_t step = SheetDayMinutes(sheet.calendar);
   const Moment first = FirstMoment(sheet);
   std::vector<Moment> moments;
   moments.reserve(static_cast<std::size_t>(length));
   for (std::int32_t n = 0; n < length; ++n) moments.push_back(Moment{first.minutes + n * step});
   return moments;
+}
+
+std::int64_t SheetDayMinutes(Calendar calendar) {
+  return calendar == Calendar::Kridan ? KridanDayMinutes() : kMinutesPerDay;
 }
 
 Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
@@ -227,19 +232,33 @@ Sheet MakeSheet(const SheetId& id, const RegionalSettings& rs) {
   return sheet;
 }
 
-std::string SheetText(const Sheet& sheet) {
+std::string SheetText(const Sheet& sheet, std::span<const SheetRowEntries> entries) {
   std::string text = sheet.title + '\n';
-  for (const SheetRow& row : sheet.rows) {
-    text += row.earth + '\t' + row.weekday + '\t' + row.jebeem + '\t' + row.kridan + '\n';
+  for (std::size_t i = 0; i < sheet.rows.size(); ++i) {
+    const SheetRow& row = sheet.rows[i];
+    text += row.earth + '\t' + row.weekday + '\t' + row.jebeem + '\t' + row.kridan;
+    if (!entries.empty()) {
+      text += '\t';
+      std::string_view between;
+      for (const std::string& title : entries[i].titles) {
+        text.append(between).append(title);
+        between = "; ";
+      }
+    }
+    text += '\n';
   }
   return text;
 }
 
-void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line) {
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line,
+                       const SheetRowEntries* entries) {
   line.clear();
   JsonWriter json(line);
   json.Text("blatt", title);
-  WriteCalendarMembers(json, row.earth, row.jebeem, row.kridan, row.values);
+  if (entries) json.Texts("eintraege", entries->titles);
+  WriteEarthJebeemMembers(json, row.earth, row.jebeem, row.values);
+  if (entries) json.Boolean("jetzt", entries->holdsNow);
+  WriteKridanMembers(json, row.kridan, row.values);
   json.Text("wochentag", row.weekday).Text("zeitpunkt", IsoMomentText(row.moment())).End();
 }
 

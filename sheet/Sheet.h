@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,16 +119,33 @@ Sheet MakeSheet(const SheetId& sheet, const RegionalSettings& rs);
 // The rows' moments alone (MakeSheet's rows' moment()), for a sheet in range.
 std::vector<Moment> SheetMoments(const SheetId& sheet, const RegionalSettings& rs);
 
+// How long a row's day lasts from its moment, in minutes: 1440 on Earth and
+// J'ebeem sheets, a Kridan day's 1110 (18,5 hours) on Kridan sheets.
+std::int64_t SheetDayMinutes(Calendar calendar);
+
+// What a Chronik holds for one row's day (commands/SheetEntries.h): the titles
+// of its entries, and whether the day holds the Chronik's jetzt.
+struct SheetRowEntries {
+  std::vector<std::string> titles;
+  bool holdsNow = false;
+  friend bool operator==(const SheetRowEntries&, const SheetRowEntries&) = default;
+};
+
 // The sheet as `orvik blatt` writes it and the window copies it: the title,
 // then one line per row, its four texts separated by tabs; each line ends in
-// a newline.
-std::string SheetText(const Sheet& sheet);
+// a newline. With `entries`, one for each row, every line gains a fifth
+// column, the row's titles joined by "; " (empty for a day without any):
+//   "01.08.2271<TAB>Dienstag<TAB>3. Deihu'kahleh ...<TAB>29. Kartim-Nur ...<TAB>Fest; Reise"
+std::string SheetText(const Sheet& sheet, std::span<const SheetRowEntries> entries = {});
 
 // A row as `orvik blatt --json` writes it, into `line` (replacing its text):
 // "blatt", the sheet's title; the row's texts and dates as `orvik alle --json`
 // writes them before "zeitpunkt" (WriteCalendarMembers); "wochentag"; and
-// "zeitpunkt", the row's moment in ISO 8601. Keys in alphabetical order.
-void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line);
+// "zeitpunkt", the row's moment in ISO 8601. With `entries`, also
+// "eintraege", the titles as an array, and "jetzt", holdsNow. Keys in
+// alphabetical order.
+void WriteSheetRowJson(const std::string& title, const SheetRow& row, std::string& line,
+                       const SheetRowEntries* entries = nullptr);
 
 // A sheet named by texts, read in their order: an Earth or Kridan sheet's month
 // (EarthMonthOfText, KridanMonthOfText) and year (ReadIntegerField); a J'ebeem

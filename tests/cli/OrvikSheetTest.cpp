@@ -352,6 +352,7 @@ std::string Usage(const std::string& message) {
          "\nAufruf: orvik blatt [--json] [--monate N] erde MONAT JAHR\n"
          "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
          "        orvik blatt [--json] [--monate N] kridan MONAT JAHR\n"
+         "        orvik blatt [--json] [--monate N] --chronik DATEI [--fuer-spieler] erde|jebeem|kridan ...\n"
          "'orvik --help' zeigt alle Befehle mit Beispielen.\n";
 }
 

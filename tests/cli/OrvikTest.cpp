@@ -601,7 +601,8 @@ const std::string kPlan =
 const std::string kBlatt =
     "blatt [--json] [--monate N] erde MONAT JAHR\n"
     "        orvik blatt [--json] [--monate N] jebeem NAME1 NAME2 JAHR | NAME1'NAME2 JAHR\n"
-    "        orvik blatt [--json] [--monate N] kridan MONAT JAHR";
+    "        orvik blatt [--json] [--monate N] kridan MONAT JAHR\n"
+    "        orvik blatt [--json] [--monate N] --chronik DATEI [--fuer-spieler] erde|jebeem|kridan ...";
 const std::string kErde = "erde TAG NAME1 NAME2 JAHR | TAG NAME1'NAME2 JAHR | \"J'EBEEM-DATUM\"";
 const std::string kKridanErde = "kridan-erde [--json] TAG MONAT JAHR [STUNDE] | \"KRIDAN-DATUM\"";
 const std::string kErdeArguments =

@@ -6,7 +6,6 @@
 // orvik writes them.
 #pragma once
 
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,26 +42,44 @@ inline std::vector<std::string> OrvikArguments(const ChronikExample& e, const st
   return args;
 }
 
+// Whether `text` is a version 4 UUID as the program makes them:
+// "xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx", lower-case hex digits.
+inline bool IsUuid(std::string_view text) {
+  constexpr std::string_view shape = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
+  const auto fits = [](char c, char place) {
+    if (place == 'x') return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    if (place == 'v') return c == '8' || c == '9' || c == 'a' || c == 'b';
+    return c == place;
+  };
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (!fits(text[i], shape[i])) return false;
+  }
+  return true;
+}
+
 // The texts with each id that `before` does not hold marked: the first such
-// id everywhere as kNewId, the second as "{neue-id-2}", ... An id is a
-// version 4 UUID as the program makes them; any other text stays.
+// id everywhere as kNewId, the second as "{neue-id-2}", ... An id is a UUID
+// as IsUuid reads it; any other text stays.
 inline void MarkNewIds(const std::string& before, const std::vector<std::string*>& texts) {
-  static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  constexpr std::size_t kLength = 36;
   std::vector<std::string> ids;
   for (std::string* text : texts) {
     std::string marked;
-    std::size_t from = 0;
-    for (std::sregex_iterator it(text->begin(), text->end(), uuid), end; it != end; ++it) {
-      const std::string id = it->str();
-      if (before.find(id) != std::string::npos) continue;
+    std::size_t at = 0;
+    while (at < text->size()) {
+      const std::string candidate = text->substr(at, kLength);
+      if (!IsUuid(candidate) || before.find(candidate) != std::string::npos) {
+        marked += (*text)[at++];
+        continue;
+      }
       std::size_t n = 0;
-      while (n < ids.size() && ids[n] != id) ++n;
-      if (n == ids.size()) ids.push_back(id);
-      marked += text->substr(from, static_cast<std::size_t>(it->position()) - from);
+      while (n < ids.size() && ids[n] != candidate) ++n;
+      if (n == ids.size()) ids.push_back(candidate);
       marked += n == 0 ? kNewId : "{neue-id-" + std::to_string(n + 1) + "}";
-      from = static_cast<std::size_t>(it->position() + it->length());
+      at += kLength;
     }
-    *text = marked + text->substr(from);
+    *text = marked;
   }
 }
 

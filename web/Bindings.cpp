@@ -5,6 +5,8 @@
 // marshalled into the command layer's request (commands/Requests.h) that orvik
 // fills from its command line, and handing back the results of
 // web/BindingSupport.h ({json}: the JSON text `orvik ... --json` writes).
+// The Chronik's take the file's text first (and loeschen the id), read it as
+// orvik chronik reads the file, and hand back the text orvik writes to it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

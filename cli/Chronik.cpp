@@ -97,8 +97,6 @@ const std::string& FileArgument(const Arguments& a, std::size_t count = 0, std::
   return a.positional[1];
 }
 
-std::mt19937_64 Random() { return std::mt19937_64{std::random_device{}()}; }
-
 int RunNew(const Arguments& a, const Environment& env, Io&) {
   const std::string& path = FileArgument(a);
   Chronik chronik = commands::ChronikNeu(OptionsRequest<commands::ChronikNewRequest>(a), env);
@@ -132,7 +130,7 @@ int RunEntry(const Arguments& a, const Environment& env, Io& io) {
   const std::string& path = FileArgument(a);
   const commands::ChronikEntryRequest request = OptionsRequest<commands::ChronikEntryRequest>(a);
   if (!request.title) throw UsageError{"chronik eintrag braucht --titel"};
-  std::mt19937_64 random = Random();
+  std::mt19937_64 random = commands::IdRandom();
   std::string id;
   ChangeChronikFile(path, [&](Chronik& chronik) { id = commands::ChronikEintrag(chronik, request, env, random); });
   io.out.WriteLine(id);
@@ -148,7 +146,7 @@ int RunDelete(const Arguments& a, const Environment&, Io&) {
 int RunAdvance(const Arguments& a, const Environment& env, Io& io) {
   const std::string& path = FileArgument(a);
   const commands::ChronikAdvanceRequest request = OptionsRequest<commands::ChronikAdvanceRequest>(a);
-  std::mt19937_64 random = Random();
+  std::mt19937_64 random = commands::IdRandom();
   Moment now;
   ChangeChronikFile(path,
                     [&](Chronik& chronik) { now = commands::ChronikVorstellen(chronik, request, env, random); });

@@ -129,6 +129,12 @@ std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const
   return chronik.entries.back().id;
 }
 
+std::mt19937_64 IdRandom() {
+  std::random_device device;
+  std::seed_seq seed{device(), device(), device(), device()};
+  return std::mt19937_64(seed);
+}
+
 void ChronikLoeschen(Chronik& chronik, const std::string& id) {
   const auto it = std::find_if(chronik.entries.begin(), chronik.entries.end(),
                                [&id](const ChronikEntry& e) { return e.id == id; });

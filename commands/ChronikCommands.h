@@ -66,6 +66,11 @@ struct ChronikEntryRequest {
 std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& request, const Environment& env,
                            std::mt19937_64& random);
 
+// The random source of new ids that eintrag and vorstellen --reise take,
+// seeded with 128 bits from std::random_device (in the JavaScript module:
+// crypto.getRandomValues).
+std::mt19937_64 IdRandom();
+
 // A repetition as orvik chronik eintrag --wiederholung takes it:
 //   "erde-jaehrlich" .. "kridan-monatlich" -> that calendar and period
 //   "alle-7-tage"                          -> every 7 days (1 to 1000000)

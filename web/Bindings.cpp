@@ -5,13 +5,18 @@
 // marshalled into the command layer's request (commands/Requests.h) that orvik
 // fills from its command line, and handing back the results of
 // web/BindingSupport.h ({json}: the JSON text `orvik ... --json` writes).
+// The Chronik's take the file's text first (and loeschen the id), read it as
+// orvik chronik reads the file, and hand back the text orvik writes to it.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
+#include "chronik/ChronikFile.h"
+#include "commands/ChronikCommands.h"
 #include "commands/Requests.h"
 #include "planner/PlannerJson.h"
 #include "text/Error.h"
@@ -134,6 +139,98 @@ val Blatt(val options, val settings) {
   });
 }
 
+// ---- the Chronik: chronikNeu, chronikZeige, chronikEintrag, chronikLoeschen,
+// chronikVorstellen, chronikListe over the file's text; a new file's text is
+// the one orvik chronik writes to the file.
+
+// The name the messages quote for the text, which has no file name:
+//   "'Chronik' ist keine Chronik: kein gültiges JSON (Zeile 1, Spalte 2)"
+constexpr std::string_view kChronikName = "Chronik";
+
+Chronik ChronikOf(const val& text) {
+  Chronik chronik;
+  RaiseIf(TryReadChronik(TextValue(text, "chronik"), kChronikName, chronik));
+  return chronik;
+}
+
+// A JSON text as the JavaScript value it stands for.
+val Parsed(const std::string& json) { return val::global("JSON").call<val>("parse", json); }
+
+val ChronikNeu(val options, val settings) {
+  return Run([&] {
+    const Chronik chronik =
+        commands::ChronikNeu(RequestOf<commands::ChronikNewRequest>(options), EnvironmentOf(settings));
+    return Result("value", val(ChronikText(chronik)));
+  });
+}
+
+val ChronikZeige(val text, val settings) {
+  return Run([&] {
+    const RegionalSettings rs = SettingsOf(settings).rs;
+    return Result("json", val(commands::ChronikZeigeJson(ChronikOf(text), rs)));
+  });
+}
+
+// The Chronik of `text` changed by `change(chronik, request, env, random)`
+// with the request of `options`: {text: its new text, [key]: what the change
+// returns}.
+template <class Request, class Change>
+val Changed(const val& text, const val& options, const val& settings, const char* key, const Change& change) {
+  const commands::Environment env = EnvironmentOf(settings);
+  const Request request = RequestOf<Request>(options);
+  Chronik chronik = ChronikOf(text);
+  std::mt19937_64 random = commands::IdRandom();
+  val value = val::object();
+  value.set(key, change(chronik, request, env, random));
+  value.set("text", ChronikText(chronik));
+  return Result("value", std::move(value));
+}
+
+val ChronikEintrag(val text, val options, val settings) {
+  return Run([&] {
+    return Changed<commands::ChronikEntryRequest>(
+        text, options, settings, "id", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
+          return val(commands::ChronikEintrag(chronik, request, env, random));
+        });
+  });
+}
+
+// The settings, which every binding is given last, are not needed here.
+val ChronikLoeschen(val text, val id, val) {
+  return Run([&] {
+    const std::string entry = TextValue(id, "id");
+    Chronik chronik = ChronikOf(text);
+    commands::ChronikLoeschen(chronik, entry);
+    return Result("value", val(ChronikText(chronik)));
+  });
+}
+
+val ChronikVorstellen(val text, val options, val settings) {
+  return Run([&] {
+    return Changed<commands::ChronikAdvanceRequest>(
+        text, options, settings, "jetzt", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
+          std::string json;
+          WriteMomentJson(commands::ChronikVorstellen(chronik, request, env, random), env.settings, json);
+          return Parsed(json);
+        });
+  });
+}
+
+val ChronikListe(val text, val options, val settings) {
+  return Run([&] {
+    const commands::Environment env = EnvironmentOf(settings);
+    const commands::ChronikRangeRequest request = RequestOf<commands::ChronikRangeRequest>(options);
+    const Chronik chronik = ChronikOf(text);
+    std::string json = "[";
+    for (const commands::ListedOccurrence& listed : commands::ChronikListe(chronik, request, env)) {
+      if (json.size() > 1) json += ',';
+      json += commands::ListedJson(listed, env.settings);
+    }
+    json += ']';
+    return Result("json", val(json));
+  });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(orvik) {
@@ -147,6 +244,12 @@ EMSCRIPTEN_BINDINGS(orvik) {
   emscripten::function("kridanErde", &KridanErde);
   emscripten::function("plan", &Plan);
   emscripten::function("blatt", &Blatt);
+  emscripten::function("chronikNeu", &ChronikNeu);
+  emscripten::function("chronikZeige", &ChronikZeige);
+  emscripten::function("chronikEintrag", &ChronikEintrag);
+  emscripten::function("chronikLoeschen", &ChronikLoeschen);
+  emscripten::function("chronikVorstellen", &ChronikVorstellen);
+  emscripten::function("chronikListe", &ChronikListe);
   emscripten::function("decimalSeparator", &DecimalSeparator);
 }
 

@@ -3,8 +3,8 @@
 // subcommand, each taking the subcommand's options and arguments as texts.
 //
 // Every text is at most 1048576 UTF-16 code units long (its String length,
-// 1 MiB) and well-formed (no lone surrogate); another is a TypeError, before
-// anything is computed.
+// 1 MiB; a Chronik's file text 16 MiB, 16777216) and well-formed (no lone
+// surrogate); another is a TypeError, before anything is computed.
 
 /** The regional settings of a call: "de-DE" or "de_DE.UTF-8", "en-US" or
  * "en_US.UTF-8", and "C" give exactly the window's and orvik's settings;
@@ -135,6 +135,90 @@ export type SheetOptions =
   | { kalender: "erde" | "kridan"; monat: NumberText; jahr: NumberText; monate?: NumberText }
   | { kalender: "jebeem"; name1: string; name2?: string; jahr: NumberText; monate?: NumberText };
 
+/** A Chronik's state, as `orvik chronik zeige --json` writes it. */
+export interface ChronikObject {
+  /** The number of entries. */
+  eintraege: number;
+  jetzt: MomentObject;
+  name: string;
+}
+
+/** One occurrence of an entry, as `orvik chronik liste --json` writes it, keys in its order. */
+export interface ListedObject {
+  beginn: MomentObject;
+  /** The occurrence's end, for an entry with one. */
+  ende: MomentObject | null;
+  id: string;
+  kategorie: string | null;
+  notiz: string | null;
+  sichtbar: "alle" | "spielleitung";
+  titel: string;
+  /** Whether the entry repeats. */
+  wiederholt: boolean;
+}
+
+/** A new entry: its beginning at most one of am, amJebeem, amKridan (none: jetzt). */
+export type ChronikEntryOptions = {
+  titel: string;
+  bis?: MomentText;
+  /** "erde-jaehrlich" ... "kridan-monatlich", or "alle-N-tage" (N 1 to 1000000). */
+  wiederholung?: string;
+  kategorie?: string;
+  /** Seen only by the game master. */
+  nurSpielleitung?: boolean;
+  notiz?: string;
+} & (
+  | { am?: MomentText; amJebeem?: never; amKridan?: never }
+  | { am?: never; amJebeem?: string; amKridan?: never }
+  | { am?: never; amJebeem?: never; amKridan?: string }
+);
+
+/** Amounts, whole numbers 0 to 1000000 that add up (a Kridan day is 18 h 30 min). */
+interface AdvanceAmounts {
+  tage?: NumberText;
+  stunden?: NumberText;
+  minuten?: NumberText;
+  kridanTage?: NumberText;
+}
+
+/** jetzt moved on in exactly one way: by amounts, to a moment (auf), or by a journey
+ * (reise: true) planned from jetzt with faktor and strecke, which is entered as "titel". */
+export type ChronikAdvanceOptions =
+  | (AdvanceAmounts & { auf?: never; reise?: false; faktor?: never; strecke?: never; titel?: never })
+  | { auf: MomentText; reise?: false; faktor?: never; strecke?: never; titel?: never }
+  | { reise: true; faktor?: NumberText; strecke?: NumberText; titel?: string; auf?: never };
+
+/** The range listed (von left out: jetzt; bis left out: von plus 365 days). */
+export interface ChronikRangeOptions {
+  von?: MomentText;
+  bis?: MomentText;
+  /** Without the entries seen only by the game master. */
+  fuerSpieler?: boolean;
+}
+
+/** `orvik chronik`'s subcommands over a Chronik file's text (its JSON): each
+ * that changes it gives the new text, exactly what orvik writes to the file.
+ * A text that is no Chronik is an OrvikError of kind "input" that quotes the
+ * name 'Chronik': "'Chronik' ist keine Chronik: kein gültiges JSON (Zeile 1, Spalte 2)". */
+export interface OrvikChronik {
+  /** A new Chronik's text: its name (left out: none), jetzt (left out: 15.08.2271 00:00), no entries. */
+  neu(options?: { name?: string; jetzt?: MomentText }, settings?: LocaleOption): string;
+  /** Its name, jetzt and the number of its entries. */
+  zeige(chronik: string, settings?: LocaleOption): ChronikObject;
+  /** The text with the entry appended, and its id (a new random UUID). */
+  eintrag(chronik: string, options: ChronikEntryOptions, settings?: LocaleOption): { text: string; id: string };
+  /** The text without the entry of that id. */
+  loeschen(chronik: string, id: string, settings?: LocaleOption): string;
+  /** The text with jetzt moved on, and the new jetzt. */
+  vorstellen(
+    chronik: string,
+    options: ChronikAdvanceOptions,
+    settings?: LocaleOption,
+  ): { text: string; jetzt: MomentObject };
+  /** The occurrences in the range, by beginning and then by the entries' order. */
+  liste(chronik: string, options?: ChronikRangeOptions, settings?: LocaleOption): ListedObject[];
+}
+
 export interface Orvik {
   /** "berechne Reisedauer": the memo's lines. */
   reisedauer(options?: { faktor?: NumberText; strecke?: NumberText }, settings?: LocaleOption): string[];
@@ -162,6 +246,8 @@ export interface Orvik {
   plan(options?: PlanOptions, settings?: LocaleOption): JourneyObject;
   /** The days of one or more calendar sheets. */
   blatt(options: SheetOptions, settings?: LocaleOption): SheetDayObject[];
+  /** A Chronik, a campaign's calendar file, over its text. */
+  readonly chronik: OrvikChronik;
 }
 
 /** Instantiates the WebAssembly module once; its functions are then synchronous. */

@@ -7,16 +7,21 @@
 //   const orvik = await createOrvik();
 //   orvik.kridan({ datum: "15.08.2271" }, { locale: "de-DE" });
 //     // "17. Tsempir-Dan 11562   15 Uhr 30 Min."
+//   const text = orvik.chronik.neu({ name: "Kampagne" });
+//   orvik.chronik.eintrag(text, { titel: "Fest", am: "16.08.2271 12:00" }, { locale: "de-DE" }).id;
+//     // "0f8c...": the new entry's id; .text: the file's new text
 //
 // Each function takes the subcommand's options and arguments as an object of
 // texts, keys in camelCase; a key left out takes orvik's default. A number
 // stands for its text where a number is meant (faktor: 4.2 -> "4,2" under
-// de-DE), a Date for its local date or moment where a date is meant. The
-// object {locale} last chooses the regional settings. A wrong value throws an
+// de-DE), a Date for its local date or moment where a date is meant, a
+// boolean for a flag (true: given). The object {locale} last chooses the
+// regional settings. orvik.chronik holds one function per subcommand of
+// orvik chronik, over the file's text first. A wrong value throws an
 // OrvikError; a wrong key or a value of the wrong type, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
 import { settingsOf as regionalSettings } from "./regional.mjs";
-import { checkText } from "./texts.mjs";
+import { MAX_CHRONIK_LENGTH, checkText } from "./texts.mjs";
 
 // A wrong value: the error box's text (with its period), the kind of error
 // and the lines a travel operation wrote before it.
@@ -43,11 +48,34 @@ const KEYS = {
   blatt: ["kalender", "monat", "name1", "name2", "jahr", "monate"],
 };
 
+// The keys each of orvik.chronik's functions takes with the file's text;
+// zeige and loeschen take none.
+const CHRONIK_KEYS = {
+  neu: ["name", "jetzt"],
+  eintrag: ["titel", "am", "amJebeem", "amKridan", "bis", "wiederholung", "kategorie", "nurSpielleitung", "notiz"],
+  vorstellen: ["tage", "stunden", "minuten", "kridanTage", "auf", "reise", "faktor", "strecke", "titel"],
+  liste: ["von", "bis", "fuerSpieler"],
+};
+
 // The keys that take a number besides its text, an Earth day's Date (its
-// local date) or an Earth moment's Date (its local date and time to the minute).
-const NUMBER_KEYS = new Set(["faktor", "strecke", "tage", "stunden", "minuten", "tag", "jahr", "stunde", "monat", "monate"]);
+// local date) or an Earth moment's Date (its local date and time to the
+// minute); the flags, which take a boolean only.
+const NUMBER_KEYS = new Set([
+  "faktor",
+  "strecke",
+  "tage",
+  "stunden",
+  "minuten",
+  "tag",
+  "jahr",
+  "stunde",
+  "monat",
+  "monate",
+  "kridanTage",
+]);
 const DAY_KEYS = new Set(["datum"]);
-const MOMENT_KEYS = new Set(["zeitpunkt", "abreise", "ankunft"]);
+const MOMENT_KEYS = new Set(["zeitpunkt", "abreise", "ankunft", "jetzt", "am", "bis", "auf", "von"]);
+const FLAG_KEYS = new Set(["nurSpielleitung", "reise", "fuerSpieler"]);
 
 function given(options, key) {
   return options[key] !== undefined;
@@ -98,6 +126,20 @@ function requireForm(name, options) {
       }
       break;
     }
+    case "chronik.eintrag":
+      need(["titel"], "der Titel des Eintrags");
+      if (["am", "amJebeem", "amKridan"].filter(has).length > 1) {
+        throw new TypeError(`${name}: nur ein Beginn: am, amJebeem oder amKridan`);
+      }
+      break;
+    case "chronik.vorstellen": {
+      const byAmounts = ["tage", "stunden", "minuten", "kridanTage"].some(has);
+      if (Number(byAmounts) + Number(has("auf")) + Number(has("reise")) !== 1) {
+        throw new TypeError(`${name} braucht genau eins: tage, stunden, minuten oder kridanTage; auf; reise`);
+      }
+      if (!has("reise")) none(["faktor", "strecke", "titel"], "tage, stunden, minuten, kridanTage oder auf");
+      break;
+    }
     default:
       break;
   }
@@ -132,9 +174,14 @@ function dateText(date, minutes) {
 }
 
 // A value as the bindings take it: a text as it is, a number or a Date where
-// its key takes one; anything else a TypeError.
+// its key takes one, a flag's boolean as "" (true: given) or undefined
+// (false: left out); anything else a TypeError.
 function textOf(name, key, value, decimalSeparator) {
   const what = `${name}: '${key}'`;
+  if (FLAG_KEYS.has(key)) {
+    if (typeof value !== "boolean") throw new TypeError(`${what} ist kein Wahrheitswert`);
+    return value ? "" : undefined;
+  }
   if (typeof value === "number" && NUMBER_KEYS.has(key)) {
     if (!Number.isFinite(value)) throw new TypeError(`${what} ist keine endliche Zahl`);
     return numberText(value, decimalSeparator());
@@ -151,18 +198,26 @@ function textOf(name, key, value, decimalSeparator) {
 // The options as the bindings take them: the keys the function knows, each
 // a text; the others a TypeError. decimalSeparator() gives the settings'
 // separator for a number.
-function checkedOptions(name, options, decimalSeparator) {
+function checkedOptions(name, keys, options, decimalSeparator) {
   if (options === undefined || options === null) options = {};
   if (typeof options !== "object") throw new TypeError(`${name}: ein Objekt mit Texten erwartet`);
-  const keys = KEYS[name];
   const checked = {};
   for (const [key, value] of Object.entries(options)) {
     if (!keys.includes(key)) throw new TypeError(`${name}: unbekannter Schlüssel '${key}'; bekannt: ${keys.join(", ")}`);
     if (value === undefined) continue;
-    checked[key] = textOf(name, key, value, decimalSeparator);
+    const text = textOf(name, key, value, decimalSeparator);
+    if (text !== undefined) checked[key] = text;
   }
   requireForm(name, checked);
   return checked;
+}
+
+// A text argument of orvik.chronik's functions ("chronik", the file's text
+// of up to MAX_CHRONIK_LENGTH code units, or "id") as the bindings take it.
+function argumentText(name, what, value, most = undefined) {
+  if (typeof value !== "string") throw new TypeError(`${name}: '${what}' ist kein Text`);
+  checkText(value, `${name}: '${what}'`, most);
+  return value;
 }
 
 // The settings of {locale} (regional.mjs); none given, the runtime's own locale.
@@ -192,13 +247,16 @@ export default async function createOrvik() {
       else spare = made;
     });
   };
-  const call = (name, options, last) => {
+  // Calls the core's function `coreName` on the arguments that argumentsOf
+  // checks and returns (given the settings' decimal separator for numbers),
+  // then the settings of `last`.
+  const call = (name, coreName, last, argumentsOf) => {
     if (core === null) throw new Error("Der Rechenkern wird nach einem Ausfall neu geladen.");
     const settings = settingsOf(name, last);
-    const checked = checkedOptions(name, options, () => core.decimalSeparator(settings).value);
+    const checked = argumentsOf(() => core.decimalSeparator(settings).value);
     let result;
     try {
-      result = core[name](checked, settings);
+      result = core[coreName](...checked, settings);
     } catch (failure) {
       replaceCore();
       throw new Error(`Der Rechenkern ist ausgefallen: ${failure?.message ?? failure}`, { cause: failure });
@@ -209,8 +267,29 @@ export default async function createOrvik() {
   };
   const orvik = {};
   for (const name of Object.keys(KEYS)) {
-    orvik[name] = (options, last) => call(name, options, last);
+    orvik[name] = (options, last) =>
+      call(name, name, last, (separator) => [checkedOptions(name, KEYS[name], options, separator)]);
   }
+  // orvik.chronik.SUB(text, ...) calls the core's chronikSUB.
+  const chronikCall = (sub, last, argumentsOf) =>
+    call(`chronik.${sub}`, `chronik${sub[0].toUpperCase()}${sub.slice(1)}`, last, argumentsOf);
+  const text = (sub, value) => argumentText(`chronik.${sub}`, "chronik", value, MAX_CHRONIK_LENGTH);
+  const options = (sub, value, separator) => checkedOptions(`chronik.${sub}`, CHRONIK_KEYS[sub], value, separator);
+  orvik.chronik = Object.freeze({
+    neu: (given, last) => chronikCall("neu", last, (separator) => [options("neu", given, separator)]),
+    zeige: (chronik, last) => chronikCall("zeige", last, () => [text("zeige", chronik)]),
+    eintrag: (chronik, given, last) =>
+      chronikCall("eintrag", last, (separator) => [text("eintrag", chronik), options("eintrag", given, separator)]),
+    loeschen: (chronik, id, last) =>
+      chronikCall("loeschen", last, () => [text("loeschen", chronik), argumentText("chronik.loeschen", "id", id)]),
+    vorstellen: (chronik, given, last) =>
+      chronikCall("vorstellen", last, (separator) => [
+        text("vorstellen", chronik),
+        options("vorstellen", given, separator),
+      ]),
+    liste: (chronik, given, last) =>
+      chronikCall("liste", last, (separator) => [text("liste", chronik), options("liste", given, separator)]),
+  });
   return Object.freeze(orvik);
 }
 

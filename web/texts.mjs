@@ -4,24 +4,27 @@
 // lone surrogate would reach the cores as U+FFFD or swallow the character
 // after it). Shared by the module (orvik.mjs) and the page (ui.mjs).
 
-// 1 MiB of UTF-16 code units (String length): 1048576.
+// 1 MiB of UTF-16 code units (String length): 1048576; a Chronik's file
+// text, which grows with its entries, 16 MiB.
 export const MAX_TEXT_LENGTH = 1024 * 1024;
+export const MAX_CHRONIK_LENGTH = 16 * MAX_TEXT_LENGTH;
 
 // A high surrogate without its low one, or a low one without its high one.
 const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
 
-// What is wrong with a text, or null: "1048577 Zeichen, mehr als 1048576",
-// "kein gültiger Text (ein einzelnes UTF-16-Surrogat)".
-export function textFault(text) {
-  if (text.length > MAX_TEXT_LENGTH) return `${text.length} Zeichen, mehr als ${MAX_TEXT_LENGTH}`;
+// What is wrong with a text of at most `most` code units, or null:
+// "1048577 Zeichen, mehr als 1048576", "kein gültiger Text (ein einzelnes
+// UTF-16-Surrogat)".
+export function textFault(text, most = MAX_TEXT_LENGTH) {
+  if (text.length > most) return `${text.length} Zeichen, mehr als ${most}`;
   if (LONE_SURROGATE.test(text)) return "kein gültiger Text (ein einzelnes UTF-16-Surrogat)";
   return null;
 }
 
 // Throws a TypeError naming `what` ("kridan: 'datum'") for a text that is too
-// long or holds a lone surrogate.
-export function checkText(text, what) {
-  const fault = textFault(text);
+// long (more than `most`) or holds a lone surrogate.
+export function checkText(text, what, most = MAX_TEXT_LENGTH) {
+  const fault = textFault(text, most);
   if (fault !== null) throw new TypeError(`${what}: ${fault}`);
 }
 

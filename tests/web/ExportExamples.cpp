@@ -7,6 +7,12 @@
 // the error box's text ("fehler", "" for none); the planner's rows also the
 // page's fields ("seite"), a calendar page's rows what the page's controls hold
 // and show ("seite").
+// The Chronik's rows hold orvik chronik's arguments without the file's name
+// (["chronik","eintrag","--titel","Fest"]), the file's text before ("datei",
+// "" for neu) and after ("datei_danach", the same for a refusal), standard
+// output ("ausgabe"), the exit status and the message ("fehler"; see
+// tests/support/ChronikExamples.h for the places of new ids and of the file's
+// name).
 // "bedienung" holds the same row as the page in the browser runs it, its controls
 // named by their ids (the window's objectNames):
 //   "panel"     the page's panel
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "jebeem/JebeemCalendar.h"
+#include "tests/support/ChronikExamples.h"
 #include "tests/support/JebeemExamples.h"
 #include "tests/support/KridanExamples.h"
 #include "tests/support/PlannerExamples.h"
@@ -214,6 +221,15 @@ void ExportAll() {
       json.Text("kridan", e.kridan).Begin("seite").Text("kalender", IsoDate(e.earth)).End();
       WriteKridanPage(json, e);
       json.End();
+    });
+  }
+  for (const ChronikExample& e : ChronikExamples()) {
+    Emit([&](JsonWriter& json) {
+      std::vector<std::string> args = {"chronik"};
+      args.insert(args.end(), e.args.begin(), e.args.end());
+      Begin(json, "chronik", e.settings, args);
+      json.Text("datei", e.file).Text("ausgabe", e.out).Text("datei_danach", e.written.empty() ? e.file : e.written);
+      json.Integer("status", e.status).Text("fehler", e.error).End();
     });
   }
   for (const PlannerExample& e : PlannerExamples()) {

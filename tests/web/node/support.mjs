@@ -111,6 +111,43 @@ export function moduleCall(args) {
   return [name, options];
 }
 
+// The call of orvik.chronik that stands for orvik chronik's arguments
+// without the file's name (options as moduleCall reads them; a flag as
+// true, --json left out where the module's result is what --json writes):
+//   ["chronik", "loeschen", "ID"] -> {sub: "loeschen", options: {}, id: "ID", json: false}
+//   ["chronik", "liste", "--json", "--fuer-spieler"]
+//     -> {sub: "liste", options: {fuerSpieler: true}, id: undefined, json: true}
+export function chronikCall(args) {
+  const sub = args[1];
+  const flags = new Set(["--fuer-spieler", "--nur-spielleitung", "--reise", "--json"]);
+  const options = {};
+  const positional = [];
+  let json = false;
+  for (let i = 2; i < args.length; ++i) {
+    if (args[i] === "--json" && ["zeige", "liste", "vorstellen"].includes(sub)) json = true;
+    else if (flags.has(args[i])) options[camelCase(args[i])] = true;
+    else if (args[i].startsWith("--")) options[camelCase(args[i])] = args[++i];
+    else positional.push(args[i]);
+  }
+  return { sub, options, id: positional[0], json };
+}
+
+// The texts with each id that `before` does not hold marked, as the Chronik's
+// examples mark them: the first such id as "{neue-id}", the second as
+// "{neue-id-2}", ... (a version 4 UUID as the program makes them).
+export function markNewIds(before, texts) {
+  const ids = [];
+  const uuid = /[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}/g;
+  return texts.map((text) =>
+    text.replace(uuid, (id) => {
+      if (before.includes(id)) return id;
+      if (!ids.includes(id)) ids.push(id);
+      const n = ids.indexOf(id);
+      return n === 0 ? "{neue-id}" : `{neue-id-${n + 1}}`;
+    }),
+  );
+}
+
 // The module's {locale} for orvik's LANG.
 export function localeOf(lang) {
   return { locale: lang };

@@ -27,4 +27,19 @@ export async function calls(): Promise<void> {
   orvik.reisedauer({ faktor: new Date() });
   // @ts-expect-error a locale is a text
   orvik.kridan({}, { locale: 7 });
+  const chronik = orvik.chronik.neu();
+  // @ts-expect-error an entry needs its title
+  orvik.chronik.eintrag(chronik, { am: "16.08.2271" });
+  // @ts-expect-error two beginnings
+  orvik.chronik.eintrag(chronik, { titel: "x", am: "16.08.2271", amKridan: "19 Tsempir-Dan 11562" });
+  // @ts-expect-error a flag is a boolean
+  orvik.chronik.eintrag(chronik, { titel: "x", nurSpielleitung: "ja" });
+  // @ts-expect-error amounts and a moment
+  orvik.chronik.vorstellen(chronik, { tage: 1, auf: "16.08.2271" });
+  // @ts-expect-error a factor without a journey
+  orvik.chronik.vorstellen(chronik, { tage: 1, faktor: 2 });
+  // @ts-expect-error the Chronik is its text
+  orvik.chronik.zeige({ name: "Kampagne" });
+  // @ts-expect-error loeschen takes the id, not options
+  orvik.chronik.loeschen(chronik, { id: "x" });
 }

@@ -26,10 +26,29 @@ export async function calls(): Promise<void> {
   ];
   orvik.blatt({ kalender: "kridan", monat: "Tsempir-Dan", jahr: 11562, monate: 2 })[0].wochentag.trim();
   orvik.blatt({ kalender: "jebeem", name1: "Vriha'vriha", jahr: "524" });
+  const chronik: string = orvik.chronik.neu({ name: "Kampagne", jetzt: new Date(2271, 7, 15) }, de);
+  orvik.chronik.neu();
+  const shown: number = orvik.chronik.zeige(chronik, de).jetzt.kridan_datum.tag;
+  const entry: { text: string; id: string } = orvik.chronik.eintrag(chronik, {
+    titel: "Fest",
+    amKridan: "19 Tsempir-Dan 11562",
+    bis: new Date(),
+    wiederholung: "alle-7-tage",
+    nurSpielleitung: true,
+  });
+  orvik.chronik.eintrag(chronik, { titel: "Reise", am: "16.08.2271 11:03", kategorie: "Reise", notiz: "" }, de);
+  const kept: string = orvik.chronik.loeschen(entry.text, entry.id, de);
+  orvik.chronik.vorstellen(chronik, { tage: 1, kridanTage: "2" }).jetzt.zeitpunkt.trim();
+  orvik.chronik.vorstellen(chronik, { auf: new Date() }, de);
+  orvik.chronik.vorstellen(chronik, { reise: true, faktor: 30000, strecke: "120", titel: "Nach Kridania" }).text.trim();
+  const listed: (string | null)[] = orvik.chronik
+    .liste(chronik, { von: "heute 00:00", bis: new Date(), fuerSpieler: true }, de)
+    .map((o) => o.ende?.erde ?? o.kategorie);
+  orvik.chronik.liste(chronik);
   try {
     orvik.faktor({ tage: 0, stunden: 0, minuten: 0 }, de);
   } catch (e) {
     if (e instanceof OrvikError) kinds.push(e.kind);
   }
-  void [lines, jebeem, earth, kridan, journeys];
+  void [lines, jebeem, earth, kridan, journeys, shown, kept, listed];
 }

@@ -31,10 +31,7 @@ Request RequestOf(const val& options) {
       [&options](std::string_view name) { return TextOf(options, commands::ModuleKey(name).c_str()); });
 }
 
-commands::Environment EnvironmentOf(const val& settings) {
-  Settings s = SettingsOf(settings);
-  return {std::move(s.rs), s.clock};
-}
+commands::Environment EnvironmentOf(const Settings& s) { return {s.rs, s.clock}; }
 
 // ---- the travel page: reisedauer, strecke, faktor
 
@@ -54,84 +51,63 @@ val Travel(val options, val settings) {
 
 std::optional<std::string> DateOf(const val& options) { return TextOf(options, "datum"); }
 
-val Jebeem(val options, val settings) {
-  return Run([&] {
-    JebeemForward result;
-    RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(settings), result));
-    val value = val::object();
-    value.set("text", result.jebeemText);
-    // The day count the page writes into the travel page; none for the epoch.
-    value.set("tage", result.travelDays.value_or(std::string()));
-    return Result("value", std::move(value));
-  });
+val Jebeem(const Settings& s, val options) {
+  JebeemForward result;
+  RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(s), result));
+  val value = val::object();
+  value.set("text", result.jebeemText);
+  // The day count the page writes into the travel page; none for the epoch.
+  value.set("tage", result.travelDays.value_or(std::string()));
+  return value;
 }
 
-val Erde(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    return Result("value", val(commands::Erde(RequestOf<commands::JebeemDateRequest>(options), rs)));
-  });
+std::string Erde(const Settings& s, val options) {
+  return commands::Erde(RequestOf<commands::JebeemDateRequest>(options), s.rs);
 }
 
-val Kridan(val options, val settings) {
-  return Run([&] {
-    std::string text;
-    RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(settings), text));
-    return Result("value", val(text));
-  });
+std::string Kridan(const Settings& s, val options) {
+  std::string text;
+  RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(s), text));
+  return text;
 }
 
 // ---- the planner: alle, kridanErde, plan
 
-val MomentJson(Moment m, const RegionalSettings& rs) {
-  std::string line;
-  WriteMomentJson(m, rs, line);
-  return Result("json", val(line));
+Json MomentJson(Moment m, const RegionalSettings& rs) {
+  Json json;
+  WriteMomentJson(m, rs, json.text);
+  return json;
 }
 
-val Alle(val options, val settings) {
-  return Run([&] {
-    const commands::Environment env = EnvironmentOf(settings);
-    Moment m;
-    RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), env, m));
-    return MomentJson(m, env.settings);
-  });
+Json Alle(const Settings& s, val options) {
+  Moment m;
+  RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), EnvironmentOf(s), m));
+  return MomentJson(m, s.rs);
 }
 
-val KridanErde(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), rs), rs);
-  });
+Json KridanErde(const Settings& s, val options) {
+  return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), s.rs), s.rs);
 }
 
-val Plan(val options, val settings) {
-  return Run([&] {
-    return Result(
-        "json", val(JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(settings)))));
-  });
+Json Plan(const Settings& s, val options) {
+  return {JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(s)))};
 }
 
 // ---- the settings' decimal separator, which the module writes numbers with
 
-val DecimalSeparator(val settings) {
-  return Run([&] { return Result("value", val(SettingsOf(settings).rs.decimalSeparator)); });
-}
+std::string DecimalSeparator(const Settings& s) { return s.rs.decimalSeparator; }
 
 // ---- the calendar sheet: blatt
 
-val Blatt(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    std::string json = "[";
-    commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), rs), rs,
-                            [&json](const std::string& object) {
-                              if (json.size() > 1) json += ',';
-                              json += object;
-                            });
-    json += ']';
-    return Result("json", val(json));
-  });
+Json Blatt(const Settings& s, val options) {
+  Json json{"["};
+  commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), s.rs), s.rs,
+                          [&json](const std::string& object) {
+                            if (json.text.size() > 1) json.text += ',';
+                            json.text += object;
+                          });
+  json.text += ']';
+  return json;
 }
 
 }  // namespace
@@ -140,14 +116,14 @@ EMSCRIPTEN_BINDINGS(orvik) {
   emscripten::function("reisedauer", &Travel<commands::Reisedauer>);
   emscripten::function("strecke", &Travel<commands::Strecke>);
   emscripten::function("faktor", &Travel<commands::Faktor>);
-  emscripten::function("jebeem", &Jebeem);
-  emscripten::function("erde", &Erde);
-  emscripten::function("kridan", &Kridan);
-  emscripten::function("alle", &Alle);
-  emscripten::function("kridanErde", &KridanErde);
-  emscripten::function("plan", &Plan);
-  emscripten::function("blatt", &Blatt);
-  emscripten::function("decimalSeparator", &DecimalSeparator);
+  emscripten::function("jebeem", &Binding<&Jebeem>::Bind);
+  emscripten::function("erde", &Binding<&Erde>::Bind);
+  emscripten::function("kridan", &Binding<&Kridan>::Bind);
+  emscripten::function("alle", &Binding<&Alle>::Bind);
+  emscripten::function("kridanErde", &Binding<&KridanErde>::Bind);
+  emscripten::function("plan", &Binding<&Plan>::Bind);
+  emscripten::function("blatt", &Binding<&Blatt>::Bind);
+  emscripten::function("decimalSeparator", &Binding<&DecimalSeparator>::Bind);
 }
 
 }  // namespace orvik::web

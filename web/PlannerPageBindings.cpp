@@ -104,85 +104,71 @@ void SetRow(val& fields, const MomentRows& rows, Calendar calendar, const Region
     fields.set(ObjectName(field), *RowFieldText(rows, field));
 }
 
-val PlannerPageStart(val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const MomentRows initial = InitialRows(s.rs);
-    val fields = val::object();
-    fields.set("kalender", CalendarKey(initial.calendar));
-    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      SetRow(fields, initial, calendar, s.rs);
-    }
-    const JourneyFields journey;
-    fields.set(ObjectName(PlannerField::Factor), journey.factor);
-    fields.set(ObjectName(PlannerField::Distance), journey.distance);
-    // Each calendar's radio button and row fields, by the calendar's name.
-    val choices = val::object();
-    val rows = val::object();
-    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
-      std::vector<std::string> names;
-      for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
-      rows.set(CalendarKey(calendar), Lines(names));
-    }
-    val result = val::object();
-    result.set("fields", fields);
-    result.set("choices", choices);
-    result.set("rows", rows);
-    return Result("value", result);
-  });
+val PlannerPageStart(const Settings& s) {
+  const MomentRows initial = InitialRows(s.rs);
+  val fields = val::object();
+  fields.set("kalender", CalendarKey(initial.calendar));
+  for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    SetRow(fields, initial, calendar, s.rs);
+  }
+  const JourneyFields journey;
+  fields.set(ObjectName(PlannerField::Factor), journey.factor);
+  fields.set(ObjectName(PlannerField::Distance), journey.distance);
+  // Each calendar's radio button and row fields, by the calendar's name.
+  val choices = val::object();
+  val rows = val::object();
+  for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
+    std::vector<std::string> names;
+    for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
+    rows.set(CalendarKey(calendar), Lines(names));
+  }
+  val result = val::object();
+  result.set("fields", fields);
+  result.set("choices", choices);
+  result.set("rows", rows);
+  return result;
 }
 
-val PlannerPageCalendar(val page, val to, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    val fields = val::object();
-    const MomentRows before = RowsOf(page, s);
-    // A row that does not read carries nothing over: the new row stays as it is.
-    if (!MomentOfRows(before, s.rs)) return Result("value", fields);
-    const Calendar calendar = CalendarOf(TextValue(to, "to"));
-    SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
-    return Result("value", fields);
-  });
+val PlannerPageCalendar(const Settings& s, val page, val to) {
+  val fields = val::object();
+  const MomentRows before = RowsOf(page, s);
+  // A row that does not read carries nothing over: the new row stays as it is.
+  if (!MomentOfRows(before, s.rs)) return fields;
+  const Calendar calendar = CalendarOf(TextValue(to, "to"));
+  SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
+  return fields;
 }
 
-val PlannerPageCompute(val page, val settings) {
-  return Run(
-      [&] {
-        const Settings s = SettingsOf(settings);
-        const Journey journey =
-            ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
-                           {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
-        val table = val::array();
-        for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
-        val result = val::object();
-        result.set("reisezeit", Lines(journey.travelTime));
-        result.set("ergebnis", table);
-        result.set("text", JourneyText(journey));
-        return Result("value", result);
-      },
-      nullptr, ObjectName);
+val PlannerPageCompute(const Settings& s, val page) {
+  const Journey journey =
+      ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                     {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
+  val table = val::array();
+  for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
+  val result = val::object();
+  result.set("reisezeit", Lines(journey.travelTime));
+  result.set("ergebnis", table);
+  result.set("text", JourneyText(journey));
+  return result;
 }
 
-val PlannerPageSheet(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    val result = val::object();
-    result.set("kalender", Given(page, "kalender"));
-    // An Earth row whose fields hold no date or time does not read either.
-    const std::optional<Moment> moment = MomentOfRows(RowsOf(page, s), s.rs);
-    result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
-    return Result("value", result);
-  });
+val PlannerPageSheet(const Settings& s, val page) {
+  val result = val::object();
+  result.set("kalender", Given(page, "kalender"));
+  // An Earth row whose fields hold no date or time does not read either.
+  const std::optional<Moment> moment = MomentOfRows(RowsOf(page, s), s.rs);
+  result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
+  return result;
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(plannerPage) {
-  emscripten::function("plannerPageStart", &PlannerPageStart);
-  emscripten::function("plannerPageCalendar", &PlannerPageCalendar);
-  emscripten::function("plannerPageCompute", &PlannerPageCompute);
-  emscripten::function("plannerPageSheet", &PlannerPageSheet);
+  emscripten::function("plannerPageStart", &Binding<&PlannerPageStart>::Bind);
+  emscripten::function("plannerPageCalendar", &Binding<&PlannerPageCalendar>::Bind);
+  emscripten::function("plannerPageCompute", &Binding<&PlannerPageCompute, &ObjectName>::Bind);
+  emscripten::function("plannerPageSheet", &Binding<&PlannerPageSheet>::Bind);
 }
 
 }  // namespace orvik::web

@@ -29,7 +29,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +36,6 @@
 
 #include "planner/Planner.h"
 #include "planner/PlannerPageForm.h"
-#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
 #include "web/BindingSupport.h"
@@ -56,34 +54,16 @@ GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
 }
 
-// The Earth row's moment from the date field's text, read as the core reads
-// an Earth day ("15.08.2271" German, "8/15/2271" en-US, or "2271-08-15"), and
-// the time field's "HH:MM"; where they show none, the error of the date is
-// the date field's ('31.02.2271' ist kein gültiges Datum), of the time the
-// time field's (erdeError).
-void ReadEarthRowOfPage(MomentRows& rows, const std::string& date, const std::string& time, const Settings& s) {
-  std::int32_t day = 0;
-  if (!TryReadEarthDay(date, s.rs, s.clock.currentYear, day)) {
-    rows.earthError.emplace(CalcError::DateConversion(date), PlannerField::EarthDate);
-    return;
-  }
-  // The time after a date that reads, by the time field's rule: any error
-  // is the time's.
-  const std::optional<int> minute = ReadTimeFieldText(time);
-  if (!minute) {
-    rows.earthError.emplace(NoMomentError(time), PlannerField::EarthTime);
-    return;
-  }
-  rows.earth = MomentOf(day, *minute / 60, *minute % 60);
-}
-
 // The rows as the page shows them; the Earth row read only where it is the
 // chosen one (the others do not depend on it).
 MomentRows RowsOf(const val& page, const Settings& s) {
   MomentRows d;
   d.calendar = CalendarOf(Given(page, "kalender"));
   if (d.calendar == Calendar::Earth) {
-    ReadEarthRowOfPage(d, TextOf(page, PlannerField::EarthDate), TextOf(page, PlannerField::EarthTime), s);
+    // The date field's text read as the core reads an Earth day ("15.08.2271"
+    // German, "8/15/2271" en-US, or "2271-08-15").
+    ReadEarthRow(d, TextOf(page, PlannerField::EarthDate), TextOf(page, PlannerField::EarthTime), s.rs,
+                 s.clock.currentYear);
   }
   for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
     for (const PlannerField field : PlannerRowFields(calendar)) *RowFieldText(d, field) = TextOf(page, field);

@@ -51,7 +51,7 @@ val Travel(val options, val settings) {
 
 std::optional<std::string> DateOf(const val& options) { return TextOf(options, "datum"); }
 
-val Jebeem(const Settings& s, val options) {
+val Jebeem(const Settings& s, const val& options) {
   JebeemForward result;
   RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(s), result));
   val value = val::object();
@@ -61,11 +61,11 @@ val Jebeem(const Settings& s, val options) {
   return value;
 }
 
-std::string Erde(const Settings& s, val options) {
+std::string Erde(const Settings& s, const val& options) {
   return commands::Erde(RequestOf<commands::JebeemDateRequest>(options), s.rs);
 }
 
-std::string Kridan(const Settings& s, val options) {
+std::string Kridan(const Settings& s, const val& options) {
   std::string text;
   RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(s), text));
   return text;
@@ -79,17 +79,17 @@ Json MomentJson(Moment m, const RegionalSettings& rs) {
   return json;
 }
 
-Json Alle(const Settings& s, val options) {
+Json Alle(const Settings& s, const val& options) {
   Moment m;
   RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), EnvironmentOf(s), m));
   return MomentJson(m, s.rs);
 }
 
-Json KridanErde(const Settings& s, val options) {
+Json KridanErde(const Settings& s, const val& options) {
   return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), s.rs), s.rs);
 }
 
-Json Plan(const Settings& s, val options) {
+Json Plan(const Settings& s, const val& options) {
   return {JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(s)))};
 }
 
@@ -99,7 +99,7 @@ std::string DecimalSeparator(const Settings& s) { return s.rs.decimalSeparator; 
 
 // ---- the calendar sheet: blatt
 
-Json Blatt(const Settings& s, val options) {
+Json Blatt(const Settings& s, const val& options) {
   Json json{"["};
   commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), s.rs), s.rs,
                           [&json](const std::string& object) {

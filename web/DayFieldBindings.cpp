@@ -32,19 +32,19 @@ namespace {
 
 using emscripten::val;
 
-std::string PageDayText(const Settings& s, std::string text) {
+std::string PageDayText(const Settings& s, const std::string& text) {
   std::int32_t day = 0;
   if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return {};
   return DateText(static_cast<TDateTime>(day), s.rs);
 }
 
-val PageIsoDay(const Settings& s, std::string text) {
+val PageIsoDay(const Settings& s, const std::string& text) {
   std::int32_t day = 0;
   if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return val::null();
   return val(IsoDayText(CivilFromDay(day)));
 }
 
-val PageTime(std::string text) {
+val PageTime(const std::string& text) {
   // The time field's rule, the window's too; "HH:MM" as no settings change it.
   const std::optional<int> minute = ReadTimeFieldText(text);
   if (!minute) return val::null();

@@ -45,7 +45,7 @@ val JebeemPageStart() {
   return start;
 }
 
-val JebeemPageNachJebeem(const Settings& s, val page) {
+val JebeemPageNachJebeem(const Settings& s, const val& page) {
   // The date field's text as a date; "" (no date chosen) is none.
   const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
   const JebeemForward result = ConvertEarthToJebeem(day, DefaultJebeemNames());
@@ -60,21 +60,21 @@ val JebeemPageNachJebeem(const Settings& s, val page) {
   return value;
 }
 
-std::string JebeemPageNachErde(const Settings& s, val page) {
+std::string JebeemPageNachErde(const Settings& s, const val& page) {
   const JebeemBackFields fields{Given(page, "tag"), IntegerOf(page, "name1"), IntegerOf(page, "name2"),
                                 Given(page, "jahr")};
   return ConvertJebeemToEarth(fields, s.rs);
 }
 
-std::string JebeemPageJahrVerlassen(val page) {
+std::string JebeemPageJahrVerlassen(const val& page) {
   return SpinFieldTextOnLeaving(Given(page, "jahr"), kJebeemYearField);
 }
 
-std::string JebeemPageJahrSchritt(val page) {
+std::string JebeemPageJahrSchritt(const val& page) {
   return SpinFieldSteppedText(Given(page, "jahr"), IntegerOf(page, "schritte"), kJebeemYearField);
 }
 
-bool JebeemPageJahrTippen(const Settings& s, val page) {
+bool JebeemPageJahrTippen(const Settings& s, const val& page) {
   return IsSpinFieldTyping(Given(page, "text"), s.rs.decimalSeparator);
 }
 

@@ -47,7 +47,7 @@ val KridanPageStart() {
   return start;
 }
 
-std::string KridanPageUmrechnen(const Settings& s, val page) {
+std::string KridanPageUmrechnen(const Settings& s, const val& page) {
   const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
   // The time of day may be left out: 0:00.
   const val uhrzeit = Field(page, "uhrzeit");

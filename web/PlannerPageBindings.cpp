@@ -110,7 +110,7 @@ val PlannerPageStart(const Settings& s) {
   return result;
 }
 
-val PlannerPageCalendar(const Settings& s, val page, val to) {
+val PlannerPageCalendar(const Settings& s, const val& page, const val& to) {
   val fields = val::object();
   const MomentRows before = RowsOf(page, s);
   // A row that does not read carries nothing over: the new row stays as it is.
@@ -120,7 +120,7 @@ val PlannerPageCalendar(const Settings& s, val page, val to) {
   return fields;
 }
 
-val PlannerPageCompute(const Settings& s, val page) {
+val PlannerPageCompute(const Settings& s, const val& page) {
   const Journey journey =
       ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
                      {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
@@ -133,7 +133,7 @@ val PlannerPageCompute(const Settings& s, val page) {
   return result;
 }
 
-val PlannerPageSheet(const Settings& s, val page) {
+val PlannerPageSheet(const Settings& s, const val& page) {
   val result = val::object();
   result.set("kalender", Given(page, "kalender"));
   // An Earth row whose fields hold no date or time does not read either.

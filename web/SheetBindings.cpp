@@ -134,7 +134,7 @@ val SheetStart(const Settings& s) {
   return result;
 }
 
-val SheetShow(const Settings& s, val choice, val now) {
+val SheetShow(const Settings& s, const val& choice, const val& now) {
   const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(TextValue(now, "now"), s), s.rs);
   val result = val::object();
   result.set("blatt", view.sheet ? IdValue(view.sheet->id) : val::null());
@@ -154,21 +154,21 @@ val SheetShow(const Settings& s, val choice, val now) {
   return result;
 }
 
-val SheetSwitch(const Settings& s, val shown, val to) {
+val SheetSwitch(const Settings& s, const val& shown, const val& to) {
   return RowOf(SwitchedSheet(IdOf(shown), CalendarOf(TextValue(to, "to")), s.rs));
 }
 
 // The settings are read, though the step does not depend on them.
-val SheetStep(const Settings& /*s*/, val choice, val forward) {
+val SheetStep(const Settings& /*s*/, const val& choice, const val& forward) {
   return RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward.isTrue()));
 }
 
-val SheetToday(const Settings& s, val calendar, val now) {
+val SheetToday(const Settings& s, const val& calendar, const val& now) {
   return RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
                             ReadMomentText(TextValue(now, "now"), s.rs, s.clock.currentYear), s.rs));
 }
 
-val SheetHoldingMoment(const Settings& s, val calendar, val moment) {
+val SheetHoldingMoment(const Settings& s, const val& calendar, const val& moment) {
   if (moment.isNull() || moment.isUndefined()) return RowOf(kInitialSheet);
   const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.clock.currentYear);
   return RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), m, s.rs));

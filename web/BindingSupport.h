@@ -70,9 +70,6 @@ std::optional<std::string> TextOf(const emscripten::val& options, const char* ke
 std::string Given(const emscripten::val& options, const char* key);
 std::int32_t IntegerOf(const emscripten::val& object, const char* key);
 
-// The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
-const char* KindName(ErrorKind kind);
-
 // The calendar of a name as the page writes it (CalendarNamed); any other
 // name is Earth.
 inline Calendar CalendarOf(std::string_view name) { return CalendarNamed(name).value_or(Calendar::Earth); }

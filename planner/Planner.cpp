@@ -20,8 +20,11 @@ MomentRows RowsOfText(Calendar calendar, std::string_view text, const RegionalSe
   return rows;
 }
 
-void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, std::string_view format) {
-  const std::optional<std::int32_t> day = ReadDateFieldText(date, format).day;
+namespace {
+
+// The Earth row of the day the date field shows (none: the date's error) and
+// of the time field's text.
+void TakeEarthRow(MomentRows& rows, std::optional<std::int32_t> day, std::string_view date, std::string_view time) {
   const std::optional<int> minute = ReadTimeFieldText(time);
   rows.earthError.reset();
   if (!day) {
@@ -31,6 +34,18 @@ void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time
   } else {
     rows.earth = MomentOf(*day, *minute / 60, *minute % 60);
   }
+}
+
+}  // namespace
+
+void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, std::string_view format) {
+  TakeEarthRow(rows, ReadDateFieldText(date, format).day, date, time);
+}
+
+void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, const RegionalSettings& rs,
+                  const Clock& clock) {
+  std::int32_t day = 0;
+  TakeEarthRow(rows, TryReadEarthDay(date, rs, clock, day) ? std::optional(day) : std::nullopt, date, time);
 }
 
 MomentRows RowsAt(Moment m, const RegionalSettings& rs) {

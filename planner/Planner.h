@@ -40,6 +40,12 @@ struct MomentRows {
 //   "31.02.2271" -> EarthDate: '31.02.2271' ist kein gültiges Datum
 //   "15.08.2271", ":10" -> EarthTime: ':10' ist kein gültiger Zeitpunkt
 void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, std::string_view format);
+// The same with the date read as an Earth day is typed (TryReadEarthDay: the
+// short date format or ISO's form), as the site's date text field holds it:
+//   "2271-08-15", "07:10" -> earth 15.08.2271 07:10
+//   "8/15/2271" (en-US) -> 15.08.2271; "15.08." (German, 2271) -> 15.08.2271
+void ReadEarthRow(MomentRows& rows, std::string_view date, std::string_view time, const RegionalSettings& rs,
+                  const Clock& clock);
 
 // The rows of a moment given as one text in `calendar`, as `orvik plan` takes
 // it after --abreise, --abreise-jebeem or --abreise-kridan (or --ankunft...):

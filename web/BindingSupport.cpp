@@ -68,22 +68,6 @@ std::string Given(const val& options, const char* key) { return TextValue(Field(
 
 std::int32_t IntegerOf(const val& object, const char* key) { return IntegerValue(Field(object, key), key); }
 
-const char* KindName(ErrorKind kind) {
-  switch (kind) {
-    case ErrorKind::IntegerConversion: return "integerConversion";
-    case ErrorKind::DecimalConversion: return "decimalConversion";
-    case ErrorKind::DateConversion: return "dateConversion";
-    case ErrorKind::IntegerOverflow: return "integerOverflow";
-    case ErrorKind::RangeError: return "rangeError";
-    case ErrorKind::InvalidOperation: return "invalidOperation";
-    case ErrorKind::DivisionByZero: return "divisionByZero";
-    case ErrorKind::Overflow: return "overflow";
-    case ErrorKind::JebeemNameMissing: return "jebeemNameMissing";
-    case ErrorKind::Input: return "input";
-  }
-  return "input";
-}
-
 val Lines(const std::vector<std::string>& lines) {
   val array = val::array();
   for (const std::string& line : lines) array.call<void>("push", line);
@@ -114,6 +98,23 @@ val Result(const char* key, val value) {
 }
 
 namespace {
+
+// The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
+const char* KindName(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::IntegerConversion: return "integerConversion";
+    case ErrorKind::DecimalConversion: return "decimalConversion";
+    case ErrorKind::DateConversion: return "dateConversion";
+    case ErrorKind::IntegerOverflow: return "integerOverflow";
+    case ErrorKind::RangeError: return "rangeError";
+    case ErrorKind::InvalidOperation: return "invalidOperation";
+    case ErrorKind::DivisionByZero: return "divisionByZero";
+    case ErrorKind::Overflow: return "overflow";
+    case ErrorKind::JebeemNameMissing: return "jebeemNameMissing";
+    case ErrorKind::Input: return "input";
+  }
+  return "input";
+}
 
 // {error: {message, kind, lines[, field]}}
 val ErrorResult(const CalcError& e, const LineBuffer* memo, const char* field) {

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "planner/Planner.h"
@@ -69,9 +70,6 @@ std::optional<std::string> TextOf(const emscripten::val& options, const char* ke
 std::string Given(const emscripten::val& options, const char* key);
 std::int32_t IntegerOf(const emscripten::val& object, const char* key);
 
-// The kind's name in camelCase: ErrorKind::DivisionByZero -> "divisionByZero".
-const char* KindName(ErrorKind kind);
-
 // The calendar of a name as the page writes it (CalendarNamed); any other
 // name is Earth.
 inline Calendar CalendarOf(std::string_view name) { return CalendarNamed(name).value_or(Calendar::Earth); }
@@ -100,6 +98,45 @@ using FieldNames = const char* (*)(PlannerField field);
 // of its field; any other exception (std::bad_alloc too) as {failure}.
 emscripten::val Run(const std::function<emscripten::val()>& operation, const LineBuffer* memo = nullptr,
                     FieldNames fieldNames = nullptr);
+
+// A JSON text for the JavaScript side to parse, which a binding hands back
+// as {json}.
+struct Json {
+  std::string text;
+};
+
+// A work's result as a binding hands it back: {json} for a Json, else
+// {value}.
+inline emscripten::val Handed(Json json) { return Result("json", emscripten::val(std::move(json.text))); }
+template <class Value>
+emscripten::val Handed(Value value) {
+  return Result("value", emscripten::val(std::move(value)));
+}
+
+// The binding of `Work`, which does its work: the binding takes Work's
+// arguments and then the settings, as JavaScript calls it, and hands back
+// what Work returns (Handed), run through Run (with `Names`, for the field of
+// a PlannerInputError). A Work whose first parameter is the settings gets
+// them read; one without leaves them unread.
+//   val SheetShow(const Settings& s, val choice, val now);
+//   emscripten::function("sheetShow", &Binding<&SheetShow>::Bind);
+//     -> sheetShow(choice, now, settings)
+template <auto Work, FieldNames Names = nullptr>
+struct Binding;
+
+template <class Value, class... Args, Value (*Work)(const Settings&, Args...), FieldNames Names>
+struct Binding<Work, Names> {
+  static emscripten::val Bind(Args... args, emscripten::val settings) {
+    return Run([&] { return Handed(Work(SettingsOf(settings), args...)); }, nullptr, Names);
+  }
+};
+
+template <class Value, class... Args, Value (*Work)(Args...), FieldNames Names>
+struct Binding<Work, Names> {
+  static emscripten::val Bind(Args... args, emscripten::val /*settings*/) {
+    return Run([&] { return Handed(Work(args...)); }, nullptr, Names);
+  }
+};
 
 // Runs an operation that writes into `memo` (a LineBuffer holding what the
 // memo showed before): {value: the memo's lines}, or for a CalcError {error}

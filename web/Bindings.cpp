@@ -36,10 +36,7 @@ Request RequestOf(const val& options) {
       [&options](std::string_view name) { return TextOf(options, commands::ModuleKey(name).c_str()); });
 }
 
-commands::Environment EnvironmentOf(const val& settings) {
-  Settings s = SettingsOf(settings);
-  return {std::move(s.rs), s.clock};
-}
+commands::Environment EnvironmentOf(const Settings& s) { return {s.rs, s.clock}; }
 
 // ---- the travel page: reisedauer, strecke, faktor
 
@@ -59,84 +56,63 @@ val Travel(val options, val settings) {
 
 std::optional<std::string> DateOf(const val& options) { return TextOf(options, "datum"); }
 
-val Jebeem(val options, val settings) {
-  return Run([&] {
-    JebeemForward result;
-    RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(settings), result));
-    val value = val::object();
-    value.set("text", result.jebeemText);
-    // The day count the page writes into the travel page; none for the epoch.
-    value.set("tage", result.travelDays.value_or(std::string()));
-    return Result("value", std::move(value));
-  });
+val Jebeem(const Settings& s, const val& options) {
+  JebeemForward result;
+  RaiseIf(commands::TryJebeem(DateOf(options), EnvironmentOf(s), result));
+  val value = val::object();
+  value.set("text", result.jebeemText);
+  // The day count the page writes into the travel page; none for the epoch.
+  value.set("tage", result.travelDays.value_or(std::string()));
+  return value;
 }
 
-val Erde(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    return Result("value", val(commands::Erde(RequestOf<commands::JebeemDateRequest>(options), rs)));
-  });
+std::string Erde(const Settings& s, const val& options) {
+  return commands::Erde(RequestOf<commands::JebeemDateRequest>(options), s.rs);
 }
 
-val Kridan(val options, val settings) {
-  return Run([&] {
-    std::string text;
-    RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(settings), text));
-    return Result("value", val(text));
-  });
+std::string Kridan(const Settings& s, const val& options) {
+  std::string text;
+  RaiseIf(commands::TryKridan(DateOf(options), EnvironmentOf(s), text));
+  return text;
 }
 
 // ---- the planner: alle, kridanErde, plan
 
-val MomentJson(Moment m, const RegionalSettings& rs) {
-  std::string line;
-  WriteMomentJson(m, rs, line);
-  return Result("json", val(line));
+Json MomentJson(Moment m, const RegionalSettings& rs) {
+  Json json;
+  WriteMomentJson(m, rs, json.text);
+  return json;
 }
 
-val Alle(val options, val settings) {
-  return Run([&] {
-    const commands::Environment env = EnvironmentOf(settings);
-    Moment m;
-    RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), env, m));
-    return MomentJson(m, env.settings);
-  });
+Json Alle(const Settings& s, const val& options) {
+  Moment m;
+  RaiseIf(commands::TryAlle(TextOf(options, "zeitpunkt"), EnvironmentOf(s), m));
+  return MomentJson(m, s.rs);
 }
 
-val KridanErde(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), rs), rs);
-  });
+Json KridanErde(const Settings& s, const val& options) {
+  return MomentJson(commands::KridanErde(RequestOf<commands::KridanDateRequest>(options), s.rs), s.rs);
 }
 
-val Plan(val options, val settings) {
-  return Run([&] {
-    return Result(
-        "json", val(JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(settings)))));
-  });
+Json Plan(const Settings& s, const val& options) {
+  return {JourneyJson(commands::Plan(RequestOf<commands::PlanRequest>(options), EnvironmentOf(s)))};
 }
 
 // ---- the settings' decimal separator, which the module writes numbers with
 
-val DecimalSeparator(val settings) {
-  return Run([&] { return Result("value", val(SettingsOf(settings).rs.decimalSeparator)); });
-}
+std::string DecimalSeparator(const Settings& s) { return s.rs.decimalSeparator; }
 
 // ---- the calendar sheet: blatt
 
-val Blatt(val options, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    std::string json = "[";
-    commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), rs), rs,
-                            [&json](const std::string& object) {
-                              if (json.size() > 1) json += ',';
-                              json += object;
-                            });
-    json += ']';
-    return Result("json", val(json));
-  });
+Json Blatt(const Settings& s, const val& options) {
+  Json json{"["};
+  commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), s.rs), s.rs,
+                          [&json](const std::string& object) {
+                            if (json.text.size() > 1) json.text += ',';
+                            json.text += object;
+                          });
+  json.text += ']';
+  return json;
 }
 
 // ---- the Chronik: chronikNeu, chronikZeige, chronikEintrag, chronikLoeschen,
@@ -156,79 +132,61 @@ Chronik ChronikOf(const val& text) {
 // A JSON text as the JavaScript value it stands for.
 val Parsed(const std::string& json) { return val::global("JSON").call<val>("parse", json); }
 
-val ChronikNeu(val options, val settings) {
-  return Run([&] {
-    const Chronik chronik =
-        commands::ChronikNeu(RequestOf<commands::ChronikNewRequest>(options), EnvironmentOf(settings));
-    return Result("value", val(ChronikText(chronik)));
-  });
+std::string ChronikNeu(const Settings& s, const val& options) {
+  return ChronikText(commands::ChronikNeu(RequestOf<commands::ChronikNewRequest>(options), EnvironmentOf(s)));
 }
 
-val ChronikZeige(val text, val settings) {
-  return Run([&] {
-    const RegionalSettings rs = SettingsOf(settings).rs;
-    return Result("json", val(commands::ChronikZeigeJson(ChronikOf(text), rs)));
-  });
-}
+Json ChronikZeige(const Settings& s, const val& text) { return {commands::ChronikZeigeJson(ChronikOf(text), s.rs)}; }
 
 // The Chronik of `text` changed by `change(chronik, request, env, random)`
 // with the request of `options`: {text: its new text, [key]: what the change
 // returns}.
 template <class Request, class Change>
-val Changed(const val& text, const val& options, const val& settings, const char* key, const Change& change) {
-  const commands::Environment env = EnvironmentOf(settings);
+val Changed(const Settings& s, const val& text, const val& options, const char* key, const Change& change) {
+  const commands::Environment env = EnvironmentOf(s);
   const Request request = RequestOf<Request>(options);
   Chronik chronik = ChronikOf(text);
   std::mt19937_64 random = commands::IdRandom();
   val value = val::object();
   value.set(key, change(chronik, request, env, random));
-  value.set("text", ChronikText(chronik));
-  return Result("value", std::move(value));
+  value.set("text", ChronikText(std::move(chronik)));
+  return value;
 }
 
-val ChronikEintrag(val text, val options, val settings) {
-  return Run([&] {
-    return Changed<commands::ChronikEntryRequest>(
-        text, options, settings, "id", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
-          return val(commands::ChronikEintrag(chronik, request, env, random));
-        });
-  });
+val ChronikEintrag(const Settings& s, const val& text, const val& options) {
+  return Changed<commands::ChronikEntryRequest>(
+      s, text, options, "id", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
+        return val(commands::ChronikEintrag(chronik, request, env, random));
+      });
 }
 
-// The settings, which every binding is given last, are not needed here.
-val ChronikLoeschen(val text, val id, val) {
-  return Run([&] {
-    const std::string entry = TextValue(id, "id");
-    Chronik chronik = ChronikOf(text);
-    commands::ChronikLoeschen(chronik, entry);
-    return Result("value", val(ChronikText(chronik)));
-  });
+std::string ChronikLoeschen(const val& text, const val& id) {
+  const std::string entry = TextValue(id, "id");
+  Chronik chronik = ChronikOf(text);
+  commands::ChronikLoeschen(chronik, entry);
+  return ChronikText(std::move(chronik));
 }
 
-val ChronikVorstellen(val text, val options, val settings) {
-  return Run([&] {
-    return Changed<commands::ChronikAdvanceRequest>(
-        text, options, settings, "jetzt", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
-          std::string json;
-          WriteMomentJson(commands::ChronikVorstellen(chronik, request, env, random), env.settings, json);
-          return Parsed(json);
-        });
-  });
+val ChronikVorstellen(const Settings& s, const val& text, const val& options) {
+  return Changed<commands::ChronikAdvanceRequest>(
+      s, text, options, "jetzt", [](Chronik& chronik, const auto& request, const auto& env, auto& random) {
+        std::string json;
+        WriteMomentJson(commands::ChronikVorstellen(chronik, request, env, random), env.settings, json);
+        return Parsed(json);
+      });
 }
 
-val ChronikListe(val text, val options, val settings) {
-  return Run([&] {
-    const commands::Environment env = EnvironmentOf(settings);
-    const commands::ChronikRangeRequest request = RequestOf<commands::ChronikRangeRequest>(options);
-    const Chronik chronik = ChronikOf(text);
-    std::string json = "[";
-    for (const commands::ListedOccurrence& listed : commands::ChronikListe(chronik, request, env)) {
-      if (json.size() > 1) json += ',';
-      json += commands::ListedJson(listed, env.settings);
-    }
-    json += ']';
-    return Result("json", val(json));
-  });
+Json ChronikListe(const Settings& s, const val& text, const val& options) {
+  const commands::Environment env = EnvironmentOf(s);
+  const Chronik chronik = ChronikOf(text);
+  Json json{"["};
+  for (const commands::ListedOccurrence& listed :
+       commands::ChronikListe(chronik, RequestOf<commands::ChronikRangeRequest>(options), env)) {
+    if (json.text.size() > 1) json.text += ',';
+    json.text += commands::ListedJson(listed, env.settings);
+  }
+  json.text += ']';
+  return json;
 }
 
 }  // namespace
@@ -237,20 +195,20 @@ EMSCRIPTEN_BINDINGS(orvik) {
   emscripten::function("reisedauer", &Travel<commands::Reisedauer>);
   emscripten::function("strecke", &Travel<commands::Strecke>);
   emscripten::function("faktor", &Travel<commands::Faktor>);
-  emscripten::function("jebeem", &Jebeem);
-  emscripten::function("erde", &Erde);
-  emscripten::function("kridan", &Kridan);
-  emscripten::function("alle", &Alle);
-  emscripten::function("kridanErde", &KridanErde);
-  emscripten::function("plan", &Plan);
-  emscripten::function("blatt", &Blatt);
-  emscripten::function("chronikNeu", &ChronikNeu);
-  emscripten::function("chronikZeige", &ChronikZeige);
-  emscripten::function("chronikEintrag", &ChronikEintrag);
-  emscripten::function("chronikLoeschen", &ChronikLoeschen);
-  emscripten::function("chronikVorstellen", &ChronikVorstellen);
-  emscripten::function("chronikListe", &ChronikListe);
-  emscripten::function("decimalSeparator", &DecimalSeparator);
+  emscripten::function("jebeem", &Binding<&Jebeem>::Bind);
+  emscripten::function("erde", &Binding<&Erde>::Bind);
+  emscripten::function("kridan", &Binding<&Kridan>::Bind);
+  emscripten::function("alle", &Binding<&Alle>::Bind);
+  emscripten::function("kridanErde", &Binding<&KridanErde>::Bind);
+  emscripten::function("plan", &Binding<&Plan>::Bind);
+  emscripten::function("blatt", &Binding<&Blatt>::Bind);
+  emscripten::function("chronikNeu", &Binding<&ChronikNeu>::Bind);
+  emscripten::function("chronikZeige", &Binding<&ChronikZeige>::Bind);
+  emscripten::function("chronikEintrag", &Binding<&ChronikEintrag>::Bind);
+  emscripten::function("chronikLoeschen", &Binding<&ChronikLoeschen>::Bind);
+  emscripten::function("chronikVorstellen", &Binding<&ChronikVorstellen>::Bind);
+  emscripten::function("chronikListe", &Binding<&ChronikListe>::Bind);
+  emscripten::function("decimalSeparator", &Binding<&DecimalSeparator>::Bind);
 }
 
 }  // namespace orvik::web

@@ -32,39 +32,31 @@ namespace {
 
 using emscripten::val;
 
-val PageDayText(std::string text, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    std::int32_t day = 0;
-    if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return Result("value", val(std::string()));
-    return Result("value", val(DateText(static_cast<TDateTime>(day), s.rs)));
-  });
+std::string PageDayText(const Settings& s, const std::string& text) {
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return {};
+  return DateText(static_cast<TDateTime>(day), s.rs);
 }
 
-val PageIsoDay(std::string text, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    std::int32_t day = 0;
-    if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return Result("value", val::null());
-    return Result("value", val(IsoDayText(CivilFromDay(day))));
-  });
+val PageIsoDay(const Settings& s, const std::string& text) {
+  std::int32_t day = 0;
+  if (!TryReadEarthDay(text, s.rs, s.clock.currentYear, day)) return val::null();
+  return val(IsoDayText(CivilFromDay(day)));
 }
 
-val PageTime(std::string text, val /*settings*/) {
-  return Run([&] {
-    // The time field's rule, the window's too; "HH:MM" as no settings change it.
-    const std::optional<int> minute = ReadTimeFieldText(text);
-    if (!minute) return Result("value", val::null());
-    return Result("value", val(IsoMomentText(MomentOf(0, *minute / 60, *minute % 60)).substr(11)));
-  });
+val PageTime(const std::string& text) {
+  // The time field's rule, the window's too; "HH:MM" as no settings change it.
+  const std::optional<int> minute = ReadTimeFieldText(text);
+  if (!minute) return val::null();
+  return val(IsoMomentText(MomentOf(0, *minute / 60, *minute % 60)).substr(11));
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(dayFields) {
-  emscripten::function("pageDayText", &PageDayText);
-  emscripten::function("pageIsoDay", &PageIsoDay);
-  emscripten::function("pageTime", &PageTime);
+  emscripten::function("pageDayText", &Binding<&PageDayText>::Bind);
+  emscripten::function("pageIsoDay", &Binding<&PageIsoDay>::Bind);
+  emscripten::function("pageTime", &Binding<&PageTime>::Bind);
 }
 
 }  // namespace orvik::web

@@ -39,68 +39,54 @@ namespace {
 using emscripten::val;
 
 // The settings do not change it.
-val JebeemPageStart(val /*settings*/) {
-  return Run([&] {
-    val start = val::object();
-    start.set("kalender", IsoDayText(kJebeemCalendarInitialDay));
-    return Result("value", std::move(start));
-  });
+val JebeemPageStart() {
+  val start = val::object();
+  start.set("kalender", IsoDayText(kJebeemCalendarInitialDay));
+  return start;
 }
 
-val JebeemPageNachJebeem(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    // The date field's text as a date; "" (no date chosen) is none.
-    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
-    const JebeemForward result = ConvertEarthToJebeem(day, DefaultJebeemNames());
-    val value = val::object();
-    value.set("jebeem", result.jebeemText);
-    value.set("reisetage", result.travelDays ? val(*result.travelDays) : val::null());
-    value.set("tag", result.dayIndex);
-    value.set("name1", result.firstName);
-    value.set("name2", result.secondName);
-    value.set("jahr", SpinFieldText(result.year, kJebeemYearField));
-    value.set("erde", std::string());
-    return Result("value", std::move(value));
-  });
+val JebeemPageNachJebeem(const Settings& s, const val& page) {
+  // The date field's text as a date; "" (no date chosen) is none.
+  const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
+  const JebeemForward result = ConvertEarthToJebeem(day, DefaultJebeemNames());
+  val value = val::object();
+  value.set("jebeem", result.jebeemText);
+  value.set("reisetage", result.travelDays ? val(*result.travelDays) : val::null());
+  value.set("tag", result.dayIndex);
+  value.set("name1", result.firstName);
+  value.set("name2", result.secondName);
+  value.set("jahr", SpinFieldText(result.year, kJebeemYearField));
+  value.set("erde", std::string());
+  return value;
 }
 
-val JebeemPageNachErde(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const JebeemBackFields fields{Given(page, "tag"), IntegerOf(page, "name1"), IntegerOf(page, "name2"),
-                                  Given(page, "jahr")};
-    return Result("value", val(ConvertJebeemToEarth(fields, s.rs)));
-  });
+std::string JebeemPageNachErde(const Settings& s, const val& page) {
+  const JebeemBackFields fields{Given(page, "tag"), IntegerOf(page, "name1"), IntegerOf(page, "name2"),
+                                Given(page, "jahr")};
+  return ConvertJebeemToEarth(fields, s.rs);
 }
 
-val JebeemPageJahrVerlassen(val page, val /*settings*/) {
-  return Run([&] { return Result("value", val(SpinFieldTextOnLeaving(Given(page, "jahr"), kJebeemYearField))); });
+std::string JebeemPageJahrVerlassen(const val& page) {
+  return SpinFieldTextOnLeaving(Given(page, "jahr"), kJebeemYearField);
 }
 
-val JebeemPageJahrSchritt(val page, val /*settings*/) {
-  return Run([&] {
-    return Result("value",
-                  val(SpinFieldSteppedText(Given(page, "jahr"), IntegerOf(page, "schritte"), kJebeemYearField)));
-  });
+std::string JebeemPageJahrSchritt(const val& page) {
+  return SpinFieldSteppedText(Given(page, "jahr"), IntegerOf(page, "schritte"), kJebeemYearField);
 }
 
-val JebeemPageJahrTippen(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    return Result("value", val(IsSpinFieldTyping(Given(page, "text"), s.rs.decimalSeparator)));
-  });
+bool JebeemPageJahrTippen(const Settings& s, const val& page) {
+  return IsSpinFieldTyping(Given(page, "text"), s.rs.decimalSeparator);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(jebeemPage) {
-  emscripten::function("jebeemPageStart", &JebeemPageStart);
-  emscripten::function("jebeemPageNachJebeem", &JebeemPageNachJebeem);
-  emscripten::function("jebeemPageNachErde", &JebeemPageNachErde);
-  emscripten::function("jebeemPageJahrVerlassen", &JebeemPageJahrVerlassen);
-  emscripten::function("jebeemPageJahrSchritt", &JebeemPageJahrSchritt);
-  emscripten::function("jebeemPageJahrTippen", &JebeemPageJahrTippen);
+  emscripten::function("jebeemPageStart", &Binding<&JebeemPageStart>::Bind);
+  emscripten::function("jebeemPageNachJebeem", &Binding<&JebeemPageNachJebeem>::Bind);
+  emscripten::function("jebeemPageNachErde", &Binding<&JebeemPageNachErde>::Bind);
+  emscripten::function("jebeemPageJahrVerlassen", &Binding<&JebeemPageJahrVerlassen>::Bind);
+  emscripten::function("jebeemPageJahrSchritt", &Binding<&JebeemPageJahrSchritt>::Bind);
+  emscripten::function("jebeemPageJahrTippen", &Binding<&JebeemPageJahrTippen>::Bind);
 }
 
 }  // namespace orvik::web

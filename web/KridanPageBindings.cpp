@@ -38,35 +38,30 @@ std::string Digits(int value, int count) {
 }
 
 // The settings change neither: the reference is the program's own.
-val KridanPageStart(val /*settings*/) {
-  return Run([&] {
-    const auto [h, m, sec, ms] = kKridanReferenceTime;
-    val start = val::object();
-    start.set("kalender", IsoDayText(kKridanCalendarInitialDay));
-    start.set("referenz", IsoMomentText(MomentOf(DayFromCivil(kKridanReferenceDay), h, m)) + ":" + Digits(sec, 2) +
-                              "." + Digits(ms, 3));
-    return Result("value", std::move(start));
-  });
+val KridanPageStart() {
+  const auto [h, m, sec, ms] = kKridanReferenceTime;
+  val start = val::object();
+  start.set("kalender", IsoDayText(kKridanCalendarInitialDay));
+  start.set("referenz", IsoMomentText(MomentOf(DayFromCivil(kKridanReferenceDay), h, m)) + ":" + Digits(sec, 2) +
+                            "." + Digits(ms, 3));
+  return start;
 }
 
-val KridanPageUmrechnen(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
-    // The time of day may be left out: 0:00.
-    const val uhrzeit = Field(page, "uhrzeit");
-    const std::vector<int> time = uhrzeit.isUndefined() ? std::vector<int>() : IntegersOf(uhrzeit, "uhrzeit");
-    const TDateTime target =
-        time.size() == 4 ? ComposeDateTime(day, TimeOfDay(time[0], time[1], time[2], time[3])) : day;
-    return Result("value", val(KridanPageText(target, s.rs)));
-  });
+std::string KridanPageUmrechnen(const Settings& s, const val& page) {
+  const std::int32_t day = ReadEarthDay(Given(page, "kalender"), s.rs, s.clock.currentYear);
+  // The time of day may be left out: 0:00.
+  const val uhrzeit = Field(page, "uhrzeit");
+  const std::vector<int> time = uhrzeit.isUndefined() ? std::vector<int>() : IntegersOf(uhrzeit, "uhrzeit");
+  const TDateTime target =
+      time.size() == 4 ? ComposeDateTime(day, TimeOfDay(time[0], time[1], time[2], time[3])) : day;
+  return KridanPageText(target, s.rs);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kridanPage) {
-  emscripten::function("kridanPageStart", &KridanPageStart);
-  emscripten::function("kridanPageUmrechnen", &KridanPageUmrechnen);
+  emscripten::function("kridanPageStart", &Binding<&KridanPageStart>::Bind);
+  emscripten::function("kridanPageUmrechnen", &Binding<&KridanPageUmrechnen>::Bind);
 }
 
 }  // namespace orvik::web

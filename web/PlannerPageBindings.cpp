@@ -29,7 +29,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +36,6 @@
 
 #include "planner/Planner.h"
 #include "planner/PlannerPageForm.h"
-#include "text/DateField.h"
 #include "text/Display.h"
 #include "text/Moment.h"
 #include "web/BindingSupport.h"
@@ -56,34 +54,16 @@ GivenMoment GivenOf(const std::string& name) {
   return name == "ankunft" ? GivenMoment::Arrival : GivenMoment::Departure;
 }
 
-// The Earth row's moment from the date field's text, read as the core reads
-// an Earth day ("15.08.2271" German, "8/15/2271" en-US, or "2271-08-15"), and
-// the time field's "HH:MM"; where they show none, the error of the date is
-// the date field's ('31.02.2271' ist kein gültiges Datum), of the time the
-// time field's (erdeError).
-void ReadEarthRowOfPage(MomentRows& rows, const std::string& date, const std::string& time, const Settings& s) {
-  std::int32_t day = 0;
-  if (!TryReadEarthDay(date, s.rs, s.clock.currentYear, day)) {
-    rows.earthError.emplace(CalcError::DateConversion(date), PlannerField::EarthDate);
-    return;
-  }
-  // The time after a date that reads, by the time field's rule: any error
-  // is the time's.
-  const std::optional<int> minute = ReadTimeFieldText(time);
-  if (!minute) {
-    rows.earthError.emplace(NoMomentError(time), PlannerField::EarthTime);
-    return;
-  }
-  rows.earth = MomentOf(day, *minute / 60, *minute % 60);
-}
-
 // The rows as the page shows them; the Earth row read only where it is the
 // chosen one (the others do not depend on it).
 MomentRows RowsOf(const val& page, const Settings& s) {
   MomentRows d;
   d.calendar = CalendarOf(Given(page, "kalender"));
   if (d.calendar == Calendar::Earth) {
-    ReadEarthRowOfPage(d, TextOf(page, PlannerField::EarthDate), TextOf(page, PlannerField::EarthTime), s);
+    // The date field's text read as the core reads an Earth day ("15.08.2271"
+    // German, "8/15/2271" en-US, or "2271-08-15").
+    ReadEarthRow(d, TextOf(page, PlannerField::EarthDate), TextOf(page, PlannerField::EarthTime), s.rs,
+                 s.clock.currentYear);
   }
   for (const auto calendar : {Calendar::Jebeem, Calendar::Kridan}) {
     for (const PlannerField field : PlannerRowFields(calendar)) *RowFieldText(d, field) = TextOf(page, field);
@@ -104,85 +84,71 @@ void SetRow(val& fields, const MomentRows& rows, Calendar calendar, const Region
     fields.set(ObjectName(field), *RowFieldText(rows, field));
 }
 
-val PlannerPageStart(val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const MomentRows initial = InitialRows(s.rs);
-    val fields = val::object();
-    fields.set("kalender", CalendarKey(initial.calendar));
-    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      SetRow(fields, initial, calendar, s.rs);
-    }
-    const JourneyFields journey;
-    fields.set(ObjectName(PlannerField::Factor), journey.factor);
-    fields.set(ObjectName(PlannerField::Distance), journey.distance);
-    // Each calendar's radio button and row fields, by the calendar's name.
-    val choices = val::object();
-    val rows = val::object();
-    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
-      std::vector<std::string> names;
-      for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
-      rows.set(CalendarKey(calendar), Lines(names));
-    }
-    val result = val::object();
-    result.set("fields", fields);
-    result.set("choices", choices);
-    result.set("rows", rows);
-    return Result("value", result);
-  });
+val PlannerPageStart(const Settings& s) {
+  const MomentRows initial = InitialRows(s.rs);
+  val fields = val::object();
+  fields.set("kalender", CalendarKey(initial.calendar));
+  for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    SetRow(fields, initial, calendar, s.rs);
+  }
+  const JourneyFields journey;
+  fields.set(ObjectName(PlannerField::Factor), journey.factor);
+  fields.set(ObjectName(PlannerField::Distance), journey.distance);
+  // Each calendar's radio button and row fields, by the calendar's name.
+  val choices = val::object();
+  val rows = val::object();
+  for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    choices.set(CalendarKey(calendar), std::string(PlannerCalendarChoice(calendar)));
+    std::vector<std::string> names;
+    for (const PlannerField field : PlannerRowFields(calendar)) names.emplace_back(PlannerFieldName(field));
+    rows.set(CalendarKey(calendar), Lines(names));
+  }
+  val result = val::object();
+  result.set("fields", fields);
+  result.set("choices", choices);
+  result.set("rows", rows);
+  return result;
 }
 
-val PlannerPageCalendar(val page, val to, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    val fields = val::object();
-    const MomentRows before = RowsOf(page, s);
-    // A row that does not read carries nothing over: the new row stays as it is.
-    if (!MomentOfRows(before, s.rs)) return Result("value", fields);
-    const Calendar calendar = CalendarOf(TextValue(to, "to"));
-    SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
-    return Result("value", fields);
-  });
+val PlannerPageCalendar(const Settings& s, const val& page, const val& to) {
+  val fields = val::object();
+  const MomentRows before = RowsOf(page, s);
+  // A row that does not read carries nothing over: the new row stays as it is.
+  if (!MomentOfRows(before, s.rs)) return fields;
+  const Calendar calendar = CalendarOf(TextValue(to, "to"));
+  SetRow(fields, WithCalendar(before, calendar, s.rs), calendar, s.rs);
+  return fields;
 }
 
-val PlannerPageCompute(val page, val settings) {
-  return Run(
-      [&] {
-        const Settings s = SettingsOf(settings);
-        const Journey journey =
-            ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
-                           {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
-        val table = val::array();
-        for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
-        val result = val::object();
-        result.set("reisezeit", Lines(journey.travelTime));
-        result.set("ergebnis", table);
-        result.set("text", JourneyText(journey));
-        return Result("value", result);
-      },
-      nullptr, ObjectName);
+val PlannerPageCompute(const Settings& s, const val& page) {
+  const Journey journey =
+      ComputeJourney(GivenOf(Given(page, "gegeben")), RowsOf(page, s),
+                     {TextOf(page, PlannerField::Factor), TextOf(page, PlannerField::Distance)}, s.rs);
+  val table = val::array();
+  for (const auto& cells : ResultCells(journey)) table.call<void>("push", Lines({cells.begin(), cells.end()}));
+  val result = val::object();
+  result.set("reisezeit", Lines(journey.travelTime));
+  result.set("ergebnis", table);
+  result.set("text", JourneyText(journey));
+  return result;
 }
 
-val PlannerPageSheet(val page, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    val result = val::object();
-    result.set("kalender", Given(page, "kalender"));
-    // An Earth row whose fields hold no date or time does not read either.
-    const std::optional<Moment> moment = MomentOfRows(RowsOf(page, s), s.rs);
-    result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
-    return Result("value", result);
-  });
+val PlannerPageSheet(const Settings& s, const val& page) {
+  val result = val::object();
+  result.set("kalender", Given(page, "kalender"));
+  // An Earth row whose fields hold no date or time does not read either.
+  const std::optional<Moment> moment = MomentOfRows(RowsOf(page, s), s.rs);
+  result.set("zeitpunkt", moment ? val(IsoMomentText(*moment)) : val::null());
+  return result;
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(plannerPage) {
-  emscripten::function("plannerPageStart", &PlannerPageStart);
-  emscripten::function("plannerPageCalendar", &PlannerPageCalendar);
-  emscripten::function("plannerPageCompute", &PlannerPageCompute);
-  emscripten::function("plannerPageSheet", &PlannerPageSheet);
+  emscripten::function("plannerPageStart", &Binding<&PlannerPageStart>::Bind);
+  emscripten::function("plannerPageCalendar", &Binding<&PlannerPageCalendar>::Bind);
+  emscripten::function("plannerPageCompute", &Binding<&PlannerPageCompute, &ObjectName>::Bind);
+  emscripten::function("plannerPageSheet", &Binding<&PlannerPageSheet>::Bind);
 }
 
 }  // namespace orvik::web

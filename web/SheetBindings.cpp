@@ -107,100 +107,82 @@ Moment NowOf(const std::string& now, const Settings& s) {
   return m;
 }
 
-val SheetStart(val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    // Each calendar's row at the sheet holding the initial sheet's first day.
-    val rows = val::array();
-    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      rows.call<void>("push", RowOf(SwitchedSheet(kInitialSheet, calendar, s.rs)));
+val SheetStart(const Settings& s) {
+  // Each calendar's row at the sheet holding the initial sheet's first day.
+  val rows = val::array();
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    rows.call<void>("push", RowOf(SwitchedSheet(kInitialSheet, calendar, s.rs)));
+  }
+  // Each calendar's radio button and row controls, by the calendar's name.
+  val choices = val::object();
+  val controls = val::object();
+  for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    const SheetRowNames names = SheetRowNamesOf(calendar);
+    choices.set(CalendarKey(calendar), std::string(names.choice));
+    std::vector<std::string> row;
+    for (const std::string_view name : {names.month, names.secondName, names.year}) {
+      if (!name.empty()) row.emplace_back(name);
     }
-    // Each calendar's radio button and row controls, by the calendar's name.
-    val choices = val::object();
-    val controls = val::object();
-    for (const Calendar calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
-      const SheetRowNames names = SheetRowNamesOf(calendar);
-      choices.set(CalendarKey(calendar), std::string(names.choice));
-      std::vector<std::string> row;
-      for (const std::string_view name : {names.month, names.secondName, names.year}) {
-        if (!name.empty()) row.emplace_back(name);
-      }
-      controls.set(CalendarKey(calendar), Lines(row));
+    controls.set(CalendarKey(calendar), Lines(row));
+  }
+  val result = val::object();
+  result.set("rows", rows);
+  result.set("choices", choices);
+  result.set("controls", controls);
+  result.set("heute", std::string(kTodayRowDescription));
+  result.set("kalender", CalendarKey(kInitialSheet.calendar));
+  return result;
+}
+
+val SheetShow(const Settings& s, const val& choice, const val& now) {
+  const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(TextValue(now, "now"), s), s.rs);
+  val result = val::object();
+  result.set("blatt", view.sheet ? IdValue(view.sheet->id) : val::null());
+  result.set("titel", view.title);
+  val rows = val::array();
+  if (view.sheet) {
+    for (const SheetRow& row : view.sheet->rows) {
+      const auto cells = SheetRowTexts(row);
+      rows.call<void>("push", Lines({cells.begin(), cells.end()}));
     }
-    val result = val::object();
-    result.set("rows", rows);
-    result.set("choices", choices);
-    result.set("controls", controls);
-    result.set("heute", std::string(kTodayRowDescription));
-    result.set("kalender", CalendarKey(kInitialSheet.calendar));
-    return Result("value", result);
-  });
+  }
+  result.set("zeilen", rows);
+  result.set("heute", view.today ? static_cast<int>(*view.today) : -1);
+  result.set("zurueck", view.hasBefore);
+  result.set("vor", view.hasAfter);
+  result.set("text", view.sheet ? SheetText(*view.sheet) : std::string());
+  return result;
 }
 
-val SheetShow(val choice, val now, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    const SheetView view = ViewOfRow(ChoiceOf(choice), NowOf(TextValue(now, "now"), s), s.rs);
-    val result = val::object();
-    result.set("blatt", view.sheet ? IdValue(view.sheet->id) : val::null());
-    result.set("titel", view.title);
-    val rows = val::array();
-    if (view.sheet) {
-      for (const SheetRow& row : view.sheet->rows) {
-        const auto cells = SheetRowTexts(row);
-        rows.call<void>("push", Lines({cells.begin(), cells.end()}));
-      }
-    }
-    result.set("zeilen", rows);
-    result.set("heute", view.today ? static_cast<int>(*view.today) : -1);
-    result.set("zurueck", view.hasBefore);
-    result.set("vor", view.hasAfter);
-    result.set("text", view.sheet ? SheetText(*view.sheet) : std::string());
-    return Result("value", result);
-  });
+val SheetSwitch(const Settings& s, const val& shown, const val& to) {
+  return RowOf(SwitchedSheet(IdOf(shown), CalendarOf(TextValue(to, "to")), s.rs));
 }
 
-val SheetSwitch(val shown, val to, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    return Result("value", RowOf(SwitchedSheet(IdOf(shown), CalendarOf(TextValue(to, "to")), s.rs)));
-  });
+// The settings are read, though the step does not depend on them.
+val SheetStep(const Settings& /*s*/, const val& choice, const val& forward) {
+  return RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward.isTrue()));
 }
 
-val SheetStep(val choice, val forward, val settings) {
-  return Run([&] {
-    SettingsOf(settings);
-    return Result("value", RowOf(SteppedSheet(SheetOfRow(ChoiceOf(choice)), forward.isTrue())));
-  });
+val SheetToday(const Settings& s, const val& calendar, const val& now) {
+  return RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
+                            ReadMomentText(TextValue(now, "now"), s.rs, s.clock.currentYear), s.rs));
 }
 
-val SheetToday(val calendar, val now, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    return Result("value",
-                  RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")),
-                                     ReadMomentText(TextValue(now, "now"), s.rs, s.clock.currentYear), s.rs)));
-  });
-}
-
-val SheetHoldingMoment(val calendar, val moment, val settings) {
-  return Run([&] {
-    const Settings s = SettingsOf(settings);
-    if (moment.isNull() || moment.isUndefined()) return Result("value", RowOf(kInitialSheet));
-    const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.clock.currentYear);
-    return Result("value", RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), m, s.rs)));
-  });
+val SheetHoldingMoment(const Settings& s, const val& calendar, const val& moment) {
+  if (moment.isNull() || moment.isUndefined()) return RowOf(kInitialSheet);
+  const Moment m = ReadMomentText(TextValue(moment, "moment"), s.rs, s.clock.currentYear);
+  return RowOf(SheetHolding(CalendarOf(TextValue(calendar, "calendar")), m, s.rs));
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(sheet) {
-  emscripten::function("sheetStart", &SheetStart);
-  emscripten::function("sheetShow", &SheetShow);
-  emscripten::function("sheetSwitch", &SheetSwitch);
-  emscripten::function("sheetStep", &SheetStep);
-  emscripten::function("sheetToday", &SheetToday);
-  emscripten::function("sheetHolding", &SheetHoldingMoment);
+  emscripten::function("sheetStart", &Binding<&SheetStart>::Bind);
+  emscripten::function("sheetShow", &Binding<&SheetShow>::Bind);
+  emscripten::function("sheetSwitch", &Binding<&SheetSwitch>::Bind);
+  emscripten::function("sheetStep", &Binding<&SheetStep>::Bind);
+  emscripten::function("sheetToday", &Binding<&SheetToday>::Bind);
+  emscripten::function("sheetHolding", &Binding<&SheetHoldingMoment>::Bind);
 }
 
 }  // namespace orvik::web

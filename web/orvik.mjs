@@ -20,7 +20,7 @@
 // orvik chronik, over the file's text first. A wrong value throws an
 // OrvikError; a wrong key or a value of the wrong type, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
-import { settingsOf as regionalSettings } from "./regional.mjs";
+import { localDateText, settingsOf as regionalSettings } from "./regional.mjs";
 import { MAX_CHRONIK_LENGTH, checkText } from "./texts.mjs";
 
 // A wrong value: the error box's text (with its period), the kind of error
@@ -165,14 +165,6 @@ function numberText(number, decimalSeparator) {
   return text.replace(".", decimalSeparator);
 }
 
-// A Date's local date, "2271-08-15", and with `minutes` its time, "2271-08-15T13:30".
-function dateText(date, minutes) {
-  const pad = (value, width) => String(Math.abs(value)).padStart(width, "0");
-  const year = date.getFullYear();
-  const day = `${year < 0 ? "-" : ""}${pad(year, 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`;
-  return minutes ? `${day}T${pad(date.getHours(), 2)}:${pad(date.getMinutes(), 2)}` : day;
-}
-
 // A value as the bindings take it: a text as it is, a number or a Date where
 // its key takes one, a flag's boolean as "" (true: given) or undefined
 // (false: left out); anything else a TypeError.
@@ -188,7 +180,7 @@ function textOf(name, key, value, decimalSeparator) {
   }
   if (value instanceof Date && (DAY_KEYS.has(key) || MOMENT_KEYS.has(key))) {
     if (Number.isNaN(value.getTime())) throw new TypeError(`${what} ist kein gültiges Date`);
-    return dateText(value, MOMENT_KEYS.has(key));
+    return localDateText(value, MOMENT_KEYS.has(key));
   }
   if (typeof value !== "string") throw new TypeError(`${what} ist kein Text`);
   checkText(value, what);

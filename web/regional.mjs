@@ -85,12 +85,16 @@ export function settingsOf(locale) {
     settingsCache.set(tag, settings);
   }
   const now = new Date();
-  const today = [
-    String(now.getFullYear()).padStart(4, "0"),
-    String(now.getMonth() + 1).padStart(2, "0"),
-    String(now.getDate()).padStart(2, "0"),
-  ].join("-");
-  return { ...settings, currentYear: now.getFullYear(), today };
+  return { ...settings, currentYear: now.getFullYear(), today: localDateText(now) };
+}
+
+// A Date's local date, "2271-08-15", and with `minutes` its time to the
+// minute, "2271-08-15T13:30", as the bindings read a day and a moment.
+export function localDateText(date, minutes = false) {
+  const pad = (value, width) => String(Math.abs(value)).padStart(width, "0");
+  const year = date.getFullYear();
+  const day = `${year < 0 ? "-" : ""}${pad(year, 4)}-${pad(date.getMonth() + 1, 2)}-${pad(date.getDate(), 2)}`;
+  return minutes ? `${day}T${pad(date.getHours(), 2)}:${pad(date.getMinutes(), 2)}` : day;
 }
 
 // The runtime's own locale (a browser's: its language).

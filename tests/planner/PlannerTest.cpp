@@ -463,6 +463,46 @@ TEST(ReadEarthRow, TheMomentTheFieldsShowOrTheErrorOfTheField) {
   }
 }
 
+// The Earth row with its date typed as an Earth day, in the settings' short
+// date format or ISO's form, a year left out the current one; a date or time
+// that does not read is the error of its field, the moment before kept.
+TEST(ReadEarthRow, ADateTypedAsAnEarthDay) {
+  struct Row {
+    const char* date;
+    const char* time;
+    RegionalSettings settings;
+    std::optional<Moment> moment;  // none: the error below
+    const char* error;
+    PlannerField field;
+  };
+  const auto D = PlannerField::EarthDate, Z = PlannerField::EarthTime;
+  const RegionalSettings english = *KnownRegionalSettings("en-US");
+  const Row rows[] = {
+      {"2271-08-16", "07:10", kGerman, At(2271, 8, 16, 7, 10), "", D},
+      {"16.08.2271", "7:5", kGerman, At(2271, 8, 16, 7, 5), "", D},
+      {"8/16/2271", "23:59", english, At(2271, 8, 16, 23, 59), "", D},
+      {"16.08.", "00:00", kGerman, At(2271, 8, 16), "", D},
+      {"16.08.2271", "00:00", english, std::nullopt, "'16.08.2271' ist kein gültiges Datum", D},
+      {"31.02.2271", ":10", kGerman, std::nullopt, "'31.02.2271' ist kein gültiges Datum", D},
+      {"", "00:00", kGerman, std::nullopt, "'' ist kein gültiges Datum", D},
+      {"2271-08-16", "24:00", kGerman, std::nullopt, "'24:00' ist kein gültiger Zeitpunkt", Z},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.date) + " " + r.time);
+    MomentRows d = InitialRows(kGerman);
+    ReadEarthRow(d, r.date, r.time, r.settings, Clock(2271));
+    if (r.moment) {
+      EXPECT_FALSE(d.earthError);
+      EXPECT_EQ(ChosenMoment(d, r.settings), *r.moment);
+      continue;
+    }
+    EXPECT_EQ(d.earth, At(2271, 8, 15));
+    ASSERT_TRUE(d.earthError);
+    EXPECT_EQ(d.earthError->field(), r.field);
+    EXPECT_EQ(d.earthError->message(), r.error);
+  }
+}
+
 // ---- journeys ------------------------------------------------------------------
 
 // The departure from its calendar's inputs, as the page and orvik plan hold it.
@@ -829,8 +869,7 @@ TEST(InitialRows, EveryCalendarAtTheInitialMoment) {
     EXPECT_EQ(rows.kridan,
               (KridanDateFields{"17", "Tsempir-Dan", "11562", rs.decimalSeparator == "," ? "15,5" : "15.5"}));
     // Each calendar's row reads back to the initial moment.
-    for (const auto calendar :
-         {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
+    for (const auto calendar : {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan}) {
       MomentRows chosen = rows;
       chosen.calendar = calendar;
       EXPECT_EQ(ChosenMoment(chosen, rs), rows.earth);
@@ -859,8 +898,8 @@ TEST(WithCalendar, TheNewCalendarShowsTheMomentOfTheOldOne) {
   kridan.calendar = C::Kridan;
   kridan.kridan = {"19", "Tsempir-Dan", "11562", "13,5"};
   const Row rows[] = {
-      {earth, C::Kridan, At(2271, 8, 15, 7, 0)},                                        // the Kridan hour's start
-      {earth, C::Jebeem, At(2271, 8, 15)},                                              // the day
+      {earth, C::Kridan, At(2271, 8, 15, 7, 0)},                                         // the Kridan hour's start
+      {earth, C::Jebeem, At(2271, 8, 15)},                                               // the day
       {earth, C::Earth, At(2271, 8, 15, 7, 10)},                                         // the same
       {jebeem, C::Earth, At(2272, 4, 30)},        {jebeem, C::Kridan, At(2272, 4, 30)},  // 00:00 begins a half hour
       {kridan, C::Earth, At(2271, 8, 16, 11, 0)}, {kridan, C::Jebeem, At(2271, 8, 16)},

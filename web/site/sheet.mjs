@@ -8,19 +8,13 @@
 // Every choice goes to the core by the window's objectNames: lists as their
 // indexes, year fields as their texts.
 import { sheet } from "./forms.mjs";
+import { localDateText } from "./regional.mjs";
 import { button, buildForm, checkedKey, copyText, setCell } from "./ui.mjs";
-
-// The browser's local date and time to the minute, as the core takes a
-// moment: "2271-08-15T07:10".
-function localNow() {
-  const now = new Date();
-  const two = (n) => String(n).padStart(2, "0");
-  const year = String(now.getFullYear()).padStart(4, "0");
-  return `${year}-${two(now.getMonth() + 1)}-${two(now.getDate())}T${two(now.getHours())}:${two(now.getMinutes())}`;
-}
 
 export function build(container, ctx) {
   const start = ctx.call("sheetStart");
+  // The browser's local date and time to the minute: "2271-08-15T07:10".
+  const now = () => localDateText(new Date(), true);
 
   // The panel's heading, the window's title; its own "Schließen" closes the
   // panel, after the window's controls in the tab order.
@@ -94,7 +88,7 @@ export function build(container, ctx) {
     for (const [name, controls] of Object.entries(rowFields)) {
       for (const control of controls) control.disabled = name !== calendar;
     }
-    const view = ctx.call("sheetShow", currentChoice(), localNow());
+    const view = ctx.call("sheetShow", currentChoice(), now());
     shown = view.blatt;
     sheetText = view.text;
     c.Label_kb_titel.textContent = view.titel;
@@ -130,7 +124,7 @@ export function build(container, ctx) {
   }
 
   function showToday() {
-    showSheet(ctx.call("sheetToday", chosenCalendar(), localNow()));
+    showSheet(ctx.call("sheetToday", chosenCalendar(), now()));
   }
 
   function hide() {

@@ -12,9 +12,9 @@ import { firstTextFault } from "./texts.mjs";
 
 // ---- the context
 
-// The context every page gets:
-//   core                       the embind module (subcommand and page bindings)
-//   settings()                 the settings object passed last to every core function
+// The context every page gets, over `core` (the embind module: subcommand and
+// page bindings) and `settings()` (the settings object passed last to every
+// core function):
 //   call(name, ...args)        core[name](...args, settings()): the result's value
 //                              (a {json} result parsed); {error} throws a PageError,
 //                              any other failure an Error; a text too long or
@@ -26,13 +26,10 @@ import { firstTextFault } from "./texts.mjs";
 //                              bindings give it, or null for the initial sheet)
 //   setTravelDays(text)        writes the travel page's days field (the J'ebeem
 //                              page's day count); without that page, nothing
-//   element(id)                document.getElementById
 // A page builds its controls with this module's exports (buildForm and the
 // builders it uses).
 export function createContext({ core, settings, openSheet, setTravelDays }) {
   return Object.freeze({
-    core,
-    settings,
     call(name, ...args) {
       const f = core[name];
       if (typeof f !== "function") throw new Error(`Die Funktion ${name} fehlt im Kern.`);
@@ -49,7 +46,6 @@ export function createContext({ core, settings, openSheet, setTravelDays }) {
     run,
     openSheet: (calendar, moment) => run(() => openSheet(calendar, moment)),
     setTravelDays,
-    element: (id) => document.getElementById(id),
   });
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -69,11 +70,24 @@ std::string Describe(const examples::ChronikExample& e) {
   return text;
 }
 
+// With ORVIK_CHRONIK_WRITTEN naming a folder, the file a row's command wrote
+// goes into its "written" folder, for the check against
+// docs/chronik.schema.json.
+void KeepWritten(const std::string& text, std::size_t row) {
+  const char* root = std::getenv("ORVIK_CHRONIK_WRITTEN");
+  if (!root) return;
+  const std::filesystem::path folder = std::filesystem::path(root) / "written";
+  std::filesystem::create_directories(folder);
+  WriteText((folder / ("orvik-" + std::to_string(row) + ".json")).string(), text);
+}
+
 // Each row on a file of its text: standard output, the file afterwards (as
 // it was for a refusal), and the message on standard error, which quotes the
 // file's path.
 TEST(OrvikChronikExamples, EachRowWritesItsOutputAndFile) {
+  std::size_t row = 0;
   for (const examples::ChronikExample& e : examples::ChronikExamples()) {
+    ++row;
     SCOPED_TRACE(Describe(e));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -84,6 +98,7 @@ TEST(OrvikChronikExamples, EachRowWritesItsOutputAndFile) {
     run.lang = examples::LangOf(e.settings);
     Outcome o = RunOrvik(run);
     std::string written = FileText(path);
+    if (o.status == 0 && written != e.file) KeepWritten(written, row);
     examples::MarkNewIds(e.file, {&o.out, &written});
     EXPECT_EQ(o.status, e.status) << o.err;
     EXPECT_EQ(o.out, e.out);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,45 +186,36 @@ int RunCsv(const Arguments& a, const Environment& env, Io& io) {
   return kExitOk;
 }
 
-struct Subcommand {
-  std::string_view name;
-  Action action;
-  std::vector<std::string_view> options;
-};
-
 }  // namespace
 
 Chronik ReadChronikFile(const std::string& path) { return ReadChronik(FileText(path), path); }
 
 int RunChronik(const Arguments& a, const Environment& env, Io& io) {
-  static const Subcommand subcommands[] = {
-      {"neu", RunNew, {"name", "jetzt"}},
-      {"zeige", RunShow, {"json"}},
-      {"eintrag",
-       RunEntry,
-       {"titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung", "kategorie", "nur-spielleitung", "notiz"}},
-      {"loeschen", RunDelete, {}},
-      {"vorstellen",
-       RunAdvance,
-       {"json", "tage", "stunden", "minuten", "kridan-tage", "auf", "reise", "faktor", "strecke", "titel"}},
-      {"liste", RunList, {"json", "von", "bis", "fuer-spieler"}},
-      {"ics", RunIcs, {"von", "bis", "fuer-spieler"}},
-      {"csv", RunCsv, {"von", "bis", "fuer-spieler"}},
+  static const std::pair<std::string_view, Action> actions[] = {
+      {"neu", RunNew},
+      {"zeige", RunShow},
+      {"eintrag", RunEntry},
+      {"loeschen", RunDelete},
+      {"vorstellen", RunAdvance},
+      {"liste", RunList},
+      {"ics", RunIcs},
+      {"csv", RunCsv},
   };
   if (a.positional.empty()) {
     throw UsageError{
         "chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen, liste, ics oder csv"};
   }
-  for (const Subcommand& sub : subcommands) {
-    if (sub.name != a.positional[0]) continue;
-    for (const auto& [option, value] : a.values) {
-      if (std::find(sub.options.begin(), sub.options.end(), option) == sub.options.end()) {
-        throw UsageError{"unbekannte Option --" + option + " für 'chronik " + std::string(sub.name) + "'"};
-      }
+  const commands::SubcommandSpec* sub = commands::FindSubcommand(*commands::FindCommand("chronik"), a.positional[0]);
+  if (sub == nullptr) throw UsageError{"unbekannter Unterbefehl 'chronik " + a.positional[0] + "'"};
+  for (const auto& [option, value] : a.values) {
+    if (std::find(sub->options.begin(), sub->options.end(), option) == sub->options.end()) {
+      throw UsageError{"unbekannte Option --" + option + " für 'chronik " + std::string(sub->name) + "'"};
     }
-    return sub.action(a, env, io);
   }
-  throw UsageError{"unbekannter Unterbefehl 'chronik " + a.positional[0] + "'"};
+  for (const auto& [name, action] : actions) {
+    if (name == sub->name) return action(a, env, io);
+  }
+  throw std::logic_error("chronik " + a.positional[0] + " has no action");  // a row of the table without its action
 }
 
 }  // namespace orvik::cli

@@ -10,9 +10,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "text/ShownText.h"
 #include "commands/CommandTable.h"
 #include "text/Error.h"
+#include "text/ShownText.h"
 
 namespace orvik::cli {
 
@@ -21,6 +21,7 @@ std::string ShownMessage(const CalcError& e) { return ShownText(MessageBoxText(e
 namespace {
 
 using commands::CommandSpec;
+using commands::SubcommandSpec;
 
 // "a\nb" indented by `indent` after each line break: "a\n      b"
 std::string Indented(std::string_view lines, std::string_view indent) {
@@ -43,6 +44,9 @@ void WriteHelp(DescriptorWriter& out) {
   for (const CommandSpec& c : commands::CommandTable()) {
     help.append("  orvik ").append(c.synopsis).append("\n");
     help.append("      ").append(Indented(c.purpose, "      ")).append("\n");
+    for (const SubcommandSpec& sub : c.subcommands) {
+      help.append("      ").append(sub.name).append(": ").append(Indented(sub.purpose, "        ")).append("\n");
+    }
     help.append("      Beispiel: orvik ").append(c.example).append("\n");
   }
   help +=
@@ -86,6 +90,22 @@ void WriteCommandHelp(const CommandSpec& c, DescriptorWriter& out) {
             "\n\n'orvik --help' zeigt alle Befehle und wie sie Werte, Daten und Zeitpunkte lesen.\n");
 }
 
+// `orvik COMMAND SUB --help`: the subcommand's lines of its command's row.
+void WriteSubcommandHelp(const CommandSpec& c, const SubcommandSpec& sub, DescriptorWriter& out) {
+  out.Write("Aufruf: orvik " + SubcommandSynopsis(c, sub.name) + "\n\n" + std::string(sub.purpose) + "\n\n" +
+            "'orvik " + std::string(c.name) + " --help' zeigt alle Unterbefehle.\n");
+}
+
+// The subcommand `args` name after their command, none where the command has
+// none or the first argument that is no option names none of them.
+const SubcommandSpec* SubcommandOf(const CommandSpec* command, std::span<const std::string> args) {
+  if (command == nullptr || command->subcommands.empty()) return nullptr;
+  for (const std::string& arg : args.subspan(1)) {
+    if (!arg.starts_with("--")) return FindSubcommand(*command, arg);
+  }
+  return nullptr;
+}
+
 // --version stands alone: whatever follows it, -h and --help included, is a
 // mistake ("--version --help", "--version kridan"); the parser has told an
 // unknown option or a value given to a flag already.
@@ -119,9 +139,11 @@ int ReportFailure(std::string text, int status, Io& io) {
   return status;
 }
 
-std::string UsageText(const UsageError& e, const CommandSpec* command) {
-  return "orvik: " + ShownText(e.message) + "\nAufruf: orvik " +
-         std::string(command ? command->synopsis : "BEFEHL [OPTIONEN] [ARGUMENTE]") +
+std::string UsageText(const UsageError& e, const CommandSpec* command, const SubcommandSpec* sub) {
+  const std::string synopsis = sub       ? SubcommandSynopsis(*command, sub->name)
+                               : command ? std::string(command->synopsis)
+                                         : "BEFEHL [OPTIONEN] [ARGUMENTE]";
+  return "orvik: " + ShownText(e.message) + "\nAufruf: orvik " + synopsis +
          "\n'orvik --help' zeigt alle Befehle mit Beispielen.\n";
 }
 
@@ -136,15 +158,19 @@ std::string UsageText(const UsageError& e, const CommandSpec* command) {
 // What the text quotes is shown as ShownText shows it.
 int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
   const CommandSpec* command = nullptr;
+  const SubcommandSpec* sub = nullptr;
   try {
     const std::span<const std::string> all(args);
     command = args.empty() ? nullptr : commands::FindCommand(args.front());
+    sub = SubcommandOf(command, all);
     static const std::vector<OptionSpec> kOwnOptions = {{"version", false}};
     const Arguments arguments = command != nullptr ? ParseArguments(all.subspan(1), command->options, command->name)
                                                    : ParseArguments(all, kOwnOptions, "");
     if (command == nullptr) RequireNothingAfterVersion(all);
     int status = kExitOk;
-    if (arguments.help && command != nullptr) {
+    if (arguments.help && sub != nullptr) {
+      WriteSubcommandHelp(*command, *sub, io.out);
+    } else if (arguments.help && command != nullptr) {
       WriteCommandHelp(*command, io.out);
     } else if (arguments.help) {
       WriteHelp(io.out);
@@ -155,7 +181,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, Io io) {
     io.err.Flush();
     return status;
   } catch (const UsageError& e) {
-    return ReportFailure(UsageText(e, command), kExitUsage, io);
+    return ReportFailure(UsageText(e, command, sub), kExitUsage, io);
   } catch (const CalcError& e) {
     return ReportFailure(ShownMessage(e) + '\n', kExitCalcError, io);
   } catch (const IoError& e) {

@@ -97,23 +97,9 @@ std::span<const CommandSpec> CommandTable() {
        "        orvik chronik liste [--json] DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]\n"
        "        orvik chronik ics DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]\n"
        "        orvik chronik csv DATEI [--von ZEITPUNKT] [--bis ZEITPUNKT] [--fuer-spieler]",
-       "eine Chronik-Datei: neu legt sie an (nie über eine bestehende; --jetzt ohne Angabe\n"
-       "15.08.2271 00:00), zeige schreibt Name, Jetzt in allen drei Kalendern und die Zahl der\n"
-       "Einträge, eintrag hängt einen Eintrag an und schreibt seine Kennung (--am... wie\n"
-       "plan --abreise..., ohne Angabe das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, "
-       "jebeem-monatlich,\n"
-       "kridan-jaehrlich, kridan-monatlich oder alle-N-tage), loeschen entfernt den Eintrag ID,\n"
-       "vorstellen rückt das Jetzt um ganze Tage, Stunden, Minuten und Kridan-Tage (je 0 bis\n"
-       "1000000, ein Kridan-Tag 18 Stunden 30 Minuten) vor, setzt es --auf einen Zeitpunkt oder\n"
-       "tritt eine --reise an (wie plan --abreise ab dem Jetzt; trägt sie ein und setzt das Jetzt\n"
-       "auf die Ankunft) und schreibt das neue Jetzt wie alle, liste schreibt je Vorkommen von\n"
-       "--von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage später) Erde, J'ebeem,\n"
-       "Kridan und Titel durch Tabulatoren getrennt; --fuer-spieler lässt die Einträge nur für\n"
-       "die Spielleitung aus; ics schreibt dieselben Vorkommen als iCalendar-Kalender (RFC 5545),\n"
-       "je Vorkommen ein Termin in Ortszeit, DTSTAMP die Zeit der Ausgabe oder SOURCE_DATE_EPOCH;\n"
-       "csv schreibt dieselben Vorkommen als Tabelle (RFC 4180) mit Beginn,\n"
-       "Ende, Erde, J'ebeem, Kridan, Titel, Kategorie, Sichtbar und Notiz, getrennt durch \";\" (\",\"\n"
-       "wo das Dezimaltrennzeichen kein Komma ist)",
+       "eine Chronik-Datei (JSON): jetzt, der Zeitpunkt einer Kampagne, und ihre Einträge, auch\n"
+       "wiederkehrende in allen drei Kalendern; --fuer-spieler lässt die Einträge nur für die\n"
+       "Spielleitung aus",
        "chronik liste kampagne.json --von 2271-08-15",
        {{"json", false},
         {"name", true},
@@ -136,7 +122,36 @@ std::span<const CommandSpec> CommandTable() {
         {"auf", true},
         {"reise", false},
         {"faktor", true},
-        {"strecke", true}}},
+        {"strecke", true}},
+       {{"neu",
+         "legt die Datei an, nie über eine bestehende; --jetzt ohne Angabe 15.08.2271 00:00",
+         {"name", "jetzt"}},
+        {"zeige", "schreibt Name, Jetzt in allen drei Kalendern und die Zahl der Einträge", {"json"}},
+        {"eintrag",
+         "hängt einen Eintrag an und schreibt seine Kennung; --am... wie plan --abreise..., ohne\n"
+         "Angabe das Jetzt; W: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich,\n"
+         "kridan-jaehrlich, kridan-monatlich oder alle-N-tage (N 1 bis 1000000)",
+         {"titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung", "kategorie", "nur-spielleitung", "notiz"}},
+        {"loeschen", "entfernt den Eintrag ID", {}},
+        {"vorstellen",
+         "rückt das Jetzt um ganze Tage, Stunden, Minuten und Kridan-Tage vor (je 0 bis 1000000,\n"
+         "ein Kridan-Tag 18 Stunden 30 Minuten), setzt es --auf einen Zeitpunkt oder tritt eine\n"
+         "--reise an (wie plan --abreise ab dem Jetzt: trägt sie ein und setzt das Jetzt auf die\n"
+         "Ankunft); schreibt das neue Jetzt wie alle",
+         {"json", "tage", "stunden", "minuten", "kridan-tage", "auf", "reise", "faktor", "strecke", "titel"}},
+        {"liste",
+         "schreibt je Vorkommen von --von (ohne Angabe das Jetzt) bis --bis (ohne Angabe 365 Tage\n"
+         "später) Erde, J'ebeem, Kridan und Titel durch Tabulatoren getrennt",
+         {"json", "von", "bis", "fuer-spieler"}},
+        {"ics",
+         "schreibt die Vorkommen wie liste als iCalendar-Kalender (RFC 5545), je Vorkommen ein\n"
+         "Termin in Ortszeit, DTSTAMP die Zeit der Ausgabe oder SOURCE_DATE_EPOCH",
+         {"von", "bis", "fuer-spieler"}},
+        {"csv",
+         "schreibt die Vorkommen wie liste als Tabelle (RFC 4180) mit Beginn, Ende, Erde, J'ebeem,\n"
+         "Kridan, Titel, Kategorie, Sichtbar und Notiz, getrennt durch \";\" (\",\" wo das\n"
+         "Dezimaltrennzeichen kein Komma ist)",
+         {"von", "bis", "fuer-spieler"}}}},
   };
   return table;
 }
@@ -146,6 +161,35 @@ const CommandSpec* FindCommand(std::string_view name) {
     if (c.name == name) return &c;
   }
   return nullptr;
+}
+
+const SubcommandSpec* FindSubcommand(const CommandSpec& command, std::string_view name) {
+  for (const SubcommandSpec& sub : command.subcommands) {
+    if (sub.name == name) return &sub;
+  }
+  return nullptr;
+}
+
+std::string SubcommandSynopsis(const CommandSpec& command, std::string_view name) {
+  const std::string head = std::string(command.name) + " " + std::string(name) + " ";
+  const std::string_view later = "        orvik ";
+  std::string synopsis;
+  bool in = false;
+  for (std::string_view rest = command.synopsis; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const bool first = line.data() == command.synopsis.data();
+    const std::string_view words = first ? line : line.starts_with(later) ? line.substr(later.size()) : "";
+    if (first || !words.empty()) in = words.starts_with(head);
+    if (!in) continue;
+    if (synopsis.empty()) {
+      synopsis = words;
+    } else {
+      synopsis.append("\n").append(line);
+    }
+  }
+  return synopsis;
 }
 
 }  // namespace orvik::commands

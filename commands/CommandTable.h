@@ -25,12 +25,22 @@ struct OptionSpec {
   std::string_view givenTwice = {};
 };
 
+// A command's own subcommand, the word after the command's name ("orvik
+// chronik neu ..."): its purpose, and the options it takes of its command's.
+// Its synopsis is its lines in the command's (SubcommandSynopsis).
+struct SubcommandSpec {
+  std::string_view name;
+  std::string_view purpose;  // lines without indentation
+  std::vector<std::string_view> options;
+};
+
 struct CommandSpec {
   std::string_view name;
   std::string_view synopsis;  // after "orvik "; its later lines indented as the help shows them
   std::string_view purpose;   // lines without indentation
   std::string_view example;   // after "orvik "
   std::vector<OptionSpec> options;
+  std::vector<SubcommandSpec> subcommands = {};  // in the order of the synopsis; none for most
 };
 
 // reisedauer, strecke, faktor, jebeem, erde, kridan, alle, kridan-erde, plan, blatt, chronik
@@ -38,6 +48,16 @@ std::span<const CommandSpec> CommandTable();
 
 // The row of `name`, or null.
 const CommandSpec* FindCommand(std::string_view name);
+
+// The subcommand `name` of `command`, or null.
+const SubcommandSpec* FindSubcommand(const CommandSpec& command, std::string_view name);
+
+// The lines of the command's synopsis that begin with the subcommand, and
+// those indented below them, as the synopsis writes them:
+//   chronik, vorstellen -> "chronik vorstellen [--json] DATEI [--tage N] ...\n"
+//                          "        orvik chronik vorstellen [--json] DATEI --auf ZEITPUNKT\n"
+//                          "        orvik chronik vorstellen [--json] DATEI --reise ..."
+std::string SubcommandSynopsis(const CommandSpec& command, std::string_view name);
 
 // The mistakes of "one departure or arrival" (plan), also those of a departure
 // or arrival option given twice.

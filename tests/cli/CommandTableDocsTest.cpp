@@ -138,6 +138,25 @@ TEST(CommandTable, SynopsisNamesEachOptionOfTheRow) {
   }
 }
 
+// Each subcommand's synopsis names exactly its options, which are its
+// command's, and every option of the command belongs to a subcommand.
+TEST(CommandTable, SubcommandsTakeTheirOptionsOfTheCommand) {
+  for (const CommandSpec& c : CommandTable()) {
+    if (c.subcommands.empty()) continue;
+    Options used;
+    for (const auto& sub : c.subcommands) {
+      const std::string synopsis = orvik::commands::SubcommandSynopsis(c, sub.name);
+      EXPECT_EQ(synopsis.rfind(std::string(c.name) + " " + std::string(sub.name) + " ", 0), 0u) << synopsis;
+      Options named;
+      AddOptions(synopsis, named);
+      const Options options(sub.options.begin(), sub.options.end());
+      EXPECT_EQ(named, options) << c.name << " " << sub.name;
+      used.insert(options.begin(), options.end());
+    }
+    EXPECT_EQ(used, TableSynopsis()[static_cast<std::size_t>(&c - CommandTable().data())].second) << c.name;
+  }
+}
+
 TEST(CommandTable, ReadmeSynopsisIsTheTable) { EXPECT_EQ(ReadmeSynopsis(), TableSynopsis()); }
 
 TEST(CommandTable, ManualPagesShowTheTable) {

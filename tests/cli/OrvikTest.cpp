@@ -774,6 +774,38 @@ TEST(OrvikHelp, EachSubcommandHasItsOwnHelp) {
   }
 }
 
+// orvik chronik SUB --help: the subcommand's usage lines and purpose, the
+// lines a mistake in its command line shows, and the purpose the overview
+// gives it.
+TEST(OrvikHelp, EachChronikSubcommandHasItsOwnHelp) {
+  const std::string overview = RunOrvik({"--help"}).out;
+  const std::string chronik = RunOrvik({"chronik", "--help"}).out;
+  for (const char* name : {"neu", "zeige", "eintrag", "loeschen", "vorstellen", "liste", "ics", "csv"}) {
+    const Outcome help = RunOrvik({"chronik", name, "--help"});
+    ASSERT_EQ(help.status, 0) << name;
+    EXPECT_EQ(help.err, "") << name;
+    const std::string usage = "Aufruf: orvik chronik " + std::string(name) + " ";
+    ASSERT_EQ(help.out.rfind(usage, 0), 0u) << name << ":\n" << help.out;
+    const Outcome mistake = RunOrvik({"chronik", name, "--bogus"});
+    EXPECT_EQ(mistake.status, 2) << name;
+    const std::string lines = help.out.substr(0, help.out.find("\n\n") + 1);
+    EXPECT_NE(mistake.err.find("\n" + lines + "'orvik --help'"), std::string::npos) << name << ":\n" << mistake.err;
+    // Its usage lines are those of the subcommand alone, each of them in the command's.
+    std::istringstream each(lines);
+    for (std::string line; std::getline(each, line);) {
+      const std::size_t at = line.find("orvik ");
+      const std::string words = at == std::string::npos ? line : line.substr(at + 6);
+      if (at != std::string::npos) {
+        EXPECT_EQ(words.rfind("chronik " + std::string(name) + " ", 0), 0u) << line;
+      }
+      EXPECT_NE(chronik.find(words), std::string::npos) << line;
+    }
+    const std::size_t purpose = help.out.find("\n\n") + 2;
+    const std::string first = help.out.substr(purpose, help.out.find('\n', purpose) - purpose);
+    EXPECT_NE(overview.find("      " + std::string(name) + ": " + first + "\n"), std::string::npos) << name;
+  }
+}
+
 TEST(OrvikHelp, ShortOptionHIsHelpAnywhere) {
   // orvik's own: also before --version, which then ends the command line.
   const Outcome help = RunOrvik({"--help"});

@@ -18,8 +18,9 @@
 // boolean for a flag (true: given). The object {locale} last chooses the
 // regional settings. orvik.chronik holds one function per subcommand of
 // orvik chronik, over the file's text first (ics's DTSTAMP the option
-// stempel, a Date or seconds since 1970, else the time of the call). A wrong value throws an
-// OrvikError; a wrong key or a value of the wrong type, a TypeError.
+// stempel, a Date or seconds since 1970, else the time of the call). A
+// wrong value throws an OrvikError; a wrong key or a value of the wrong
+// type, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
 import { localDateText, settingsOf as regionalSettings } from "./regional.mjs";
 import { MAX_CHRONIK_LENGTH, checkText } from "./texts.mjs";

@@ -10,14 +10,20 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chronik/ChronikFile.h"
 #include "commands/ChronikCommands.h"
+#include "commands/ChronikCsv.h"
+#include "commands/ChronikIcs.h"
 #include "commands/Requests.h"
+#include "commands/SheetEntries.h"
 #include "planner/PlannerJson.h"
 #include "text/Error.h"
 #include "text/LineSink.h"
@@ -102,22 +108,7 @@ Json Plan(const Settings& s, const val& options) {
 
 std::string DecimalSeparator(const Settings& s) { return s.rs.decimalSeparator; }
 
-// ---- the calendar sheet: blatt
-
-Json Blatt(const Settings& s, const val& options) {
-  Json json{"["};
-  commands::SheetRowsJson(commands::Blatt(RequestOf<commands::SheetRequest>(options), s.rs), s.rs,
-                          [&json](const std::string& object) {
-                            if (json.text.size() > 1) json.text += ',';
-                            json.text += object;
-                          });
-  json.text += ']';
-  return json;
-}
-
-// ---- the Chronik: chronikNeu, chronikZeige, chronikEintrag, chronikLoeschen,
-// chronikVorstellen, chronikListe over the file's text; a new file's text is
-// the one orvik chronik writes to the file.
+// ---- a Chronik's text, read as orvik chronik reads the file
 
 // The name the messages quote for the text, which has no file name:
 //   "'Chronik' ist keine Chronik: kein gültiges JSON (Zeile 1, Spalte 2)"
@@ -128,6 +119,32 @@ Chronik ChronikOf(const val& text) {
   RaiseIf(TryReadChronik(TextValue(text, "chronik"), kChronikName, chronik));
   return chronik;
 }
+
+// ---- the calendar sheet: blatt, with a Chronik ("chronik", its text) each
+// day's entries and whether it holds jetzt (orvik blatt --json --chronik);
+// "fuerSpieler" without the game master's entries.
+
+Json Blatt(const Settings& s, const val& options) {
+  const std::vector<SheetId> sheets = commands::Blatt(RequestOf<commands::SheetRequest>(options), s.rs);
+  const std::vector<SheetRowEntries> entries =
+      TextOf(options, "chronik") ? commands::SheetEntries(sheets, ChronikOf(Field(options, "chronik")),
+                                                          TextOf(options, "fuerSpieler").has_value(), s.rs)
+                                 : std::vector<SheetRowEntries>{};
+  Json json{"["};
+  commands::SheetRowsJson(
+      sheets, s.rs,
+      [&json](const std::string& object) {
+        if (json.text.size() > 1) json.text += ',';
+        json.text += object;
+      },
+      entries);
+  json.text += ']';
+  return json;
+}
+
+// ---- the Chronik: chronikNeu, chronikZeige, chronikEintrag, chronikLoeschen,
+// chronikVorstellen, chronikListe, chronikIcs, chronikCsv over the file's
+// text; a new file's text is the one orvik chronik writes to the file.
 
 // A JSON text as the JavaScript value it stands for.
 val Parsed(const std::string& json) { return val::global("JSON").call<val>("parse", json); }
@@ -189,6 +206,30 @@ Json ChronikListe(const Settings& s, const val& text, const val& options) {
   return json;
 }
 
+// An ics's stamp: whole seconds since 1970-01-01 00:00:00 UTC, a number
+// that orvik.mjs has made sure is a safe integer.
+std::int64_t StampValue(const val& stamp) {
+  if (stamp.typeOf().as<std::string>() != "number") throw WrongType("'stempel' ist keine Zahl.");
+  const double seconds = stamp.as<double>();
+  if (std::trunc(seconds) != seconds || std::fabs(seconds) > 9007199254740991.0) {
+    throw WrongType("'stempel' ist keine ganze Zahl von Sekunden.");
+  }
+  return static_cast<std::int64_t>(seconds);
+}
+
+std::string ChronikIcs(const Settings& s, const val& text, const val& options, const val& stamp) {
+  const commands::Environment env = EnvironmentOf(s);
+  const commands::ChronikRangeRequest request = RequestOf<commands::ChronikRangeRequest>(options);
+  const std::int64_t seconds = StampValue(stamp);
+  const Chronik chronik = ChronikOf(text);
+  return commands::ChronikIcs(chronik, commands::ChronikListe(chronik, request, env), env.settings, seconds);
+}
+
+std::string ChronikCsv(const Settings& s, const val& text, const val& options) {
+  const commands::ChronikRangeRequest request = RequestOf<commands::ChronikRangeRequest>(options);
+  return commands::ChronikCsv(ChronikOf(text), request, EnvironmentOf(s));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(orvik) {
@@ -208,6 +249,8 @@ EMSCRIPTEN_BINDINGS(orvik) {
   emscripten::function("chronikLoeschen", &Binding<&ChronikLoeschen>::Bind);
   emscripten::function("chronikVorstellen", &Binding<&ChronikVorstellen>::Bind);
   emscripten::function("chronikListe", &Binding<&ChronikListe>::Bind);
+  emscripten::function("chronikIcs", &Binding<&ChronikIcs>::Bind);
+  emscripten::function("chronikCsv", &Binding<&ChronikCsv>::Bind);
   emscripten::function("decimalSeparator", &Binding<&DecimalSeparator>::Bind);
 }
 

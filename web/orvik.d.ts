@@ -94,6 +94,14 @@ export interface SheetDayObject extends MomentObject {
   wochentag: string;
 }
 
+/** A day of a calendar sheet with a Chronik, as `orvik blatt --json --chronik` writes it. */
+export interface SheetDayWithEntries extends SheetDayObject {
+  /** The titles of the occurrences on the day, in list order, once per occurrence. */
+  eintraege: string[];
+  /** Whether the day holds the Chronik's jetzt. */
+  jetzt: boolean;
+}
+
 /** A date in parts or as one text, never both. */
 export type JebeemDate =
   | { tag: NumberText; name1: string; name2?: string; jahr: NumberText; text?: never }
@@ -134,6 +142,13 @@ export type PlanOptions = {
 export type SheetOptions =
   | { kalender: "erde" | "kridan"; monat: NumberText; jahr: NumberText; monate?: NumberText }
   | { kalender: "jebeem"; name1: string; name2?: string; jahr: NumberText; monate?: NumberText };
+
+/** A Chronik's text whose entries the sheet's days name; fuerSpieler (only
+ * with chronik) without the entries seen only by the game master. */
+export interface SheetChronikOptions {
+  chronik: string;
+  fuerSpieler?: boolean;
+}
 
 /** A Chronik's state, as `orvik chronik zeige --json` writes it. */
 export interface ChronikObject {
@@ -196,6 +211,15 @@ export interface ChronikRangeOptions {
   fuerSpieler?: boolean;
 }
 
+/** The range exported, as liste takes it, and the DTSTAMP of every event:
+ * stempel a Date (its second) or whole seconds since 1970-01-01 00:00:00 UTC
+ * (1800000000 -> 20270115T080000Z), 0001-01-01 to 9999-12-31; left out, the
+ * time of the call. A stempel that is no Date and no safe integer is a
+ * TypeError, one outside those years an OrvikError. */
+export interface ChronikIcsOptions extends ChronikRangeOptions {
+  stempel?: Date | number;
+}
+
 /** `orvik chronik`'s subcommands over a Chronik file's text (its JSON): each
  * that changes it gives the new text, exactly what orvik writes to the file.
  * A text that is no Chronik is an OrvikError of kind "input" that quotes the
@@ -217,6 +241,11 @@ export interface OrvikChronik {
   ): { text: string; jetzt: MomentObject };
   /** The occurrences in the range, by beginning and then by the entries' order. */
   liste(chronik: string, options?: ChronikRangeOptions, settings?: LocaleOption): ListedObject[];
+  /** The occurrences in the range as an iCalendar (RFC 5545) calendar, as `orvik chronik ics` writes it. */
+  ics(chronik: string, options?: ChronikIcsOptions, settings?: LocaleOption): string;
+  /** The occurrences in the range as a table (RFC 4180), as `orvik chronik csv` writes it: separated
+   * by ";" under settings whose decimal separator is ",", else by ",". */
+  csv(chronik: string, options?: ChronikRangeOptions, settings?: LocaleOption): string;
 }
 
 export interface Orvik {
@@ -245,7 +274,8 @@ export interface Orvik {
   /** The journey planner: from a departure or to an arrival in any of the three calendars. */
   plan(options?: PlanOptions, settings?: LocaleOption): JourneyObject;
   /** The days of one or more calendar sheets. */
-  blatt(options: SheetOptions, settings?: LocaleOption): SheetDayObject[];
+  blatt(options: SheetOptions & SheetChronikOptions, settings?: LocaleOption): SheetDayWithEntries[];
+  blatt(options: SheetOptions & { chronik?: undefined; fuerSpieler?: never }, settings?: LocaleOption): SheetDayObject[];
   /** A Chronik, a campaign's calendar file, over its text. */
   readonly chronik: OrvikChronik;
 }

@@ -17,8 +17,10 @@
 // de-DE), a Date for its local date or moment where a date is meant, a
 // boolean for a flag (true: given). The object {locale} last chooses the
 // regional settings. orvik.chronik holds one function per subcommand of
-// orvik chronik, over the file's text first. A wrong value throws an
-// OrvikError; a wrong key or a value of the wrong type, a TypeError.
+// orvik chronik, over the file's text first (ics's DTSTAMP the option
+// stempel, a Date or seconds since 1970, else the time of the call). A
+// wrong value throws an OrvikError; a wrong key or a value of the wrong
+// type, a TypeError.
 import createOrvikCore from "./orvik-core.cjs";
 import { localDateText, settingsOf as regionalSettings } from "./regional.mjs";
 import { MAX_CHRONIK_LENGTH, checkText } from "./texts.mjs";
@@ -45,7 +47,7 @@ const KEYS = {
   alle: ["zeitpunkt"],
   kridanErde: ["tag", "monat", "jahr", "stunde", "text"],
   plan: ["abreise", "abreiseJebeem", "abreiseKridan", "ankunft", "ankunftJebeem", "ankunftKridan", "faktor", "strecke"],
-  blatt: ["kalender", "monat", "name1", "name2", "jahr", "monate"],
+  blatt: ["kalender", "monat", "name1", "name2", "jahr", "monate", "chronik", "fuerSpieler"],
 };
 
 // The keys each of orvik.chronik's functions takes with the file's text;
@@ -55,6 +57,8 @@ const CHRONIK_KEYS = {
   eintrag: ["titel", "am", "amJebeem", "amKridan", "bis", "wiederholung", "kategorie", "nurSpielleitung", "notiz"],
   vorstellen: ["tage", "stunden", "minuten", "kridanTage", "auf", "reise", "faktor", "strecke", "titel"],
   liste: ["von", "bis", "fuerSpieler"],
+  ics: ["von", "bis", "fuerSpieler", "stempel"],
+  csv: ["von", "bis", "fuerSpieler"],
 };
 
 // The keys that take a number besides its text, an Earth day's Date (its
@@ -124,6 +128,7 @@ function requireForm(name, options) {
       } else {
         throw new TypeError(`unbekannter Kalender '${calendar}': erde, jebeem oder kridan`);
       }
+      if (has("fuerSpieler") && !has("chronik")) throw new TypeError("blatt: 'fuerSpieler' nur mit 'chronik'");
       break;
     }
     case "chronik.eintrag":
@@ -183,7 +188,8 @@ function textOf(name, key, value, decimalSeparator) {
     return localDateText(value, MOMENT_KEYS.has(key));
   }
   if (typeof value !== "string") throw new TypeError(`${what} ist kein Text`);
-  checkText(value, what);
+  // blatt's chronik: a Chronik's file text.
+  checkText(value, what, key === "chronik" ? MAX_CHRONIK_LENGTH : undefined);
   return value;
 }
 
@@ -210,6 +216,25 @@ function argumentText(name, what, value, most = undefined) {
   if (typeof value !== "string") throw new TypeError(`${name}: '${what}' ist kein Text`);
   checkText(value, `${name}: '${what}'`, most);
   return value;
+}
+
+// ics's options: the range's as checkedOptions gives them, and the stamp
+// "stempel" in whole seconds since 1970-01-01 00:00:00 UTC, a Date's (its
+// second) or a number's; left out, the time of the call.
+//   {stempel: new Date(Date.UTC(2027, 0, 15, 8))} -> [{}, 1800000000]
+function icsOptions(name, options, decimalSeparator) {
+  const { stempel, ...range } = options !== null && typeof options === "object" ? options : {};
+  const given = typeof options === "object" ? range : options;
+  const checked = checkedOptions(name, CHRONIK_KEYS.ics, given, decimalSeparator);
+  if (stempel === undefined) return [checked, Math.floor(Date.now() / 1000)];
+  if (stempel instanceof Date) {
+    if (Number.isNaN(stempel.getTime())) throw new TypeError(`${name}: 'stempel' ist kein gültiges Date`);
+    return [checked, Math.floor(stempel.getTime() / 1000)];
+  }
+  if (!Number.isSafeInteger(stempel)) {
+    throw new TypeError(`${name}: 'stempel' ist kein Date und keine ganze Zahl von Sekunden`);
+  }
+  return [checked, stempel];
 }
 
 // The settings of {locale} (regional.mjs); none given, the runtime's own locale.
@@ -281,6 +306,10 @@ export default async function createOrvik() {
       ]),
     liste: (chronik, given, last) =>
       chronikCall("liste", last, (separator) => [text("liste", chronik), options("liste", given, separator)]),
+    ics: (chronik, given, last) =>
+      chronikCall("ics", last, (separator) => [text("ics", chronik), ...icsOptions("chronik.ics", given, separator)]),
+    csv: (chronik, given, last) =>
+      chronikCall("csv", last, (separator) => [text("csv", chronik), options("csv", given, separator)]),
   });
   return Object.freeze(orvik);
 }

@@ -96,6 +96,7 @@ TEST(OrvikChronikExamples, EachRowWritesItsOutputAndFile) {
     Invocation run;
     run.args = examples::OrvikArguments(e, path);
     run.lang = examples::LangOf(e.settings);
+    if (!e.epoch.empty()) run.environment = {"SOURCE_DATE_EPOCH=" + e.epoch};
     Outcome o = RunOrvik(run);
     std::string written = FileText(path);
     if (o.status == 0 && written != e.file) KeepWritten(written, row);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Chronik's examples: a file's text, orvik chronik's subcommand and
-// arguments, and what orvik writes: standard output, the file's new text, or
-// the error. orvik's test runs each row on a file; the JavaScript module's
-// test runs it over the file's text (orvik.chronik), its results written as
-// orvik writes them.
+// arguments (or orvik blatt's, which reads the file as --chronik), and what
+// orvik writes: standard output, the file's new text, or the error. orvik's test runs each row on a file; the
+// JavaScript module's test runs it over the file's text (orvik.chronik), its results written as orvik writes them.
 #pragma once
 
 #include <string>
@@ -33,10 +32,18 @@ struct ChronikExample {
   // module's TypeError has its own words).
   std::string error;
   int status = 0;
+  // The SOURCE_DATE_EPOCH orvik runs with ("" none), the module's stempel.
+  std::string epoch = "";
 };
 
-// orvik's arguments: {"loeschen", "ID"} -> {"chronik", "loeschen", path, "ID"}
+// orvik's arguments: {"loeschen", "ID"} -> {"chronik", "loeschen", path, "ID"};
+// {"blatt", "erde", "8", "2271"} -> {"blatt", "erde", "8", "2271", "--chronik", path}
 inline std::vector<std::string> OrvikArguments(const ChronikExample& e, const std::string& path) {
+  if (e.args[0] == "blatt") {
+    std::vector<std::string> args = e.args;
+    args.insert(args.end(), {"--chronik", path});
+    return args;
+  }
   std::vector<std::string> args = {"chronik", e.args[0], path};
   args.insert(args.end(), e.args.begin() + 1, e.args.end());
   return args;
@@ -163,6 +170,7 @@ struct ChronikEntries {
 inline const std::vector<ChronikExample>& ChronikExamples() {
   constexpr ExampleSettings G = ExampleSettings::German;
   constexpr ExampleSettings C = ExampleSettings::C;
+  constexpr ExampleSettings US = ExampleSettings::English;
   using E = ChronikEntries;
   const std::string kFestId = "00000000-0000-4000-8000-000000000001";
   const std::string kGeheimId = "00000000-0000-4000-8000-000000000002";
@@ -230,6 +238,77 @@ inline const std::vector<ChronikExample>& ChronikExamples() {
   const auto refused = [](std::string file, std::vector<std::string> args, int status, std::string error) {
     return ChronikExample{G, std::move(file), std::move(args), "", "", std::move(error), status};
   };
+  // The export's lines, each ended by CR LF.
+  const auto crlf = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  };
+  const auto stamped = [](ChronikExample e) {
+    e.epoch = "1800000000";  // DTSTAMP:20270115T080000Z
+    return e;
+  };
+  const std::vector<std::string> kCalendarBegins = {"BEGIN:VCALENDAR", "PRODID:-//Orvik-Messer//Chronik//DE",
+                                                    "VERSION:2.0", "CALSCALE:GREGORIAN", "X-WR-CALNAME:Kampagne"};
+  // An event on 15.08.2271 00:00, its DESCRIPTION folded at 75 octets.
+  const auto august15Event = [](const std::string& id, const std::string& title) {
+    return std::vector<std::string>{"BEGIN:VEVENT",
+                                    "UID:" + id + "-22710815T0000@orvik-messer",
+                                    "DTSTAMP:20270115T080000Z",
+                                    "DTSTART:22710815T000000",
+                                    "SUMMARY:" + title,
+                                    "DESCRIPTION:J'ebeem: 2. Deihu'lagga 524 nach der stummen Zeit\\nKridan: 17. ",
+                                    " Tsempir-Dan 11562   15 Uhr 30 Min."};
+  };
+  const auto august15Texts =
+      std::vector<std::string>{"X-ORVIK-JEBEEM:2. Deihu'lagga 524 nach der stummen Zeit",
+                               "X-ORVIK-KRIDAN:17. Tsempir-Dan 11562   15 Uhr 30 Min.", "END:VEVENT"};
+  const auto joined = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> lines;
+    for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+  };
+  const std::string kCsvGermanTexts =
+      ";2. Deihu'lagga 524 nach der stummen Zeit;17. Tsempir-Dan 11562   15 Uhr 30 Min.;";
+  const std::string kCsvEnglishTexts =
+      ",2. Deihu'lagga 524 nach der stummen Zeit,17. Tsempir-Dan 11562   15 Uhr 30 Min.,";
+
+  // The sheet Deihu'lagga 524 (14.08.2271 to 28.08.2271) as blatt --json
+  // writes it, each day with its entries' titles and whether it holds jetzt
+  // (the 15th).
+  const auto
+      deihuLagga =
+          [](const std::vector<std::string>& entries) {
+            const std::vector<std::string>
+                days =
+                    {
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"14.08.2271","jebeem":"1. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":1},"jetzt":{j},"kridan":"16. Tsempir-Dan 11562   10 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":10,"tag":16},"wochentag":"Montag","zeitpunkt":"2271-08-14T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"15.08.2271","jebeem":"2. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":2},"jetzt":{j},"kridan":"17. Tsempir-Dan 11562   15 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":15.5,"tag":17},"wochentag":"Dienstag","zeitpunkt":"2271-08-15T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"16.08.2271","jebeem":"3. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":3},"jetzt":{j},"kridan":"19. Tsempir-Dan 11562   2 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":2.5,"tag":19},"wochentag":"Mittwoch","zeitpunkt":"2271-08-16T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"17.08.2271","jebeem":"4. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":4},"jetzt":{j},"kridan":"20. Tsempir-Dan 11562   8 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":8,"tag":20},"wochentag":"Donnerstag","zeitpunkt":"2271-08-17T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"18.08.2271","jebeem":"5. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":5},"jetzt":{j},"kridan":"21. Tsempir-Dan 11562   13 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":13.5,"tag":21},"wochentag":"Freitag","zeitpunkt":"2271-08-18T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"19.08.2271","jebeem":"6. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":6},"jetzt":{j},"kridan":"23. Tsempir-Dan 11562   0 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":0.5,"tag":23},"wochentag":"Samstag","zeitpunkt":"2271-08-19T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"20.08.2271","jebeem":"7. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":7},"jetzt":{j},"kridan":"24. Tsempir-Dan 11562   6 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":6,"tag":24},"wochentag":"Sonntag","zeitpunkt":"2271-08-20T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"21.08.2271","jebeem":"8. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":8},"jetzt":{j},"kridan":"25. Tsempir-Dan 11562   11 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":11.5,"tag":25},"wochentag":"Montag","zeitpunkt":"2271-08-21T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"22.08.2271","jebeem":"9. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":9},"jetzt":{j},"kridan":"26. Tsempir-Dan 11562   17 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":17,"tag":26},"wochentag":"Dienstag","zeitpunkt":"2271-08-22T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"23.08.2271","jebeem":"10. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":10},"jetzt":{j},"kridan":"28. Tsempir-Dan 11562   4 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":4,"tag":28},"wochentag":"Mittwoch","zeitpunkt":"2271-08-23T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"24.08.2271","jebeem":"11. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":11},"jetzt":{j},"kridan":"29. Tsempir-Dan 11562   9 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":9.5,"tag":29},"wochentag":"Donnerstag","zeitpunkt":"2271-08-24T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"25.08.2271","jebeem":"12. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":12},"jetzt":{j},"kridan":"30. Tsempir-Dan 11562   15 Uhr","kridan_datum":{"jahr":11562,"monat":11,"name":"Tsempir-Dan","stunde":15,"tag":30},"wochentag":"Freitag","zeitpunkt":"2271-08-25T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"26.08.2271","jebeem":"13. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":13},"jetzt":{j},"kridan":"1. Selif-Anin  11562   2 Uhr","kridan_datum":{"jahr":11562,"monat":12,"name":"Selif-Anin","stunde":2,"tag":1},"wochentag":"Samstag","zeitpunkt":"2271-08-26T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"27.08.2271","jebeem":"14. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":14},"jetzt":{j},"kridan":"2. Selif-Anin  11562   7 Uhr 30 Min.","kridan_datum":{"jahr":11562,"monat":12,"name":"Selif-Anin","stunde":7.5,"tag":2},"wochentag":"Sonntag","zeitpunkt":"2271-08-27T00:00"})",
+                        R"({"blatt":"Deihu'lagga 524","eintraege":{e},"erde":"28.08.2271","jebeem":"15. Deihu'lagga 524 nach der stummen Zeit","jebeem_datum":{"jahr":524,"name1":"Deihu","name2":"lagga","tag":15},"jetzt":{j},"kridan":"3. Selif-Anin  11562   13 Uhr","kridan_datum":{"jahr":11562,"monat":12,"name":"Selif-Anin","stunde":13,"tag":3},"wochentag":"Montag","zeitpunkt":"2271-08-28T00:00"})",
+                    };
+            std::string text;
+            for (std::size_t n = 0; n < days.size(); ++n) {
+              std::string day = days[n];
+              const std::string titles = n < entries.size() ? entries[n] : "[]";
+              day.replace(day.find("{e}"), 3, titles);
+              day.replace(day.find("{j}"), 3, n == 1 ? "true" : "false");
+              text += day + "\n";
+            }
+            return text;
+          };
+
   static const std::vector<ChronikExample> examples = {
       // ---- neu: the planner's initial moment, and no name, unless given
       done(G, "", {"neu", "--name", "Kampagne", "--jetzt", "15.08.2271 00:00"}, "", kEmpty),
@@ -373,6 +452,53 @@ inline const std::vector<ChronikExample>& ChronikExamples() {
       refused(kEmpty, {"vorstellen", "--reise", "--faktor", "0"}, 1, "Der ÜL-Faktor muss größer als 0 sein."),
       refused(kEmpty, {"vorstellen", "--reise", "--faktor", "1", "--strecke", "8000"}, 1,
               "Die Ankunft liegt nach 31.12.9999 23:59."),
+
+      // ---- ics: the listed occurrences as events
+      stamped(done(G, kFive, {"ics", "--bis", "2271-08-15", "--fuer-spieler"},
+                   crlf(joined({kCalendarBegins,
+                                august15Event(kFestId, "Fest"),
+                                {"CATEGORIES:Feier"},
+                                august15Texts,
+                                august15Event(kZugleichId, "Zugleich"),
+                                august15Texts,
+                                {"END:VCALENDAR"}})))),
+      stamped(done(
+          G, kFive, {"ics", "--von", "2271-08-16T11:01", "--bis", "2271-08-16T23:59"},
+          crlf(
+              joined({kCalendarBegins,
+                      {"BEGIN:VEVENT", "UID:" + kGeheimId + "-22710816T1103@orvik-messer", "DTSTAMP:20270115T080000Z",
+                       "DTSTART:22710816T110300", "DTEND:22710816T120000", "SUMMARY:Geheim",
+                       "DESCRIPTION:J'ebeem: 3. Deihu'lagga 524 nach der stummen Zeit\\nKridan: 19. ",
+                       " Tsempir-Dan 11562   13 Uhr 30 Min.\\n\\nnicht \"sagen\"", "CLASS:PRIVATE",
+                       "X-ORVIK-JEBEEM:3. Deihu'lagga 524 nach der stummen Zeit",
+                       "X-ORVIK-KRIDAN:19. Tsempir-Dan 11562   13 Uhr 30 Min.", "END:VEVENT", "END:VCALENDAR"}})))),
+      stamped(done(G, kEmpty, {"ics"}, crlf(joined({kCalendarBegins, {"END:VCALENDAR"}})))),
+      refused(kNotJson, {"ics"}, 1, "'{datei}' ist keine Chronik: kein gültiges JSON (Zeile 1, Spalte 19)"),
+
+      // ---- csv: separated by ';' under a decimal comma, else by ','
+      done(G, kFive, {"csv", "--bis", "2271-08-16T23:59"},
+           crlf({"Beginn;Ende;Erde;J'ebeem;Kridan;Titel;Kategorie;Sichtbar;Notiz",
+                 "2271-08-15T00:00;;15.08.2271 00:00" + kCsvGermanTexts + "Fest;Feier;alle;",
+                 "2271-08-15T00:00;;15.08.2271 00:00" + kCsvGermanTexts + "Zugleich;;alle;",
+                 "2271-08-16T00:00;;16.08.2271 00:00;3. Deihu'lagga 524 nach der stummen Zeit;19. Tsempir-Dan "
+                 "11562   2 Uhr 30 Min.;Jebeem;;alle;",
+                 "2271-08-16T11:00;;16.08.2271 11:00;3. Deihu'lagga 524 nach der stummen Zeit;19. Tsempir-Dan "
+                 "11562   13 Uhr 30 Min.;Kridan;;alle;",
+                 "2271-08-16T11:03;2271-08-16T12:00;16.08.2271 11:03;3. Deihu'lagga 524 nach der stummen Zeit;19. "
+                 "Tsempir-Dan 11562   13 Uhr 30 Min.;Geheim;;spielleitung;\"nicht \"\"sagen\"\"\""})),
+      done(US, kFive, {"csv", "--fuer-spieler", "--bis", "2271-08-15T23:59"},
+           crlf({"Beginn,Ende,Erde,J'ebeem,Kridan,Titel,Kategorie,Sichtbar,Notiz",
+                 "2271-08-15T00:00,,8/15/2271 00:00" + kCsvEnglishTexts + "Fest,Feier,alle,",
+                 "2271-08-15T00:00,,8/15/2271 00:00" + kCsvEnglishTexts + "Zugleich,,alle,"})),
+      done(G, kEmpty, {"csv"}, crlf({"Beginn;Ende;Erde;J'ebeem;Kridan;Titel;Kategorie;Sichtbar;Notiz"})),
+
+      // ---- blatt --chronik: each day's titles in list order, and jetzt's day
+      done(G, kFive, {"blatt", "jebeem", "Deihu'lagga", "524", "--json"},
+           deihuLagga({"[]", R"(["Fest","Zugleich"])", R"(["Jebeem","Kridan","Geheim"])"})),
+      done(G, kFive, {"blatt", "jebeem", "Deihu'lagga", "524", "--json", "--fuer-spieler"},
+           deihuLagga({"[]", R"(["Fest","Zugleich"])", R"(["Jebeem","Kridan"])"})),
+      refused(kNotJson, {"blatt", "erde", "8", "2271", "--json"}, 1,
+              "'{datei}' ist keine Chronik: kein gültiges JSON (Zeile 1, Spalte 19)"),
   };
   return examples;
 }

@@ -11,17 +11,25 @@
 namespace orvik::examples {
 
 // German: the window's settings under de_DE; C: RegionalSettings::Fallback(),
-// the settings under the C locale ("." decimal, "," thousands, "m/d/yy").
-enum class ExampleSettings { German, C };
+// the settings under the C locale ("." decimal, "," thousands, "m/d/yy");
+// English: the settings under en_US ("." decimal, "," thousands, "M/d/yyyy").
+enum class ExampleSettings { German, C, English };
+
+// The LANG orvik runs under for those settings.
+inline std::string LangOf(ExampleSettings s) {
+  if (s == ExampleSettings::English) return "en_US.UTF-8";
+  return s == ExampleSettings::German ? "de_DE.UTF-8" : "C";
+}
 
 inline RegionalSettings RegionalSettingsOf(ExampleSettings s) {
+  if (s == ExampleSettings::English) return {".", ",", "/", "M/d/yyyy"};
   return s == ExampleSettings::German ? RegionalSettings::German() : RegionalSettings::Fallback();
 }
 
-// The LANG orvik runs under for those settings.
-inline std::string LangOf(ExampleSettings s) { return s == ExampleSettings::German ? "de_DE.UTF-8" : "C"; }
-
-inline const char* NameOf(ExampleSettings s) { return s == ExampleSettings::German ? "German" : "C"; }
+inline const char* NameOf(ExampleSettings s) {
+  if (s == ExampleSettings::English) return "English";
+  return s == ExampleSettings::German ? "German" : "C";
+}
 
 // "30.04.2272" -> {2272, 4, 30}: an Earth date of a table, as a user picks it
 // in a month calendar.

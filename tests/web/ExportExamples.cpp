@@ -8,7 +8,9 @@
 // page's fields ("seite"), a calendar page's rows what the page's controls hold
 // and show ("seite").
 // The Chronik's rows hold orvik chronik's arguments without the file's name
-// (["chronik","eintrag","--titel","Fest"]), the file's text before ("datei",
+// (["chronik","eintrag","--titel","Fest"]; orvik blatt's without --chronik
+// and the name, ["blatt","erde","8","2271","--json"]), the SOURCE_DATE_EPOCH
+// an ics row runs with ("stempel", where one is), the file's text before ("datei",
 // "" for neu) and after ("datei_danach", the same for a refusal), standard
 // output ("ausgabe"), the exit status and the message ("fehler"; see
 // tests/support/ChronikExamples.h for the places of new ids and of the file's
@@ -226,10 +228,13 @@ void ExportAll() {
   for (const ChronikExample& e : ChronikExamples()) {
     Emit([&](JsonWriter& json) {
       std::vector<std::string> args = {"chronik"};
+      if (e.args[0] == "blatt") args.clear();
       args.insert(args.end(), e.args.begin(), e.args.end());
       Begin(json, "chronik", e.settings, args);
       json.Text("datei", e.file).Text("ausgabe", e.out).Text("datei_danach", e.written.empty() ? e.file : e.written);
-      json.Integer("status", e.status).Text("fehler", e.error).End();
+      json.Integer("status", e.status).Text("fehler", e.error);
+      if (!e.epoch.empty()) json.Text("stempel", e.epoch);
+      json.End();
     });
   }
   for (const PlannerExample& e : PlannerExamples()) {

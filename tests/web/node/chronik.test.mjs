@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 
-import { chronikCall, exampleRows, kindOfMessage, loadModule, localeOf, markNewIds } from "./support.mjs";
+import { chronikCall, exampleRows, kindOfMessage, loadModule, localeOf, markNewIds, moduleCall } from "./support.mjs";
 
 let orvik;
 let OrvikError;
@@ -23,9 +23,20 @@ const calendars = (m) => `${m.erde}\t${m.jebeem}\t${m.kridan}`;
 // A line of a result: the JSON text --json writes, or the plain line.
 const line = (value, json, plain) => `${json ? JSON.stringify(value) : plain(value)}\n`;
 
+// orvik blatt --chronik's row as orvik.blatt with the file's text as chronik:
+// its days as --json writes them.
+function runBlatt(row) {
+  const args = row.argumente.filter((arg) => arg !== "--fuer-spieler");
+  const [, options] = moduleCall(args);
+  const fuerSpieler = args.length < row.argumente.length;
+  const days = orvik.blatt({ ...options, chronik: row.datei, fuerSpieler }, localeOf(row.lang));
+  return { out: days.map((day) => `${JSON.stringify(day)}\n`).join("") };
+}
+
 // The row's call of the module: standard output as orvik writes it and the
 // Chronik's new text (undefined where the subcommand only reads).
 function run(row) {
+  if (row.argumente[0] === "blatt") return runBlatt(row);
   const { sub, options, id, json } = chronikCall(row.argumente);
   const settings = localeOf(row.lang);
   const chronik = orvik.chronik;
@@ -51,6 +62,13 @@ function run(row) {
       const listed = chronik.liste(row.datei, options, settings);
       return { out: listed.map((o) => line(o, json, (l) => `${calendars(l.beginn)}\t${l.titel}`)).join("") };
     }
+    case "ics":
+      // orvik's SOURCE_DATE_EPOCH as stempel.
+      return {
+        out: chronik.ics(row.datei, { ...options, ...(row.stempel && { stempel: Number(row.stempel) }) }, settings),
+      };
+    case "csv":
+      return { out: chronik.csv(row.datei, options, settings) };
     default:
       throw new Error(`no such subcommand: ${sub}`);
   }
@@ -159,11 +177,44 @@ describe("orvik.chronik", () => {
       () => orvik.chronik.liste(notChronik, { von: 2271 }),
       () => orvik.chronik.liste(notChronik, { json: true }),
       () => orvik.chronik.liste("\udc00", {}),
+      () => orvik.chronik.ics(notChronik, { stempel: "1800000000" }),
+      () => orvik.chronik.ics(notChronik, { stempel: 1.5 }),
+      () => orvik.chronik.ics(notChronik, { stempel: 2 ** 53 }),
+      () => orvik.chronik.ics(notChronik, { stempel: new Date(Number.NaN) }),
+      () => orvik.chronik.ics(notChronik, { von: 2271 }),
+      () => orvik.chronik.ics(notChronik, "bis"),
+      () => orvik.chronik.csv(notChronik, { stempel: 1 }),
+      () => orvik.chronik.csv(notChronik, { fuerSpieler: 1 }),
+      () => orvik.chronik.csv(5, {}),
+      () => orvik.blatt({ kalender: "erde", monat: 8, jahr: 2271, fuerSpieler: true }),
+      () => orvik.blatt({ kalender: "erde", monat: 8, jahr: 2271, chronik: notChronik, fuerSpieler: "ja" }),
+      () => orvik.blatt({ kalender: "erde", monat: 8, jahr: 2271, chronik: 5 }),
     ];
     for (const call of refused) assert.throws(call, TypeError, call.toString());
     assert.throws(
       () => orvik.chronik.liste(notChronik, {}),
       (e) => e instanceof OrvikError && e.message.startsWith("'Chronik' ist keine Chronik: kein gültiges JSON"),
+    );
+  });
+
+  test("ics's stamp: a Date's second or a number of seconds, the time of the call without one", () => {
+    const text = orvik.chronik.eintrag(empty(), { titel: "Fest" }, de).text;
+    const stamps = (options) => orvik.chronik.ics(text, options, de).match(/^DTSTAMP:.*$/gm);
+    assert.deepEqual(stamps({ stempel: 1800000000 }), ["DTSTAMP:20270115T080000Z"]);
+    assert.deepEqual(stamps({ stempel: new Date(Date.UTC(2027, 0, 15, 8, 0, 0, 999)) }), ["DTSTAMP:20270115T080000Z"]);
+    assert.deepEqual(stamps({ stempel: new Date(-1) }), ["DTSTAMP:19691231T235959Z"]);
+    assert.deepEqual(stamps({ stempel: -62135596800 }), ["DTSTAMP:00010101T000000Z"]);
+    // The UTC seconds of a stamp: "DTSTAMP:20270115T080000Z" -> 1800000000
+    const seconds = ([stamp]) => {
+      const [, y, mo, d, h, mi, sec] = stamp.match(/(\d{4})(\d\d)(\d\d)T(\d\d)(\d\d)(\d\d)Z/).map(Number);
+      return Date.UTC(y, mo - 1, d, h, mi, sec) / 1000;
+    };
+    const before = Math.floor(Date.now() / 1000);
+    const now = seconds(stamps({}));
+    assert.ok(before <= now && now <= Math.floor(Date.now() / 1000), `${now} not the time of the call`);
+    assert.throws(
+      () => orvik.chronik.ics(text, { stempel: 253402300800 }, de),
+      (e) => e instanceof OrvikError && e.message.startsWith("Der Zeitstempel 253402300800 liegt nicht zwischen"),
     );
   });
 

@@ -42,4 +42,12 @@ export async function calls(): Promise<void> {
   orvik.chronik.zeige({ name: "Kampagne" });
   // @ts-expect-error loeschen takes the id, not options
   orvik.chronik.loeschen(chronik, { id: "x" });
+  // @ts-expect-error the stamp is a Date or a number, no text
+  orvik.chronik.ics(chronik, { stempel: "1800000000" });
+  // @ts-expect-error csv has no stamp
+  orvik.chronik.csv(chronik, { stempel: 1800000000 });
+  // @ts-expect-error fuerSpieler only with a Chronik
+  orvik.blatt({ kalender: "erde", monat: 8, jahr: 2271, fuerSpieler: true });
+  // @ts-expect-error a sheet without a Chronik has no entries
+  orvik.blatt({ kalender: "erde", monat: 8, jahr: 2271 })[0].eintraege;
 }

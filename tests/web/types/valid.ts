@@ -45,10 +45,17 @@ export async function calls(): Promise<void> {
     .liste(chronik, { von: "heute 00:00", bis: new Date(), fuerSpieler: true }, de)
     .map((o) => o.ende?.erde ?? o.kategorie);
   orvik.chronik.liste(chronik);
+  const calendar: string = orvik.chronik.ics(chronik, { bis: new Date(), fuerSpieler: false, stempel: 1800000000 }, de);
+  orvik.chronik.ics(chronik, { stempel: new Date() });
+  const table: string = orvik.chronik.csv(chronik, { von: "15.08.2271 00:00" }, { locale: "en-US" });
+  const days: { eintraege: string[]; jetzt: boolean }[] = orvik.blatt(
+    { kalender: "erde", monat: 8, jahr: 2271, chronik, fuerSpieler: true },
+    de,
+  );
   try {
     orvik.faktor({ tage: 0, stunden: 0, minuten: 0 }, de);
   } catch (e) {
     if (e instanceof OrvikError) kinds.push(e.kind);
   }
-  void [lines, jebeem, earth, kridan, journeys, shown, kept, listed];
+  void [lines, jebeem, earth, kridan, journeys, shown, kept, listed, calendar, table, days];
 }

@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 
 #include "chronik/ChronikFile.h"
+#include "commands/ChronikIcs.h"
 #include "tests/cli/IcsReadBack.h"
 #include "tests/cli/OrvikRunner.h"
+#include "tests/support/ChronikExamples.h"
 
 namespace orvik::ics_test {
 namespace {
@@ -104,6 +106,30 @@ TEST_F(OrvikIcs, EachExportReadsBackAsTheFilesOccurrences) {
     // The same stamp, the same calendar.
     EXPECT_EQ(RunChronik(args).out, o.out);
   }
+}
+
+// The calendars of the shared table of Chronik examples, which orvik and the
+// module write alike, read back as their files' occurrences too.
+TEST(OrvikIcsExamples, EachCalendarOfTheTableReadsBack) {
+  int calendars = 0;
+  for (const examples::ChronikExample& e : examples::ChronikExamples()) {
+    if (e.args[0] != "ics" || e.status != 0) continue;
+    SCOPED_TRACE(testing::PrintToString(e.args));
+    ++calendars;
+    commands::ChronikRangeRequest request;
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+      if (e.args[i] == "--fuer-spieler") request.forPlayers = "";
+      if (e.args[i] == "--von") request.from = e.args.at(++i);
+      if (e.args[i] == "--bis") request.to = e.args.at(++i);
+    }
+    // The rows give their moments whole (with a year): the clock reads none of them.
+    const commands::Environment env{examples::RegionalSettingsOf(e.settings), Clock(2271)};
+    const Chronik chronik = ReadChronik(e.file, "kampagne.json");
+    ExpectContentLines(e.out);
+    ExpectEventsOf(ReadBack(e.out), commands::ChronikListe(chronik, request, env), env.settings,
+                   commands::IcsStamp(commands::ReadSourceDateEpoch(e.epoch)));
+  }
+  EXPECT_GT(calendars, 0);  // the table holds calendars to read back
 }
 
 // Without SOURCE_DATE_EPOCH the stamp is the time of the export, in UTC.

@@ -17,7 +17,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "cli/Commands.h"
 #include "commands/ChronikCommands.h"

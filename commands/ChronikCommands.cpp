@@ -109,13 +109,16 @@ Repetition ReadRepetitionWord(const std::string& text) {
                                  "(N 1 bis 1000000)"));
 }
 
-std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const Environment& env,
-                           std::mt19937_64& random) {
+namespace {
+
+// The entry the request describes, without an id; its beginning `begin`
+// when the request gives none.
+ChronikEntry EntryOfRequest(const ChronikEntryRequest& r, Moment begin, const Environment& env) {
   if (!r.title) throw UsageError{"chronik eintrag braucht --titel"};
   if (r.title->find_first_not_of(" \t\r\n") == std::string::npos) {
     throw InputError("Ein Eintrag braucht einen Titel.");
   }
-  ChronikEntry entry{.title = *r.title, .begin = BeginOf(r, chronik.now, env)};
+  ChronikEntry entry{.title = *r.title, .begin = BeginOf(r, begin, env)};
   if (r.until) {
     entry.end = ReadMomentText(*r.until, env.settings, env.clock);
     if (*entry.end < entry.begin) throw InputError("Das Ende liegt vor dem Beginn.");
@@ -124,9 +127,33 @@ std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const
   entry.category = r.category;
   entry.note = r.note;
   if (r.gameMasterOnly) entry.visibility = Visibility::gameMaster;
+  return entry;
+}
+
+std::vector<ChronikEntry>::iterator EntryWithId(Chronik& chronik, const std::string& id) {
+  const auto it = std::find_if(chronik.entries.begin(), chronik.entries.end(),
+                               [&id](const ChronikEntry& e) { return e.id == id; });
+  if (it == chronik.entries.end()) throw InputError("Die Chronik hat keinen Eintrag " + QuotedMessage(id, "."));
+  return it;
+}
+
+}  // namespace
+
+std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const Environment& env,
+                           std::mt19937_64& random) {
+  ChronikEntry entry = EntryOfRequest(r, chronik.now, env);
   entry.id = NewId(chronik, random);
   chronik.entries.push_back(std::move(entry));
   return chronik.entries.back().id;
+}
+
+void ChronikAendern(Chronik& chronik, const std::string& id, const ChronikEntryRequest& r, const Environment& env) {
+  const auto it = EntryWithId(chronik, id);
+  ChronikEntry entry = EntryOfRequest(r, it->begin, env);
+  entry.id = std::move(it->id);
+  entry.journey = std::move(it->journey);
+  entry.source = std::move(it->source);
+  *it = std::move(entry);
 }
 
 std::mt19937_64 IdRandom() {
@@ -135,12 +162,7 @@ std::mt19937_64 IdRandom() {
   return std::mt19937_64(seed);
 }
 
-void ChronikLoeschen(Chronik& chronik, const std::string& id) {
-  const auto it = std::find_if(chronik.entries.begin(), chronik.entries.end(),
-                               [&id](const ChronikEntry& e) { return e.id == id; });
-  if (it == chronik.entries.end()) throw InputError("Die Chronik hat keinen Eintrag " + QuotedMessage(id, "."));
-  chronik.entries.erase(it);
-}
+void ChronikLoeschen(Chronik& chronik, const std::string& id) { chronik.entries.erase(EntryWithId(chronik, id)); }
 
 Moment ChronikVorstellen(Chronik& chronik, const ChronikAdvanceRequest& r, const Environment& env,
                          std::mt19937_64& random) {

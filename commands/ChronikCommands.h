@@ -66,6 +66,14 @@ struct ChronikEntryRequest {
 std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& request, const Environment& env,
                            std::mt19937_64& random);
 
+// Replaces the fields of the entry of id `id` with those the request
+// describes, as ChronikEintrag reads them (its beginning kept when the
+// request gives none), keeping its id, its journey and the keys this program
+// does not know. Raises as ChronikEintrag does, and Input for an id no entry
+// has ("Die Chronik hat keinen Eintrag 'x'."); the Chronik is unchanged then.
+void ChronikAendern(Chronik& chronik, const std::string& id, const ChronikEntryRequest& request,
+                    const Environment& env);
+
 // The random source of new ids that eintrag and vorstellen --reise take,
 // seeded with 128 bits from std::random_device (in the JavaScript module:
 // crypto.getRandomValues).

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chronik/ChronikFile.h"
@@ -17,6 +18,19 @@
 #include "commands/Requests.h"
 
 namespace orvik::commands {
+
+// An error of one option's text: the error its reading raised, and the
+// option ("titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung";
+// "tage", "stunden", "minuten", "kridan-tage", "auf"), so that a window puts
+// the focus on its field.
+class ChronikFieldError : public CalcError {
+ public:
+  ChronikFieldError(const CalcError& error, std::string field) : CalcError(error), field_(std::move(field)) {}
+  const std::string& field() const noexcept { return field_; }
+
+ private:
+  std::string field_;
+};
 
 // ---- chronik neu
 

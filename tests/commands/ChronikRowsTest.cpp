@@ -114,21 +114,39 @@ TEST(ChronikAendern, ReplacesTheFieldsKeepingIdJourneyAndUnknownKeys) {
   EXPECT_EQ(chronik.entries[1].end, std::nullopt);
 }
 
+// The option a refusal names as its field; "" for an error of none.
+template <class Call>
+std::string FieldOfError(Call&& call) {
+  try {
+    call();
+  } catch (const ChronikFieldError& e) {
+    return e.field();
+  } catch (const CalcError&) {
+  }
+  return "";
+}
+
 TEST(ChronikAendern, RefusesAsEintragDoesAndLeavesTheChronikUnchanged) {
   struct Case {
     const char* id;
     ChronikEntryRequest request;
+    const char* field;
     RaisedError error;
   };
   const Case cases[] = {
-      {"x", {.title = "T"}, {ErrorKind::Input, "Die Chronik hat keinen Eintrag 'x'."}},
-      {"ball", {.title = "  "}, {ErrorKind::Input, "Ein Eintrag braucht einen Titel."}},
+      {"x", {.title = "T"}, "", {ErrorKind::Input, "Die Chronik hat keinen Eintrag 'x'."}},
+      {"ball", {.title = "  "}, "titel", {ErrorKind::Input, "Ein Eintrag braucht einen Titel."}},
       {"ball",
        {.title = "T", .at = "15.08.2271 20:00", .until = "15.08.2271 19:59"},
+       "bis",
        {ErrorKind::Input, "Das Ende liegt vor dem Beginn."}},
-      {"ball", {.title = "T", .until = "15.08.2271 19:59"}, {ErrorKind::Input, "Das Ende liegt vor dem Beginn."}},
+      {"ball",
+       {.title = "T", .until = "15.08.2271 19:59"},
+       "bis",
+       {ErrorKind::Input, "Das Ende liegt vor dem Beginn."}},
       {"ball",
        {.title = "T", .repetition = "alle-0-tage"},
+       "wiederholung",
        {ErrorKind::Input,
         "'alle-0-tage' ist keine Wiederholung: erde-jaehrlich, erde-monatlich, jebeem-jaehrlich, jebeem-monatlich, "
         "kridan-jaehrlich, kridan-monatlich oder alle-N-tage (N 1 bis 1000000)"}},
@@ -138,8 +156,34 @@ TEST(ChronikAendern, RefusesAsEintragDoesAndLeavesTheChronikUnchanged) {
     Chronik chronik = Example();
     const RaisedError raised = ErrorRaisedBy([&] { ChronikAendern(chronik, c.id, c.request, kEnv); });
     EXPECT_EQ(raised, c.error);
+    EXPECT_EQ(FieldOfError([&] { ChronikAendern(chronik, c.id, c.request, kEnv); }), c.field);
     EXPECT_EQ(chronik, Example());
   }
+}
+
+TEST(ChronikFieldError, NamesTheOptionWhoseTextIsRefused) {
+  struct Case {
+    ChronikEntryRequest entry;
+    ChronikAdvanceRequest advance;
+    const char* field;
+  };
+  const Case cases[] = {
+      {{.title = "T", .at = "32.08.2271"}, {.days = "1000001"}, "am"},
+      {{.title = "T", .jebeemAt = "x"}, {.hours = "x"}, "am-jebeem"},
+      {{.title = "T", .kridanAt = "x"}, {.minutes = "-1"}, "am-kridan"},
+      {{.title = "T", .until = "x"}, {.kridanDays = "x"}, "bis"},
+  };
+  const char* amountFields[] = {"tage", "stunden", "minuten", "kridan-tage"};
+  std::mt19937_64 random(1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].field);
+    Chronik chronik = Example();
+    EXPECT_EQ(FieldOfError([&] { ChronikEintrag(chronik, cases[i].entry, kEnv, random); }), cases[i].field);
+    EXPECT_EQ(FieldOfError([&] { ChronikVorstellen(chronik, cases[i].advance, kEnv, random); }), amountFields[i]);
+    EXPECT_EQ(chronik, Example());
+  }
+  Chronik chronik = Example();
+  EXPECT_EQ(FieldOfError([&] { ChronikVorstellen(chronik, {.to = "x"}, kEnv, random); }), "auf");
 }
 
 }  // namespace

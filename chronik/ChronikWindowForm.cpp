@@ -44,6 +44,16 @@ RepetitionChoice ChronikRepetitionChoice(std::string_view word) {
   return {};
 }
 
+Control ChronikButton(std::string name) {
+  return Button(std::move(name), "Chronik…").ToolTip("Öffnet das Fenster Chronik");
+}
+
+Form WithControlBefore(Form form, std::string_view before, Control control) {
+  const Control& place = form.At(before);
+  form.controls.insert(form.controls.begin() + (&place - form.controls.data()), std::move(control));
+  return form;
+}
+
 std::string ChronikWindowTitle(std::string_view name, std::string_view fileName) {
   const std::string_view shown = !name.empty() ? name : !fileName.empty() ? fileName : "Unbenannt";
   return std::string(shown) + "[*] – Chronik";
@@ -153,8 +163,9 @@ std::vector<Menu> ChronikMenus() {
             {"act_ch_speichern", "Speichern", ""},
             {"act_ch_speichern_unter", "Speichern unter…", ""},
             {},
-            {"act_ch_ics", "Exportieren als iCalendar…", "Speichert die Einträge als iCalendar-Datei (.ics)"},
-            {"act_ch_csv", "Exportieren als CSV…", "Speichert die Einträge der Liste als CSV-Datei"},
+            {"act_ch_ics", "Exportieren als iCalendar…",
+             "Speichert die Einträge im Zeitraum der Liste als iCalendar-Datei"},
+            {"act_ch_csv", "Exportieren als CSV…", "Speichert die Einträge im Zeitraum der Liste als CSV-Datei"},
             {},
             {"act_ch_schliessen", "Schließen", ""}}},
           {"mnu_ch_bearbeiten",

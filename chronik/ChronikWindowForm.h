@@ -77,6 +77,13 @@ struct RepetitionChoice {
 };
 RepetitionChoice ChronikRepetitionChoice(std::string_view word);
 
+// "Chronik…", which opens the window "Chronik", for the planner page and the
+// Kalenderblatt in the window program (the site's pages have no Chronik yet).
+Control ChronikButton(std::string name);
+// `form` with `control` standing before the control `before`, in the tab
+// order too; std::out_of_range when there is no such control.
+Form WithControlBefore(Form form, std::string_view before, Control control);
+
 // The window's title: the Chronik's name, else its file's name, else
 // "Unbenannt", with Qt's mark of unsaved changes:
 //   ("Die lange Reise", "") -> "Die lange Reise[*] – Chronik"

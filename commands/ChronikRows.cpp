@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "planner/MomentCalendars.h"
+#include "planner/Planner.h"
 #include "text/Display.h"
 
 namespace orvik::commands {
@@ -67,6 +68,17 @@ ChronikEntryRequest RequestOfEntry(const ChronikEntry& entry, const RegionalSett
   if (entry.visibility == Visibility::gameMaster) request.gameMasterOnly = "";
   request.note = entry.note;
   return request;
+}
+
+std::string MomentTextIn(Calendar from, std::string_view text, Calendar to, const Environment& env) {
+  const Moment m = ChosenMoment(RowsOfText(from, text, env.settings, env.clock), env.settings);
+  CalendarTexts texts = TextsOfMoment(m, env.settings);
+  switch (to) {
+    case Calendar::Jebeem: return std::move(texts.jebeem);
+    case Calendar::Kridan: return std::move(texts.kridan);
+    case Calendar::Earth: break;
+  }
+  return std::move(texts.earth);
 }
 
 std::vector<std::string> ChronikCategories(const Chronik& chronik) {

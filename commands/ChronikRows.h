@@ -37,6 +37,12 @@ std::vector<ChronikRow> ChronikRows(const Chronik& chronik, const ChronikRangeRe
 //   -> {titel "Ball", am "15.08.2271 20:00", wiederholung "kridan-jaehrlich", nur-spielleitung ""}
 ChronikEntryRequest RequestOfEntry(const ChronikEntry& entry, const RegionalSettings& rs);
 
+// A moment's text in the calendar `to`, read from its text in `from` as
+// ChronikEintrag reads --am, --am-jebeem and --am-kridan, written as the
+// list shows it (J'ebeem: the day alone); raises as the reading does:
+//   (Erde, "16.08.2271 11:03", Kridan) -> "19. Tsempir-Dan 11562   13 Uhr 30 Min."
+std::string MomentTextIn(Calendar from, std::string_view text, Calendar to, const Environment& env);
+
 // The categories the Chronik's entries have, each once, sorted.
 std::vector<std::string> ChronikCategories(const Chronik& chronik);
 

@@ -57,6 +57,16 @@ TEST(ChronikWindowForm, NamesEachControlAndMenuItemOnce) {
   EXPECT_EQ(ChronikEntryForm().AccessibleName(ChronikEntryForm().At("chk_ce_spielleitung")), "");
 }
 
+TEST(WithControlBefore, PutsTheControlBeforeTheOneNamed) {
+  const Form form = WithControlBefore(ChronikJourneyForm(), "Label_cr_titel", ChronikButton("cmd_x"));
+  std::vector<std::string> names;
+  for (const Control& c : form.controls) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Label_cr_faktor", "inp_cr_faktor", "Label_cr_strecke", "inp_cr_strecke",
+                                             "cmd_x", "Label_cr_titel", "inp_cr_titel"}));
+  EXPECT_EQ(form.At("cmd_x").text, "Chronik…");
+  EXPECT_THROW(WithControlBefore(form, "nichts", ChronikButton("cmd_y")), std::out_of_range);
+}
+
 TEST(ChronikWindowTitle, TheNameElseTheFileElseUnbenannt) {
   EXPECT_EQ(ChronikWindowTitle("Die lange Reise", "a.chronik.json"), "Die lange Reise[*] – Chronik");
   EXPECT_EQ(ChronikWindowTitle("", "a.chronik.json"), "a.chronik.json[*] – Chronik");

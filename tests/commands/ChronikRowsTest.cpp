@@ -84,6 +84,18 @@ TEST(ChronikRows, EachRowHoldsTheBeginningInTheThreeCalendarsAndItsEntry) {
   EXPECT_EQ(ChronikCategories(chronik), (std::vector<std::string>{"Fest", "Reise"}));
 }
 
+TEST(MomentTextIn, CarriesAMomentOverIntoAnotherCalendar) {
+  const char* earth = "16.08.2271 11:03";
+  const char* jebeem = "3. Deihu'lagga 524 nach der stummen Zeit";
+  const char* kridan = "19. Tsempir-Dan 11562   13 Uhr 30 Min.";
+  EXPECT_EQ(MomentTextIn(Calendar::Earth, earth, Calendar::Kridan, kEnv), kridan);
+  EXPECT_EQ(MomentTextIn(Calendar::Earth, earth, Calendar::Jebeem, kEnv), jebeem);
+  EXPECT_EQ(MomentTextIn(Calendar::Kridan, kridan, Calendar::Earth, kEnv), "16.08.2271 11:00");  // its half hour
+  EXPECT_EQ(MomentTextIn(Calendar::Jebeem, jebeem, Calendar::Earth, kEnv), "16.08.2271 00:00");  // its day
+  EXPECT_EQ(MomentTextIn(Calendar::Earth, earth, Calendar::Earth, kEnv), earth);
+  EXPECT_EQ(ErrorRaisedBy([] { MomentTextIn(Calendar::Earth, "x", Calendar::Kridan, kEnv); }).kind, ErrorKind::Input);
+}
+
 TEST(ChronikAendern, ReplacesTheFieldsKeepingIdJourneyAndUnknownKeys) {
   Chronik chronik = Example();
   // The request of an unchanged entry changes nothing of it, the file's text included.

@@ -3,6 +3,8 @@
 // Chronik in memory, one step of the undo stack each.
 #include "chronik/ChronikWindow.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,6 +35,7 @@
 #include "files/SafeWrite.h"
 #include "planner/MomentCalendars.h"
 #include "planner/PlannerInputError.h"
+#include "ui/Builders.h"
 #include "ui/ErrorPresenter.h"
 #include "ui/FieldText.h"
 
@@ -46,6 +49,9 @@ using commands::ChronikEntryRequest;
 constexpr int kMargin = 16;
 constexpr int kTableTop = 196;
 constexpr int kMostRecentFiles = 8;
+// Long texts of the list's columns but the last, which takes the room left.
+constexpr const char* kColumnSamples[] = {"00.00.0000 00:00", "22. Menkha'menkha 524 nach der stummen Zeit",
+                                          "31. Tsempir-Dan 11562   15 Uhr 30 Min.", "Ein Eintrag mit langem Titel"};
 // The recently opened files: the program's settings file
 // (~/.config/orvik-messer/orvik-messer.conf), key "chronik/zuletzt".
 const char kRecentKey[] = "chronik/zuletzt";
@@ -223,7 +229,15 @@ ChronikWindow::ChronikWindow(const RegionalSettings& settings, Now now, QWidget*
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->verticalHeader()->hide();
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+  view_->setWordWrap(false);
   view_->horizontalHeader()->setStretchLastSection(true);
+  // Each column as wide as its long texts, measured once rather than over the rows.
+  const QFontMetrics metrics(view_->font());
+  for (int column = 0; column < static_cast<int>(std::size(kColumnSamples)); ++column) {
+    view_->setColumnWidth(column, metrics.horizontalAdvance(QString::fromUtf8(kColumnSamples[column])) + 16);
+  }
   view_->installEventFilter(this);
   page_->installEventFilter(this);
   controls_.Finish();
@@ -248,7 +262,7 @@ ChronikWindow::ChronikWindow(const RegionalSettings& settings, Now now, QWidget*
   recent_ = ReadRecentFiles();
   ShowRecentFiles();
   SetChronik(chronik_);
-  resize(712, 560);
+  resize(std::max(1000, ControlsExtent(page_).width() + kMargin), 600);
 }
 
 ChronikWindow::~ChronikWindow() = default;
@@ -373,13 +387,16 @@ void ChronikWindow::AfterAskingToKeep(std::function<void()> then) {
 }
 
 void ChronikWindow::closeEvent(QCloseEvent* event) {
-  if (closing_ || undo_->isClean()) {
+  if (std::exchange(closing_, false) || undo_->isClean()) {
     RememberFile(path_);
     event->accept();
     return;
   }
   event->ignore();
   AfterAskingToKeep([this] {
+    // Opened again, the window starts from the file as saved.
+    if (undo_->cleanIndex() >= 0) undo_->setIndex(undo_->cleanIndex());
+    undo_->clear();
     closing_ = true;
     close();
   });

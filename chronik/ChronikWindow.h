@@ -79,7 +79,8 @@ class ChronikWindow : public QMainWindow {
   void SetSaveFileChooser(FileChooser chooser) { chooseSave_ = std::move(chooser); }
 
  protected:
-  // With unsaved changes, asks "Speichern / Verwerfen / Abbrechen" first.
+  // With unsaved changes, asks "Speichern / Verwerfen / Abbrechen" first;
+  // closed, it holds the Chronik as saved, without the steps to undo.
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,7 @@ ChronikWindow::ChronikWindow(const RegionalSettings& settings, Now now, QWidget*
   connect(undo_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
   BuildMenus();
+  connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ChronikWindow::ShowEntryActions);
   recent_ = ReadRecentFiles();
   ShowRecentFiles();
   SetChronik(chronik_);
@@ -346,6 +348,13 @@ void ChronikWindow::ShowRows() {
     model_->SetRows({});
     model_->SetRows(commands::ChronikRows(chronik_, range, FieldText(FieldNamed("inp_ch_filter")), Env()));
   });
+  ShowEntryActions();
+}
+
+void ChronikWindow::ShowEntryActions() {
+  const bool current = CurrentEntry() != nullptr;
+  Action("act_ch_eintrag_bearbeiten")->setEnabled(current);
+  Action("act_ch_eintrag_loeschen")->setEnabled(current);
 }
 
 commands::ChronikRangeRequest ChronikWindow::Range() const {

@@ -95,6 +95,8 @@ class ChronikWindow : public QMainWindow {
   // The list's range: Von, Bis, "Wie die Spieler".
   commands::ChronikRangeRequest Range() const;
   void ShowTitle();
+  // "Eintrag bearbeiten…" and "Eintrag löschen" enabled while the list has a current entry.
+  void ShowEntryActions();
   // Applies `change` to a copy of the Chronik and makes the copy the
   // Chronik as one step of the undo stack, named `text`; nothing when it raises.
   void Change(const QString& text, const std::function<void(Chronik&)>& change);

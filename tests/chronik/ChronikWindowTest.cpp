@@ -279,6 +279,9 @@ TEST_F(ChronikWindowTest, AddsEditsAndDeletesEntriesEachUndoneAndRedone) {
   Trigger("act_ch_wiederholen");
   EXPECT_EQ(window_.chronik().entries.back(), added);
 
+  // Without a current entry there is none to edit or delete.
+  EXPECT_FALSE(FindControl<QAction>(&window_, "act_ch_eintrag_bearbeiten")->isEnabled());
+  EXPECT_FALSE(FindControl<QAction>(&window_, "act_ch_eintrag_loeschen")->isEnabled());
   // Enter on the list edits the entry: the dialog shows its fields; its
   // beginning carried over into Kridan reads back as the same moment.
   Select("Großer Ball");

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "planner/Journey.h"
@@ -46,16 +45,21 @@ Moment MomentOr(const std::optional<std::string>& text, Moment fallback, const E
 // --am, --am-jebeem or --am-kridan, read as plan reads --abreise,
 // --abreise-jebeem or --abreise-kridan; none of them: `fallback`.
 Moment BeginOf(const ChronikEntryRequest& r, Moment fallback, const Environment& env) {
-  const std::tuple<const std::optional<std::string>*, Calendar, std::string_view> options[] = {
-      {&r.at, Calendar::Earth, "am"},
-      {&r.jebeemAt, Calendar::Jebeem, "am-jebeem"},
-      {&r.kridanAt, Calendar::Kridan, "am-kridan"}};
+  struct Option {
+    const std::optional<std::string>* text;
+    Calendar calendar;
+    std::string_view field;
+  };
+  const Option options[] = {{&r.at, Calendar::Earth, "am"},
+                            {&r.jebeemAt, Calendar::Jebeem, "am-jebeem"},
+                            {&r.kridanAt, Calendar::Kridan, "am-kridan"}};
   std::optional<Moment> begin;
-  for (const auto& [text, calendar, field] : options) {
-    if (!*text) continue;
+  for (const Option& o : options) {
+    if (!*o.text) continue;
     if (begin) throw UsageError{std::string(kOneBegin)};
-    begin = InField(
-        field, [&] { return ChosenMoment(RowsOfText(calendar, **text, env.settings, env.clock), env.settings); });
+    begin = InField(o.field, [&] {
+      return ChosenMoment(RowsOfText(o.calendar, **o.text, env.settings, env.clock), env.settings);
+    });
   }
   return begin.value_or(fallback);
 }

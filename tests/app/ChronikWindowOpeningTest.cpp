@@ -5,6 +5,8 @@
 // closes it too.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/PrivateSettings.h"
 #include "text/Dates.h"
 
 namespace orvik::ui {
@@ -25,18 +28,13 @@ namespace {
 class ChronikWindowOpeningTest : public ::testing::Test {
  protected:
   // The recently opened files go into a folder of the test's own.
-  static void SetUpTestSuite() {
-    config_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-  }
-  static void TearDownTestSuite() { delete config_; }
+  static void SetUpTestSuite() { settings_ = std::make_unique<PrivateSettings>(); }
+  static void TearDownTestSuite() { settings_.reset(); }
 
-  static QTemporaryDir* config_;
+  static inline std::unique_ptr<PrivateSettings> settings_;
   MainWindow window_{RegionalSettings::German(), [] { return MomentOf(DayFromCivil(2271, 8, 20), 9, 0); }};
   ErrorCapture errors_;
 };
-
-QTemporaryDir* ChronikWindowOpeningTest::config_ = nullptr;
 
 TEST_F(ChronikWindowOpeningTest, ThePlannersAndTheSheetsButtonOpenOneWindow) {
   window_.show();

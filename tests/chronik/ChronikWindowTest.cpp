@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "tests/support/ErrorCapture.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FindControl.h"
+#include "tests/support/PrivateSettings.h"
 #include "text/Dates.h"
 
 namespace orvik::ui {
@@ -84,11 +86,8 @@ void KeepWritten(const std::string& text, const char* name) {
 class ChronikWindowTest : public ::testing::Test {
  protected:
   // The recently opened files go into a folder of the test's own.
-  static void SetUpTestSuite() {
-    config_ = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-  }
-  static void TearDownTestSuite() { delete config_; }
+  static void SetUpTestSuite() { settings_ = std::make_unique<PrivateSettings>(); }
+  static void TearDownTestSuite() { settings_.reset(); }
 
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
@@ -171,14 +170,12 @@ class ChronikWindowTest : public ::testing::Test {
     box->button(answer)->click();
   }
 
-  static QTemporaryDir* config_;
+  static inline std::unique_ptr<PrivateSettings> settings_;
   QTemporaryDir folder_;
   QString path_, toOpen_, toSave_;
   ErrorCapture errors_;
   ChronikWindow window_{kGerman, [] { return At(2271, 8, 20, 9, 0); }};
 };
-
-QTemporaryDir* ChronikWindowTest::config_ = nullptr;
 
 TEST_F(ChronikWindowTest, OpensAFileAndShowsItsNameJetztAndAYearsOccurrences) {
   EXPECT_EQ(window_.objectName(), "frm_chronik");

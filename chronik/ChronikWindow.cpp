@@ -264,7 +264,10 @@ ChronikWindow::ChronikWindow(const RegionalSettings& settings, Now now, QWidget*
   recent_ = ReadRecentFiles();
   ShowRecentFiles();
   SetChronik(chronik_);
-  resize(std::max(1000, ControlsExtent(page_).width() + kMargin), 600);
+  // The controls above the list whole, and a few of its rows.
+  const int width = ControlsExtent(page_).width() + kMargin;
+  setMinimumSize(width, menuBar()->sizeHint().height() + kTableTop + 120);
+  resize(std::max(1000, width), 600);
 }
 
 ChronikWindow::~ChronikWindow() = default;

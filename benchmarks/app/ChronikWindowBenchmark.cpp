@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window "Chronik" opening a Chronik of 10,000 entries (a third of them
 // repeating, in turn yearly and monthly in each calendar and every day; all
-// beginning within the year from jetzt): the file read, the year's 104,000
+// beginning within the year from jetzt): the file read, the year's 113,129
 // occurrences made rows and the window's first screen painted, against what
 // `orvik chronik liste` does over the same range (the file read, the lines
 // written into memory).

@@ -16,13 +16,15 @@ namespace {
 struct OwnOption {
   std::string_view name;
   std::string_view alias;  // a second spelling, or empty
+  std::string_view value;  // the optional value's name in the help, or empty for none
   Request request;
   std::string_view purpose;
 };
 constexpr OwnOption kOwnOptions[] = {
-    {"--kalenderblatt", "", Request::SheetWindow, "öffnet dazu das Kalenderblatt (August 2271) im Vordergrund"},
-    {"--help", "-h", Request::Help, "zeigt diese Hilfe"},
-    {"--version", "", Request::Version, "zeigt die Version"},
+    {"--kalenderblatt", "", "", Request::SheetWindow, "öffnet dazu das Kalenderblatt (August 2271) im Vordergrund"},
+    {"--chronik", "", "DATEI", Request::ChronikWindow, "öffnet dazu das Fenster Chronik, mit DATEI diese Chronik"},
+    {"--help", "-h", "", Request::Help, "zeigt diese Hilfe"},
+    {"--version", "", "", Request::Version, "zeigt die Version"},
 };
 
 // Qt's own options, which QApplication takes from the command line, with one
@@ -70,6 +72,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                                   [arg](const OwnOption& o) { return arg == o.name || arg == o.alias; });
     if (own != std::end(kOwnOptions)) {
       line.request = std::max(line.request, own->request);
+      // The optional value: the next argument, unless it is an option.
+      if (!own->value.empty() && i + 1 < argc && argv[i + 1][0] != '-' && argv[i + 1][0] != '\0') {
+        line.chronikFile = argv[++i];
+      }
       continue;
     }
     const std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
@@ -107,7 +113,9 @@ std::string HelpText() {
   auto names = [](const OwnOption& o) {
     std::string text = "  ";
     if (!o.alias.empty()) text.append(o.alias).append(", ");
-    return text.append(o.name);
+    text.append(o.name);
+    if (!o.value.empty()) text.append(" [").append(o.value).append("]");
+    return text;
   };
   std::size_t column = 0;
   for (const OwnOption& o : kOwnOptions) column = std::max(column, names(o).size() + 2);

@@ -8,22 +8,24 @@ namespace orvik::ui {
 
 // What the command line asks for, in order of precedence: of two options
 // given, the later one here wins.
-enum class Request { Window, SheetWindow, Version, Help };
+enum class Request { Window, SheetWindow, ChronikWindow, Version, Help };
 
 // "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n"
 extern const char kUsage[];
 
 struct CommandLine {
   Request request = Request::Window;
-  std::string mistake;   // what is wrong with it, empty when nothing is
-  std::string platform;  // the value of -platform, empty without one
-  bool display = false;  // -display names the X display
+  std::string mistake;      // what is wrong with it, empty when nothing is
+  std::string platform;     // the value of -platform, empty without one
+  bool display = false;     // -display names the X display
+  std::string chronikFile;  // the file after --chronik, empty without one
 };
 
 // Reads the arguments before Qt does, so --help, --version and mistakes need
 // no display; Qt's options and their values are left for QApplication.
 //   {"-platform", "offscreen", "--version"}  -> Version
 //   {"-style=Fusion", "--help"}              -> Help
+//   {"--chronik", "a.chronik.json"}         -> ChronikWindow, chronikFile "a.chronik.json"
 //   {"--fenster"}                            -> "unbekannte Option '--fenster'"
 //   {"-platform"}                            -> "-platform braucht einen Wert"
 CommandLine ReadCommandLine(int argc, char** argv);

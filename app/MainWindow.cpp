@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "chronik/ChronikWindow.h"
 #include "jebeem/JebeemPage.h"
 #include "kridan/KridanPage.h"
 #include "planner/PlannerPage.h"
@@ -136,24 +137,40 @@ PlannerPage* MainWindow::plannerPage() {
             RunHandler(this,
                        [&] { OpenSheetWindow(moment ? SheetHolding(calendar, *moment, settings_) : kInitialSheet); });
           });
+  connect(plannerPage_, &PlannerPage::ChronikRequested, this, [this] { OpenChronikWindow({}); });
   return plannerPage_;
 }
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void MainWindow::OpenSheetWindow(const SheetId& sheet) {
   if (!sheetWindow_) {
     sheetWindow_ = std::make_unique<SheetWindow>(settings_, clock_);
     SetToolTipHidePause(sheetWindow_.get(), kToolTipHidePause);
+    connect(sheetWindow_.get(), &SheetWindow::ChronikRequested, this, [this] { OpenChronikWindow({}); });
   }
   sheetWindow_->ShowSheet(sheet);
-  sheetWindow_->show();
-  sheetWindow_->raise();
-  sheetWindow_->activateWindow();
+  ShowInFront(sheetWindow_.get());
+}
+
+void MainWindow::OpenChronikWindow(const QString& file) {
+  if (!chronikWindow_) {
+    chronikWindow_ = std::make_unique<ChronikWindow>(settings_, clock_);
+    SetToolTipHidePause(chronikWindow_.get(), kToolTipHidePause);
+  }
+  if (!file.isEmpty()) chronikWindow_->OpenFileAsking(file);
+  ShowInFront(chronikWindow_.get());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (sheetWindow_) sheetWindow_->close();
+  if (chronikWindow_) chronikWindow_->close();
   QWidget::closeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "text/Regional.h"
 
 class QTabWidget;
+class QString;
 
 namespace orvik::ui {
 
@@ -19,6 +20,7 @@ class TravelPage;
 class JebeemPage;
 class KridanPage;
 class PlannerPage;
+class ChronikWindow;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -42,8 +44,16 @@ class MainWindow : public QWidget {
   // in front of this window.
   void OpenSheetWindow(const SheetId& sheet);
 
+  // The window "Chronik", once opened; nullptr before: nothing of it is
+  // built until then.
+  ChronikWindow* chronikWindow() const { return chronikWindow_.get(); }
+  // Opens the Chronik window, or raises it, in front of this window; with a
+  // file, opens that file in it (asking first about unsaved changes there).
+  void OpenChronikWindow(const QString& file);
+
  protected:
-  // Closing this window closes the sheet window too.
+  // Closing this window closes the sheet window and the Chronik window too
+  // (which asks first about unsaved changes).
   void closeEvent(QCloseEvent* event) override;
   // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control of the
   // window, whatever the control does with other keys.
@@ -53,6 +63,8 @@ class MainWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  static void ShowInFront(QWidget* window);
+
   RegionalSettings settings_;
   Clock clock_;
   QSize initialSize_;
@@ -65,6 +77,7 @@ class MainWindow : public QWidget {
   PlannerPage* plannerPage_ = nullptr;
   // A window of its own, beside this one rather than in front of it.
   std::unique_ptr<SheetWindow> sheetWindow_;
+  std::unique_ptr<ChronikWindow> chronikWindow_;
 };
 
 }  // namespace orvik::ui

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     case Request::Help: return WriteOut(orvik::ui::HelpText());
     case Request::Version: return WriteOut("orvik-messer " ORVIK_VERSION "\n");
     case Request::Window:
-    case Request::SheetWindow: break;
+    case Request::SheetWindow:
+    case Request::ChronikWindow: break;
   }
   if (!DisplayAvailable(line)) {
     std::fprintf(stderr, "orvik-messer: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   orvik::ui::MainWindow window(orvik::RegionalSettingsFromEnvironment());
   window.show();
   if (line.request == Request::SheetWindow) window.OpenSheetWindow(orvik::kInitialSheet);
+  if (line.request == Request::ChronikWindow)
+    window.OpenChronikWindow(QString::fromLocal8Bit(line.chronikFile.c_str()));
   app.exec();
   return 0;
 }

@@ -26,6 +26,18 @@ constexpr std::int64_t kMinutesPerKridanDay = 18 * 60 + 30;
 
 CalcError InputError(std::string message) { return CalcError(ErrorKind::Input, std::move(message)); }
 
+// What `read` returns; an error it raises as the error of the option `field`.
+template <class Read>
+auto InField(std::string_view field, Read&& read) {
+  try {
+    return read();
+  } catch (const ChronikFieldError&) {
+    throw;
+  } catch (const CalcError& e) {
+    throw ChronikFieldError(e, std::string(field));
+  }
+}
+
 Moment MomentOr(const std::optional<std::string>& text, Moment fallback, const Environment& env) {
   return text ? ReadMomentText(*text, env.settings, env.clock) : fallback;
 }
@@ -33,13 +45,21 @@ Moment MomentOr(const std::optional<std::string>& text, Moment fallback, const E
 // --am, --am-jebeem or --am-kridan, read as plan reads --abreise,
 // --abreise-jebeem or --abreise-kridan; none of them: `fallback`.
 Moment BeginOf(const ChronikEntryRequest& r, Moment fallback, const Environment& env) {
-  const std::pair<const std::optional<std::string>*, Calendar> options[] = {
-      {&r.at, Calendar::Earth}, {&r.jebeemAt, Calendar::Jebeem}, {&r.kridanAt, Calendar::Kridan}};
+  struct Option {
+    const std::optional<std::string>* text;
+    Calendar calendar;
+    std::string_view field;
+  };
+  const Option options[] = {{&r.at, Calendar::Earth, "am"},
+                            {&r.jebeemAt, Calendar::Jebeem, "am-jebeem"},
+                            {&r.kridanAt, Calendar::Kridan, "am-kridan"}};
   std::optional<Moment> begin;
-  for (const auto& [text, calendar] : options) {
-    if (!*text) continue;
+  for (const Option& o : options) {
+    if (!*o.text) continue;
     if (begin) throw UsageError{std::string(kOneBegin)};
-    begin = ChosenMoment(RowsOfText(calendar, **text, env.settings, env.clock), env.settings);
+    begin = InField(o.field, [&] {
+      return ChosenMoment(RowsOfText(o.calendar, **o.text, env.settings, env.clock), env.settings);
+    });
   }
   return begin.value_or(fallback);
 }
@@ -109,24 +129,51 @@ Repetition ReadRepetitionWord(const std::string& text) {
                                  "(N 1 bis 1000000)"));
 }
 
-std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const Environment& env,
-                           std::mt19937_64& random) {
+namespace {
+
+// The entry the request describes, without an id; its beginning `begin`
+// when the request gives none.
+ChronikEntry EntryOfRequest(const ChronikEntryRequest& r, Moment begin, const Environment& env) {
   if (!r.title) throw UsageError{"chronik eintrag braucht --titel"};
   if (r.title->find_first_not_of(" \t\r\n") == std::string::npos) {
-    throw InputError("Ein Eintrag braucht einen Titel.");
+    throw ChronikFieldError(InputError("Ein Eintrag braucht einen Titel."), "titel");
   }
-  ChronikEntry entry{.title = *r.title, .begin = BeginOf(r, chronik.now, env)};
+  ChronikEntry entry{.title = *r.title, .begin = BeginOf(r, begin, env)};
   if (r.until) {
-    entry.end = ReadMomentText(*r.until, env.settings, env.clock);
-    if (*entry.end < entry.begin) throw InputError("Das Ende liegt vor dem Beginn.");
+    entry.end = InField("bis", [&] { return ReadMomentText(*r.until, env.settings, env.clock); });
+    if (*entry.end < entry.begin) throw ChronikFieldError(InputError("Das Ende liegt vor dem Beginn."), "bis");
   }
-  if (r.repetition) entry.repetition = ReadRepetitionWord(*r.repetition);
+  if (r.repetition) entry.repetition = InField("wiederholung", [&] { return ReadRepetitionWord(*r.repetition); });
   entry.category = r.category;
   entry.note = r.note;
   if (r.gameMasterOnly) entry.visibility = Visibility::gameMaster;
+  return entry;
+}
+
+std::vector<ChronikEntry>::iterator EntryWithId(Chronik& chronik, const std::string& id) {
+  const auto it = std::find_if(chronik.entries.begin(), chronik.entries.end(),
+                               [&id](const ChronikEntry& e) { return e.id == id; });
+  if (it == chronik.entries.end()) throw InputError("Die Chronik hat keinen Eintrag " + QuotedMessage(id, "."));
+  return it;
+}
+
+}  // namespace
+
+std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& r, const Environment& env,
+                           std::mt19937_64& random) {
+  ChronikEntry entry = EntryOfRequest(r, chronik.now, env);
   entry.id = NewId(chronik, random);
   chronik.entries.push_back(std::move(entry));
   return chronik.entries.back().id;
+}
+
+void ChronikAendern(Chronik& chronik, const std::string& id, const ChronikEntryRequest& r, const Environment& env) {
+  const auto it = EntryWithId(chronik, id);
+  ChronikEntry entry = EntryOfRequest(r, it->begin, env);
+  entry.id = std::move(it->id);
+  entry.journey = std::move(it->journey);
+  entry.source = std::move(it->source);
+  *it = std::move(entry);
 }
 
 std::mt19937_64 IdRandom() {
@@ -135,21 +182,21 @@ std::mt19937_64 IdRandom() {
   return std::mt19937_64(seed);
 }
 
-void ChronikLoeschen(Chronik& chronik, const std::string& id) {
-  const auto it = std::find_if(chronik.entries.begin(), chronik.entries.end(),
-                               [&id](const ChronikEntry& e) { return e.id == id; });
-  if (it == chronik.entries.end()) throw InputError("Die Chronik hat keinen Eintrag " + QuotedMessage(id, "."));
-  chronik.entries.erase(it);
-}
+void ChronikLoeschen(Chronik& chronik, const std::string& id) { chronik.entries.erase(EntryWithId(chronik, id)); }
 
 Moment ChronikVorstellen(Chronik& chronik, const ChronikAdvanceRequest& r, const Environment& env,
                          std::mt19937_64& random) {
-  const std::pair<const std::optional<std::string>*, std::pair<std::int64_t, std::string_view>> amounts[] = {
-      {&r.days, {kMinutesPerDay, "Tagen"}},
-      {&r.hours, {60, "Stunden"}},
-      {&r.minutes, {1, "Minuten"}},
-      {&r.kridanDays, {kMinutesPerKridanDay, "Kridan-Tagen"}}};
-  const bool byAmounts = std::any_of(std::begin(amounts), std::end(amounts), [](const auto& a) { return *a.first; });
+  struct Amount {
+    const std::optional<std::string>* text;
+    std::int64_t unit;
+    std::string_view units, field;
+  };
+  const Amount amounts[] = {{&r.days, kMinutesPerDay, "Tagen", "tage"},
+                            {&r.hours, 60, "Stunden", "stunden"},
+                            {&r.minutes, 1, "Minuten", "minuten"},
+                            {&r.kridanDays, kMinutesPerKridanDay, "Kridan-Tagen", "kridan-tage"}};
+  const bool byAmounts =
+      std::any_of(std::begin(amounts), std::end(amounts), [](const Amount& a) { return a.text->has_value(); });
   const int ways = int{byAmounts} + int{r.to.has_value()} + int{r.journey.has_value()};
   if (ways != 1) {
     throw UsageError{
@@ -160,7 +207,7 @@ Moment ChronikVorstellen(Chronik& chronik, const ChronikAdvanceRequest& r, const
   }
   Moment now = chronik.now;
   if (r.to) {
-    now = ReadMomentText(*r.to, env.settings, env.clock);
+    now = InField("auf", [&] { return ReadMomentText(*r.to, env.settings, env.clock); });
   } else if (r.journey) {
     const JourneyFields initial;  // the planner page's initial texts
     const JourneyFields fields{.factor = r.factor.value_or(initial.factor),
@@ -175,8 +222,8 @@ Moment ChronikVorstellen(Chronik& chronik, const ChronikAdvanceRequest& r, const
     chronik.entries.push_back(std::move(entry));
     now = journey.arrival;
   } else {
-    for (const auto& [text, unit] : amounts) {
-      if (*text) now.minutes += AmountMinutes(**text, unit.first, unit.second);
+    for (const Amount& a : amounts) {
+      if (*a.text) now.minutes += InField(a.field, [&] { return AmountMinutes(**a.text, a.unit, a.units); });
     }
     CheckMomentRange(now, env.settings);
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chronik/ChronikFile.h"
@@ -17,6 +18,19 @@
 #include "commands/Requests.h"
 
 namespace orvik::commands {
+
+// An error of one option's text: the error its reading raised, and the
+// option ("titel", "am", "am-jebeem", "am-kridan", "bis", "wiederholung";
+// "tage", "stunden", "minuten", "kridan-tage", "auf"), so that a window puts
+// the focus on its field.
+class ChronikFieldError : public CalcError {
+ public:
+  ChronikFieldError(const CalcError& error, std::string field) : CalcError(error), field_(std::move(field)) {}
+  const std::string& field() const noexcept { return field_; }
+
+ private:
+  std::string field_;
+};
 
 // ---- chronik neu
 
@@ -65,6 +79,14 @@ struct ChronikEntryRequest {
 // a repetition that is none of the words ReadRepetitionWord reads.
 std::string ChronikEintrag(Chronik& chronik, const ChronikEntryRequest& request, const Environment& env,
                            std::mt19937_64& random);
+
+// Replaces the fields of the entry of id `id` with those the request
+// describes, as ChronikEintrag reads them (its beginning kept when the
+// request gives none), keeping its id, its journey and the keys this program
+// does not know. Raises as ChronikEintrag does, and Input for an id no entry
+// has ("Die Chronik hat keinen Eintrag 'x'."); the Chronik is unchanged then.
+void ChronikAendern(Chronik& chronik, const std::string& id, const ChronikEntryRequest& request,
+                    const Environment& env);
 
 // The random source of new ids that eintrag and vorstellen --reise take,
 // seeded with 128 bits from std::random_device (in the JavaScript module:

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
+#include "chronik/ChronikWindowForm.h"
 #include "planner/PlannerPageForm.h"
 #include "text/DateField.h"
 #include "text/Error.h"
@@ -30,8 +31,7 @@ namespace orvik::ui {
 
 namespace {
 
-constexpr Calendar kCalendars[] = {Calendar::Earth, Calendar::Jebeem,
-                                              Calendar::Kridan};
+constexpr Calendar kCalendars[] = {Calendar::Earth, Calendar::Jebeem, Calendar::Kridan};
 
 // The rows below the choice of the given moment stand this much lower than
 // the page drew them before it had that choice.
@@ -58,7 +58,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent)
       settings_(settings),
       earthDate_(new DateField(this)),
       earthTime_(new QTimeEdit(this)),
-      controls_(this, PlannerPageForm(),
+      controls_(this, WithControlBefore(PlannerPageForm(), "cmd_rp_kalenderblatt", ChronikButton("cmd_rp_chronik")),
                 {{"Label_rp_8", {16, 12, 105, 13}},
                  {"rdb_rp_abreise", {140, 10, 75, 17}},
                  {"rdb_rp_ankunft", {221, 10, 75, 17}},
@@ -88,6 +88,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent)
                  {"mem_rp_reisezeit", {16, 194 + kChoiceRow, 490, 86}},
                  {"Label_rp_7", {16, 290 + kChoiceRow, 50, 13}},
                  {"tbl_rp_ergebnis", {16, 306 + kChoiceRow, 490, 95}},
+                 {"cmd_rp_chronik", {125, 411 + kChoiceRow, 123, 25}},
                  {"cmd_rp_kalenderblatt", {254, 411 + kChoiceRow, 123, 25}},
                  {"cmd_rp_kopieren", {383, 411 + kChoiceRow, 123, 25}}}) {
   ArrangeControls();
@@ -121,6 +122,7 @@ PlannerPage::PlannerPage(const RegionalSettings& settings, QWidget* parent)
   connect(button("cmd_rp_ankunft"), &QPushButton::clicked, this, &PlannerPage::ComputeJourney);
   connect(button("cmd_rp_kopieren"), &QPushButton::clicked, this, &PlannerPage::CopyResult);
   connect(button("cmd_rp_kalenderblatt"), &QPushButton::clicked, this, &PlannerPage::RequestCalendarSheet);
+  connect(button("cmd_rp_chronik"), &QPushButton::clicked, this, &PlannerPage::ChronikRequested);
   ClearResult();
 }
 
@@ -158,6 +160,7 @@ void PlannerPage::GrowResult(QSize extra) {
   place("mem_rp_reisezeit", 0, 0, wider, travelTaller);
   place("Label_rp_7", 0, travelTaller, 0, 0);
   place("tbl_rp_ergebnis", 0, travelTaller, wider, taller - travelTaller);
+  place("cmd_rp_chronik", wider, taller, 0, 0);
   place("cmd_rp_kalenderblatt", wider, taller, 0, 0);
   place("cmd_rp_kopieren", wider, taller, 0, 0);
 }
@@ -247,9 +250,9 @@ void PlannerPage::ComputeJourney() {
     ClearResult();
     Journey journey;
     try {
-      journey = orvik::ComputeJourney(Given(), CurrentDeparture(),
-                                      {TextOf(FieldOf(PlannerField::Factor)), TextOf(FieldOf(PlannerField::Distance))},
-                                      settings_);
+      journey = orvik::ComputeJourney(
+          Given(), CurrentDeparture(),
+          {TextOf(FieldOf(PlannerField::Factor)), TextOf(FieldOf(PlannerField::Distance))}, settings_);
     } catch (const PlannerInputError& e) {
       culprit = FieldOf(e.field());
       throw;

@@ -37,6 +37,8 @@ class PlannerPage : public QWidget {
   // "Kalenderblatt…": the chosen calendar and the moment its rows read; none
   // when they do not read.
   void CalendarSheetRequested(orvik::Calendar calendar, std::optional<orvik::Moment> moment);
+  // "Chronik…" was clicked.
+  void ChronikRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,7 @@ packages=(
   poppler-utils                 # the Kalenderblatt PDF read back (pdftotext, pdfinfo)
   dpkg-dev file                  # the Debian package's dependencies (dpkg-shlibdeps)
   xdotool                        # finding the installed program's window under Xvfb
+  strace                         # the window program's start reads no settings file (tests/app)
   man-db locales                 # man's choice of the German or English manual page
   clang-14 libclang-rt-14-dev    # the fuzz targets (libFuzzer, sanitizer runtimes)
   clang-format-14                # the code's format (.clang-format)

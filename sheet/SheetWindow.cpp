@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "chronik/ChronikWindowForm.h"
 #include "sheet/SheetPrint.h"
 #include "sheet/SheetWindowForm.h"
 #include "ui/Builders.h"
@@ -77,7 +78,7 @@ SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget*
       clock_(std::move(clock)),
       chooseFile_(ChooseWithDialog),
       runPrintDialog_(RunSystemPrintDialog),
-      controls_(this, SheetWindowForm(),
+      controls_(this, WithControlBefore(SheetWindowForm(), "cmd_kb_kopieren", ChronikButton("cmd_kb_chronik")),
                 {{"rdb_kb_erde", {16, 14, 75, 17}},
                  {"cmb_kb_erde_monat", {100, 12, 89, 21}},
                  {"inp_kb_erde_jahr", {195, 12, 47, 21}},
@@ -93,6 +94,7 @@ SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget*
                  {"cmd_kb_vor", {476, 37, 30, 25}},
                  {"Label_kb_titel", {kMargin, kTitleTop, 490, kTitleHeight}},
                  {"tbl_kb_blatt", {kMargin, kTableTop, 490, 300}},
+                 {"cmd_kb_chronik", kOutputButton},
                  {"cmd_kb_kopieren", kOutputButton},
                  {"cmd_kb_drucken", kOutputButton},
                  {"cmd_kb_pdf", kOutputButton}}),
@@ -124,6 +126,7 @@ SheetWindow::SheetWindow(const RegionalSettings& settings, Clock clock, QWidget*
   onClick("cmd_kb_kopieren", [this] { CopySheet(); });
   onClick("cmd_kb_drucken", [this] { PrintSheet(); });
   onClick("cmd_kb_pdf", [this] { SavePdf(); });
+  onClick("cmd_kb_chronik", [this] { emit ChronikRequested(); });
 
   // Each calendar's row starts at the sheet holding the initial sheet's first day.
   for (const Calendar calendar : {Calendar::Kridan, Calendar::Jebeem}) {
@@ -143,7 +146,8 @@ void SheetWindow::ArrangeControls() {
     WidenToItems(List(list));
   }
   KeepApart({widget("rdb_kb_erde"), widget("cmb_kb_erde_monat"), widget("inp_kb_erde_jahr")});
-  KeepApart({widget("rdb_kb_jebeem"), widget("cmb_kb_jb_monat1"), widget("cmb_kb_jb_monat2"), widget("inp_kb_jb_jahr")});
+  KeepApart(
+      {widget("rdb_kb_jebeem"), widget("cmb_kb_jb_monat1"), widget("cmb_kb_jb_monat2"), widget("inp_kb_jb_jahr")});
   KeepApart({widget("rdb_kb_kridan"), widget("cmb_kb_kr_monat"), widget("inp_kb_kr_jahr")});
   AlignLeftEdges({widget("cmb_kb_erde_monat"), widget("cmb_kb_jb_monat1"), widget("cmb_kb_kr_monat")});
   KeepApart({widget("inp_kb_jb_jahr"), widget("cmd_kb_zurueck"), widget("cmd_kb_heute"), widget("cmd_kb_vor")});
@@ -159,7 +163,8 @@ void SheetWindow::ArrangeControls() {
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideNone);
   CopySelectedCellsOnCopyKey(table_);
-  WidenToCaptions({ButtonNamed("cmd_kb_kopieren"), ButtonNamed("cmd_kb_drucken"), ButtonNamed("cmd_kb_pdf")});
+  WidenToCaptions({ButtonNamed("cmd_kb_chronik"), ButtonNamed("cmd_kb_kopieren"), ButtonNamed("cmd_kb_drucken"),
+                   ButtonNamed("cmd_kb_pdf")});
 }
 
 QComboBox* SheetWindow::List(std::string_view name) const { return controls_.Get<QComboBox>(name); }
@@ -175,11 +180,13 @@ void SheetWindow::PlaceSheetArea() {
   title_->setGeometry(kMargin, kTitleTop, inner, kTitleHeight);
   table_->setGeometry(kMargin, kTableTop, inner, height() - kTableTop - kBelowTable);
   int left = width() - kMargin;
-  for (QPushButton* button : {ButtonNamed("cmd_kb_pdf"), ButtonNamed("cmd_kb_drucken"), ButtonNamed("cmd_kb_kopieren")}) {
+  for (QPushButton* button :
+       {ButtonNamed("cmd_kb_pdf"), ButtonNamed("cmd_kb_drucken"), ButtonNamed("cmd_kb_kopieren")}) {
     left -= button->width();
     button->move(left, height() - kBelowTable + 8);
     left -= kButtonGap;
   }
+  ButtonNamed("cmd_kb_chronik")->move(kMargin, height() - kBelowTable + 8);
 }
 
 void SheetWindow::resizeEvent(QResizeEvent* event) {

@@ -41,6 +41,10 @@ class SheetWindow : public QWidget {
   void SetSaveFileChooser(SaveFileChooser chooser);
   void SetPrintDialogRunner(PrintDialogRunner runner);
 
+ signals:
+  // "Chronik…" was clicked.
+  void ChronikRequested();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

@@ -35,7 +35,8 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("orvik-messer – ", 0), 0u) << help.out;
   for (const char* text : {"Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n", "  -h, --help ", "  --version ",
-                           "  --kalenderblatt  öffnet dazu das Kalenderblatt (August 2271) im Vordergrund\n"}) {
+                           "  --kalenderblatt    öffnet dazu das Kalenderblatt (August 2271) im Vordergrund\n",
+                           "  --chronik [DATEI]  öffnet dazu das Fenster Chronik, mit DATEI diese Chronik\n"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text << " fehlt in:\n" << help.out;
   }
 

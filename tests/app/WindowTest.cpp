@@ -183,7 +183,7 @@ TEST_F(WindowTest, ThePlannersResultGrowsWithTheWindow) {
   const std::vector<QRect> grown = geometries(3);
   int moved = 0;
   for (std::size_t i = 0; i < grown.size(); ++i) moved += grown[i] != before[3][i];
-  EXPECT_EQ(moved, 5);  // the memo, the table, its caption and the two buttons below it
+  EXPECT_EQ(moved, 6);  // the memo, the table, its caption and the three buttons below it
 
   window.resize(window.minimumSize());
   QApplication::processEvents();
@@ -201,21 +201,22 @@ TEST_F(WindowTest, PlannerTabOrder) {
   window.pages()->setCurrentIndex(3);
   ExpectFocusChain(
       window.plannerPage(),
-      {"rdb_rp_abreise",       "rdb_rp_ankunft", "rdb_rp_erde",      "dtp_rp_datum",     "dtp_rp_zeit",
-       "rdb_rp_jebeem",        "cmb_rp_jb_tag",  "cmb_rp_jb_monat1", "cmb_rp_jb_monat2", "inp_rp_jb_jahr",
-       "rdb_rp_kridan",        "inp_rp_kr_tag",  "cmb_rp_kr_monat",  "inp_rp_kr_jahr",   "inp_rp_kr_stunde",
-       "inp_rp_faktor",        "inp_rp_strecke", "cmd_rp_ankunft",   "mem_rp_reisezeit", "tbl_rp_ergebnis",
-       "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
+      {"rdb_rp_abreise", "rdb_rp_ankunft",       "rdb_rp_erde",      "dtp_rp_datum",     "dtp_rp_zeit",
+       "rdb_rp_jebeem",  "cmb_rp_jb_tag",        "cmb_rp_jb_monat1", "cmb_rp_jb_monat2", "inp_rp_jb_jahr",
+       "rdb_rp_kridan",  "inp_rp_kr_tag",        "cmb_rp_kr_monat",  "inp_rp_kr_jahr",   "inp_rp_kr_stunde",
+       "inp_rp_faktor",  "inp_rp_strecke",       "cmd_rp_ankunft",   "mem_rp_reisezeit", "tbl_rp_ergebnis",
+       "cmd_rp_chronik", "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
   QWidget* copy = FindControl<QWidget>(window.plannerPage(), "cmd_rp_kopieren");
   ExpectTabOrder(window.plannerPage(), {"inp_rp_faktor", "inp_rp_strecke", "cmd_rp_ankunft", "mem_rp_reisezeit",
-                                        "tbl_rp_ergebnis", "cmd_rp_kalenderblatt"});
+                                        "tbl_rp_ergebnis", "cmd_rp_chronik", "cmd_rp_kalenderblatt"});
   EXPECT_NE(QApplication::focusWidget(), copy);
   FindControl<QWidget>(window.plannerPage(), "cmd_rp_kalenderblatt")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), copy);
   FindControl<QPushButton>(window.plannerPage(), "cmd_rp_ankunft")->click();
-  ExpectTabOrder(window.plannerPage(), {"inp_rp_faktor", "inp_rp_strecke", "cmd_rp_ankunft", "mem_rp_reisezeit",
-                                        "tbl_rp_ergebnis", "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
+  ExpectTabOrder(window.plannerPage(),
+                 {"inp_rp_faktor", "inp_rp_strecke", "cmd_rp_ankunft", "mem_rp_reisezeit", "tbl_rp_ergebnis",
+                  "cmd_rp_chronik", "cmd_rp_kalenderblatt", "cmd_rp_kopieren"});
   EXPECT_EQ(QApplication::focusWidget(), copy);
 }
 
@@ -254,7 +255,7 @@ TEST_F(WindowTest, TravelPageControlsStandAtTheirPlaces) {
 
 TEST_F(WindowTest, OnlyTheNamedButtonsShowToolTipsAndKeepThemTenSeconds) {
   const QStringList withTips = {"cmd_re_uelfaktor", "cmd_re_berechne", "cmd_re_berechne_tage", "cmd_jb_umrechnen1",
-                                "cmd_rp_ankunft",   "cmd_rp_kopieren", "cmd_rp_kalenderblatt"};
+                                "cmd_rp_ankunft",   "cmd_rp_kopieren", "cmd_rp_kalenderblatt", "cmd_rp_chronik"};
   window.plannerPage();  // the page not yet shown
   QStringList found;
   for (QWidget* w : window.findChildren<QWidget*>()) {

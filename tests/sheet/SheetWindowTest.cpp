@@ -667,7 +667,7 @@ TEST_F(SheetWindowTest, TabOrderRunsThroughTheChoiceThenTheSheet) {
   ExpectTabOrder(&window_, {"rdb_kb_erde", "cmb_kb_erde_monat", "inp_kb_erde_jahr", "rdb_kb_jebeem",
                             "cmb_kb_jb_monat1", "cmb_kb_jb_monat2", "inp_kb_jb_jahr", "rdb_kb_kridan",
                             "cmb_kb_kr_monat", "inp_kb_kr_jahr", "cmd_kb_zurueck", "cmd_kb_heute", "cmd_kb_vor",
-                            "tbl_kb_blatt", "cmd_kb_kopieren", "cmd_kb_drucken", "cmd_kb_pdf"});
+                            "tbl_kb_blatt", "cmd_kb_chronik", "cmd_kb_kopieren", "cmd_kb_drucken", "cmd_kb_pdf"});
 }
 
 // The widest text of each column fits it, and no scroll bar shows.

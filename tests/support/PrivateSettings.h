@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The settings files a GUI test's windows read and write (QSettings) go into
+// a folder of its own, made empty, never the user's:
+//   static void SetUpTestSuite() { settings_ = std::make_unique<PrivateSettings>(); }
+#pragma once
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+namespace orvik::ui {
+
+class PrivateSettings {
+ public:
+  PrivateSettings() { qputenv("XDG_CONFIG_HOME", folder_.path().toLocal8Bit()); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+}  // namespace orvik::ui

@@ -1,28 +1,56 @@
 #!/usr/bin/env bash
-# orvik-messer --chronik DATEI on an X server (Xvfb): the main window opens as
-# usual and the window "Chronik" appears with it, holding that file (its name
-# in the title); asked to close (SIGTERM) with nothing changed, the program
-# ends with 0. The recently opened files go into a folder of the test's own.
+# orvik-messer --chronik DATEI, and DATEI alone as a file manager hands it
+# over (%f), on an X server (Xvfb): the main window opens as usual and the
+# window "Chronik" appears with it, holding that file (its name in the title);
+# asked to close (SIGTERM) with nothing changed, the program ends with 0. A
+# file that is not there opens the window "Chronik" with the error box over
+# it, and SIGTERM still ends the program with 0. The recently opened files go
+# into a folder of the test's own.
 # Usage: chronik-option.sh PATH/TO/orvik-messer   (run under xvfb-run)
 set -u
 program=$1
 folder=$(mktemp -d)
+pid=
 trap 'rm -rf "$folder"' EXIT
-fail() { echo "FEHLER: $*" >&2; kill -KILL "$pid" 2>/dev/null; exit 1; }
+fail() { echo "FEHLER: $*" >&2; [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; exit 1; }
+
+# window TITLE-REGEX: the id of the visible window with that title, once there.
+window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# ends_with_zero WHAT: SIGTERM ends the program with exit status 0 within 30 s.
+ends_with_zero() {
+  kill -TERM "$pid"
+  sleep 30 &
+  local deadline=$! rc=0 ended
+  wait -n -p ended "$pid" "$deadline" || rc=$?
+  if [ "$ended" = "$deadline" ]; then
+    fail "$1: das Programm endet 30 s nach SIGTERM nicht"
+  fi
+  kill "$deadline"
+  pid=
+  [ "$rc" -eq 0 ] || fail "$1: Exit-Code $rc nach SIGTERM"
+}
 
 cat >"$folder/probe.chronik.json" <<'CHRONIK'
 {"format": "orvik-chronik", "version": 1, "name": "Die Probe", "jetzt": "2271-08-15T00:00", "eintraege": []}
 CHRONIK
-XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" --chronik "$folder/probe.chronik.json" &
+for form in "--chronik $folder/probe.chronik.json" "$folder/probe.chronik.json"; do
+  rm -rf "$folder/config"
+  # shellcheck disable=SC2086 # the form is the option and its file, or the file
+  XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" $form &
+  pid=$!
+  main=$(window '^Ruzevovir Orvik-Messer ;-\)$')
+  [ -n "$main" ] || fail "$form: kein Hauptfenster nach 30 s"
+  chronik=$(window '^Die Probe .* Chronik$')
+  [ -n "$chronik" ] || fail "$form: kein Fenster 'Die Probe – Chronik' nach 30 s"
+  [ "$main" != "$chronik" ] || fail "$form: Hauptfenster und Chronik sind dasselbe Fenster"
+  grep -q "probe.chronik.json" "$folder/config/orvik-messer/orvik-messer.conf" ||
+    fail "$form: die geöffnete Datei steht nicht unter den zuletzt geöffneten"
+  ends_with_zero "$form"
+done
+
+XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" "$folder/fehlt.chronik.json" &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Ruzevovir Orvik-Messer ;-\)$' | head -1)
-[ -n "$main" ] || fail "kein Hauptfenster nach 30 s"
-chronik=$(timeout 30 xdotool search --sync --onlyvisible --name '^Die Probe .* Chronik$' | head -1)
-[ -n "$chronik" ] || fail "kein Fenster 'Die Probe – Chronik' nach 30 s"
-[ "$main" != "$chronik" ] || fail "Hauptfenster und Chronik sind dasselbe Fenster"
-grep -q "probe.chronik.json" "$folder/config/orvik-messer/orvik-messer.conf" ||
-  fail "die geöffnete Datei steht nicht unter den zuletzt geöffneten"
-kill -TERM "$pid"
-rc=0
-wait "$pid" || rc=$?
-[ "$rc" -eq 0 ] || { echo "FEHLER: Exit-Code $rc nach SIGTERM" >&2; exit 1; }
+[ -n "$(window ' Chronik$')" ] || fail "fehlt.chronik.json: kein Fenster Chronik nach 30 s"
+# The error box, titled with the program's name.
+[ -n "$(window '^Orvik-messer$')" ] || fail "fehlt.chronik.json: keine Fehlermeldung nach 30 s"
+ends_with_zero fehlt.chronik.json

@@ -58,14 +58,21 @@ constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount"};
 
 }  // namespace
 
-const char kUsage[] = "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n";
+const char kUsage[] = "Aufruf: orvik-messer [OPTION] [DATEI] [QT-OPTIONEN]\n";
 
 CommandLine ReadCommandLine(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc && line.mistake.empty(); ++i) {
     const std::string_view arg = argv[i];
+    // A lone file, as a file manager hands one over (%f): as --chronik DATEI.
+    // "-" is no file here, and a second one is a mistake.
     if (arg.size() < 2 || arg[0] != '-') {
-      line.mistake = "unerwartetes Argument '" + ShownText(arg) + "'";
+      if (arg.empty() || arg == "-" || !line.chronikFile.empty()) {
+        line.mistake = "unerwartetes Argument '" + ShownText(arg) + "'";
+      } else {
+        line.request = std::max(line.request, Request::ChronikWindow);
+        line.chronikFile = arg;
+      }
       continue;
     }
     const auto own = std::find_if(std::begin(kOwnOptions), std::end(kOwnOptions),
@@ -73,7 +80,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     if (own != std::end(kOwnOptions)) {
       line.request = std::max(line.request, own->request);
       // The optional value: the next argument, unless it is an option.
-      if (!own->value.empty() && i + 1 < argc && argv[i + 1][0] != '-' && argv[i + 1][0] != '\0') {
+      if (!own->value.empty() && line.chronikFile.empty() && i + 1 < argc && argv[i + 1][0] != '-' &&
+          argv[i + 1][0] != '\0') {
         line.chronikFile = argv[++i];
       }
       continue;
@@ -105,8 +113,10 @@ std::string HelpText() {
   help +=
       "\n"
       "Ohne OPTION öffnet orvik-messer das Fenster mit den drei Rechnern und dem\n"
-      "Reiseplaner. Qts eigene Optionen gelten wie gewohnt, etwa -platform NAME,\n"
-      "-style NAME, -geometry BxH+X+Y oder -reverse.\n"
+      "Reiseplaner. Mit DATEI, einer Chronik (*.chronik.json), öffnet es dazu das\n"
+      "Fenster Chronik mit dieser Datei, wie --chronik DATEI. Qts eigene Optionen\n"
+      "gelten wie gewohnt, etwa -platform NAME, -style NAME, -geometry BxH+X+Y\n"
+      "oder -reverse.\n"
       "\n"
       "Optionen:\n";
   // The purposes line up two blanks after the longest names.

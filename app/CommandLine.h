@@ -10,7 +10,7 @@ namespace orvik::ui {
 // given, the later one here wins.
 enum class Request { Window, SheetWindow, ChronikWindow, Version, Help };
 
-// "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n"
+// "Aufruf: orvik-messer [OPTION] [DATEI] [QT-OPTIONEN]\n"
 extern const char kUsage[];
 
 struct CommandLine {
@@ -18,7 +18,7 @@ struct CommandLine {
   std::string mistake;      // what is wrong with it, empty when nothing is
   std::string platform;     // the value of -platform, empty without one
   bool display = false;     // -display names the X display
-  std::string chronikFile;  // the file after --chronik, empty without one
+  std::string chronikFile;  // the file after --chronik or alone, empty without one
 };
 
 // Reads the arguments before Qt does, so --help, --version and mistakes need
@@ -26,6 +26,8 @@ struct CommandLine {
 //   {"-platform", "offscreen", "--version"}  -> Version
 //   {"-style=Fusion", "--help"}              -> Help
 //   {"--chronik", "a.chronik.json"}         -> ChronikWindow, chronikFile "a.chronik.json"
+//   {"a.chronik.json"}                      -> the same
+//   {"a.chronik.json", "b.chronik.json"}    -> "unerwartetes Argument 'b.chronik.json'"
 //   {"--fenster"}                            -> "unbekannte Option '--fenster'"
 //   {"-platform"}                            -> "-platform braucht einen Wert"
 CommandLine ReadCommandLine(int argc, char** argv);

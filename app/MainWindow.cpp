@@ -164,8 +164,9 @@ void MainWindow::OpenChronikWindow(const QString& file) {
     chronikWindow_ = std::make_unique<ChronikWindow>(settings_, clock_);
     SetToolTipHidePause(chronikWindow_.get(), kToolTipHidePause);
   }
-  if (!file.isEmpty()) chronikWindow_->OpenFileAsking(file);
+  // In front first: a message about the file stands over the window it concerns.
   ShowInFront(chronikWindow_.get());
+  if (!file.isEmpty()) chronikWindow_->OpenFileAsking(file);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -67,8 +68,13 @@ int main(int argc, char** argv) {
   orvik::ui::MainWindow window(orvik::RegionalSettingsFromEnvironment());
   window.show();
   if (line.request == Request::SheetWindow) window.OpenSheetWindow(orvik::kInitialSheet);
-  if (line.request == Request::ChronikWindow)
-    window.OpenChronikWindow(QString::fromLocal8Bit(line.chronikFile.c_str()));
+  // From the event loop: a message about the file is a box of its own, which
+  // SIGTERM closes with the windows, and the program ends as it always does.
+  if (line.request == Request::ChronikWindow) {
+    QTimer::singleShot(0, &window, [&window, file = QString::fromLocal8Bit(line.chronikFile.c_str())] {
+      window.OpenChronikWindow(file);
+    });
+  }
   app.exec();
   return 0;
 }

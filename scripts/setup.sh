@@ -18,6 +18,7 @@ packages=(
   libical-dev                    # orvik chronik ics read back (tests)
   xvfb xauth                     # screenshots of the real window
   desktop-file-utils appstream  # checks of the menu entry and the metainfo
+  shared-mime-info xdg-utils libfile-mimeinfo-perl  # the Chronik's file type after installing the package (xdg-mime)
   poppler-utils                 # the Kalenderblatt PDF read back (pdftotext, pdfinfo)
   dpkg-dev file                  # the Debian package's dependencies (dpkg-shlibdeps)
   xdotool                        # finding the installed program's window under Xvfb

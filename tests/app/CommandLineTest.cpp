@@ -26,7 +26,7 @@ using orvik::cli_test::Outcome;
 using orvik::cli_test::RunOrvik;
 
 constexpr char kUsageLines[] =
-    "Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n"
+    "Aufruf: orvik-messer [OPTION] [DATEI] [QT-OPTIONEN]\n"
     "'orvik-messer --help' zeigt die Optionen.\n";
 
 TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
@@ -34,9 +34,11 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("orvik-messer – ", 0), 0u) << help.out;
-  for (const char* text : {"Aufruf: orvik-messer [OPTION] [QT-OPTIONEN]\n", "  -h, --help ", "  --version ",
+  for (const char* text : {"Aufruf: orvik-messer [OPTION] [DATEI] [QT-OPTIONEN]\n", "  -h, --help ", "  --version ",
                            "  --kalenderblatt    öffnet dazu das Kalenderblatt (August 2271) im Vordergrund\n",
-                           "  --chronik [DATEI]  öffnet dazu das Fenster Chronik, mit DATEI diese Chronik\n"}) {
+                           "  --chronik [DATEI]  öffnet dazu das Fenster Chronik, mit DATEI diese Chronik\n",
+                           "Mit DATEI, einer Chronik (*.chronik.json), öffnet es dazu das\n"
+                           "Fenster Chronik mit dieser Datei, wie --chronik DATEI."}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text << " fehlt in:\n" << help.out;
   }
 
@@ -55,6 +57,9 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
       // --help wins over --version, in either order.
       {{"--version", "--help"}, help.out},
       {{"-h", "--version"}, help.out},
+      // A file to open, alone or after --chronik, waits for the window.
+      {{"a.chronik.json", "--version"}, version},
+      {{"--chronik", "a.chronik.json", "-h"}, help.out},
   };
   for (const Case& c : cases) {
     const Outcome run = RunOrvik(c.args);
@@ -74,12 +79,16 @@ TEST(CommandLineTest, MistakesAreUsageErrors) {
   };
   const Case cases[] = {
       {{"--fenster"}, "unbekannte Option '--fenster'"},
-      {{"datei.txt"}, "unerwartetes Argument 'datei.txt'"},
+      // One file at most: alone, or after --chronik.
+      {{"a.chronik.json", "b.chronik.json"}, "unerwartetes Argument 'b.chronik.json'"},
+      {{"--chronik", "a", "b"}, "unerwartetes Argument 'b'"},
+      {{"a", "--chronik", "b"}, "unerwartetes Argument 'b'"},
       {{"-"}, "unerwartetes Argument '-'"},
+      {{""}, "unerwartetes Argument ''"},
       {{"-platform", "offscreen", "--fenster"}, "unbekannte Option '--fenster'"},
-      {{"--platform", "offscreen", "-reverse", "x"}, "unerwartetes Argument 'x'"},
+      {{"--platform", "offscreen", "x", "-reverse", "y"}, "unerwartetes Argument 'y'"},
       {{"--help", "--fenster"}, "unbekannte Option '--fenster'"},
-      {{"--version", "1"}, "unerwartetes Argument '1'"},
+      {{"--version", "1", "2"}, "unerwartetes Argument '2'"},
       {{"-platform"}, "-platform braucht einen Wert"},
       {{"-reverse", "--qwindowtitle"}, "--qwindowtitle braucht einen Wert"},
       // Qt reads a value after "=" for -style, -stylesheet and -qmljsdebugger
@@ -107,11 +116,16 @@ TEST(CommandLineTest, FailedWriteAndMissingDisplay) {
   EXPECT_EQ(help.status, 1);
   EXPECT_EQ(help.err.rfind("orvik-messer: Schreibfehler auf der Standardausgabe: ", 0), 0u) << help.err;
 
-  // Without arguments it opens the window, here without a display to open it on.
-  const Outcome window = RunOrvik(std::vector<std::string>{});
-  EXPECT_EQ(window.status, 1);
-  EXPECT_EQ(window.out, "");
-  EXPECT_EQ(window.err, "orvik-messer: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
+  // Without arguments it opens the window, and so with a file to open in the
+  // window Chronik; here without a display to open it on.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"a.chronik.json"}, {"--chronik"}, {"-reverse", "Kampagne 1.chronik.json"}}) {
+    const Outcome window = RunOrvik(args);
+    SCOPED_TRACE(args.empty() ? "" : args.back());
+    EXPECT_EQ(window.status, 1);
+    EXPECT_EQ(window.out, "");
+    EXPECT_EQ(window.err, "orvik-messer: keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
+  }
 }
 
 // True once process `pid` has a handler for SIGTERM: the window program sets

@@ -1,45 +1,70 @@
 #!/usr/bin/env bash
-# orvik-messer --chronik DATEI on an X server (Xvfb): the main window opens as
-# usual and the window "Chronik" appears with it, holding that file (its name
-# in the title); asked to close (SIGTERM) with nothing changed, the program
-# ends with 0. The recently opened files go into a folder of the test's own;
-# started without --chronik, the program opens no settings file (strace).
+# orvik-messer --chronik DATEI, and DATEI alone as a file manager hands it
+# over (%f), on an X server (Xvfb): the main window opens as usual and the
+# window "Chronik" appears with it, holding that file (its name in the title);
+# asked to close (SIGTERM) with nothing changed, the program ends with 0. A
+# file that is not there opens the window "Chronik" with the error box over
+# it, and SIGTERM still ends the program with 0. The recently opened files go
+# into a folder of the test's own; started without a Chronik, the program
+# opens no settings file (strace).
 # Usage: chronik-option.sh PATH/TO/orvik-messer   (run under xvfb-run)
 set -u
 program=$1
 folder=$(mktemp -d)
+pid=
 trap 'rm -rf "$folder"' EXIT
-fail() { echo "FEHLER: $*" >&2; kill -KILL "$pid" 2>/dev/null; exit 1; }
-export XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8
-main_window='^Ruzevovir Orvik-Messer ;-\)$'
+fail() { echo "FEHLER: $*" >&2; [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; exit 1; }
+
+# window TITLE-REGEX: the id of the visible window with that title, once there.
+window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# ends_with_zero WHAT: SIGTERM ends the program with exit status 0 within 30 s.
+ends_with_zero() {
+  kill -TERM "$pid"
+  sleep 30 &
+  local deadline=$! rc=0 ended
+  wait -n -p ended "$pid" "$deadline" || rc=$?
+  if [ "$ended" = "$deadline" ]; then
+    fail "$1: das Programm endet 30 s nach SIGTERM nicht"
+  fi
+  kill "$deadline"
+  pid=
+  [ "$rc" -eq 0 ] || fail "$1: Exit-Code $rc nach SIGTERM"
+}
 
 # The main window alone: every file the program opens until it shows.
-strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$folder/start.trace" "$program" &
+XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
+  strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$folder/start.trace" "$program" &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "$main_window" | head -1)
+main=$(window '^Ruzevovir Orvik-Messer ;-\)$')
 [ -n "$main" ] || fail "kein Hauptfenster nach 30 s"
 kill -TERM "$(xdotool getwindowpid "$main")"
 wait "$pid" || fail "Exit-Code $? nach SIGTERM"
+pid=
 grep -q 'libQt6Widgets' "$folder/start.trace" || fail "strace hat das Öffnen der Bibliotheken nicht gesehen"
-settings=$folder/config/orvik-messer
-! grep -q "$settings" "$folder/start.trace" || fail "der Start liest eine Einstellungsdatei: $(grep "$settings" "$folder/start.trace")"
+! grep -q "$folder/config/orvik-messer" "$folder/start.trace" ||
+  fail "der Start liest eine Einstellungsdatei: $(grep "$folder/config/orvik-messer" "$folder/start.trace")"
 
 cat >"$folder/probe.chronik.json" <<'CHRONIK'
 {"format": "orvik-chronik", "version": 1, "name": "Die Probe", "jetzt": "2271-08-15T00:00", "eintraege": []}
 CHRONIK
-strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$folder/chronik.trace" \
-  "$program" --chronik "$folder/probe.chronik.json" &
+for form in "--chronik $folder/probe.chronik.json" "$folder/probe.chronik.json"; do
+  rm -rf "$folder/config"
+  # shellcheck disable=SC2086 # the form is the option and its file, or the file
+  XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" $form &
+  pid=$!
+  main=$(window '^Ruzevovir Orvik-Messer ;-\)$')
+  [ -n "$main" ] || fail "$form: kein Hauptfenster nach 30 s"
+  chronik=$(window '^Die Probe .* Chronik$')
+  [ -n "$chronik" ] || fail "$form: kein Fenster 'Die Probe – Chronik' nach 30 s"
+  [ "$main" != "$chronik" ] || fail "$form: Hauptfenster und Chronik sind dasselbe Fenster"
+  grep -q "probe.chronik.json" "$folder/config/orvik-messer/orvik-messer.conf" ||
+    fail "$form: die geöffnete Datei steht nicht unter den zuletzt geöffneten"
+  ends_with_zero "$form"
+done
+
+XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 "$program" "$folder/fehlt.chronik.json" &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "$main_window" | head -1)
-[ -n "$main" ] || fail "kein Hauptfenster nach 30 s"
-chronik=$(timeout 30 xdotool search --sync --onlyvisible --name '^Die Probe .* Chronik$' | head -1)
-[ -n "$chronik" ] || fail "kein Fenster 'Die Probe – Chronik' nach 30 s"
-[ "$main" != "$chronik" ] || fail "Hauptfenster und Chronik sind dasselbe Fenster"
-grep -q "probe.chronik.json" "$settings/orvik-messer.conf" ||
-  fail "die geöffnete Datei steht nicht unter den zuletzt geöffneten"
-kill -TERM "$(xdotool getwindowpid "$main")"
-rc=0
-wait "$pid" || rc=$?
-[ "$rc" -eq 0 ] || { echo "FEHLER: Exit-Code $rc nach SIGTERM" >&2; exit 1; }
-# The Chronik window does read its settings, where the trace sees it.
-grep -q "$settings" "$folder/chronik.trace" || fail "strace sieht das Lesen der Einstellungen nicht"
+[ -n "$(window ' Chronik$')" ] || fail "fehlt.chronik.json: kein Fenster Chronik nach 30 s"
+# The error box, titled with the program's name.
+[ -n "$(window '^Orvik-messer$')" ] || fail "fehlt.chronik.json: keine Fehlermeldung nach 30 s"
+ends_with_zero fehlt.chronik.json

@@ -75,20 +75,27 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 if [ -f "$desktop" ]; then
-  grep -qx 'Exec=orvik-messer' "$desktop" || fail "Exec im Menüeintrag ist nicht orvik-messer"
+  # A file opened from the file manager comes as the one argument (%f).
+  grep -qx 'Exec=orvik-messer %f' "$desktop" || fail "Exec im Menüeintrag ist nicht 'orvik-messer %f'"
+  grep -qx 'MimeType=application/x-orvik-chronik+json;' "$desktop" || fail "der Menüeintrag nennt den Typ der Chronik nicht"
   grep -qx 'Icon=orvik-messer' "$desktop" || fail "Icon im Menüeintrag ist nicht orvik-messer"
   grep -qx 'Categories=Utility;Calculator;' "$desktop" || fail "Kategorien im Menüeintrag"
   grep -q '^Name\[de\]=' "$desktop" || fail "kein deutscher Name im Menüeintrag"
   grep -q '^Comment\[de\]=' "$desktop" || fail "kein deutscher Kommentar im Menüeintrag"
-  # The action "Kalenderblatt" opens the main window with the sheet window in front.
-  grep -qx 'Actions=Kalenderblatt;' "$desktop" || fail "keine Aktion Kalenderblatt im Menüeintrag"
-  sed -n '/^\[Desktop Action Kalenderblatt\]$/,/^\[/p' "$desktop" | grep -qx 'Exec=orvik-messer --kalenderblatt' ||
-    fail "die Aktion Kalenderblatt ruft nicht orvik-messer --kalenderblatt auf"
+  # The actions "Kalenderblatt" and "Chronik" open the main window with that window in front.
+  grep -qx 'Actions=Kalenderblatt;Chronik;' "$desktop" || fail "keine Aktionen Kalenderblatt und Chronik im Menüeintrag"
+  for action in 'Kalenderblatt --kalenderblatt' 'Chronik --chronik'; do
+    read -r name option <<<"$action"
+    sed -n "/^\\[Desktop Action $name\\]\$/,/^\\[/p" "$desktop" | grep -qx "Exec=orvik-messer $option" ||
+      fail "die Aktion $name ruft nicht orvik-messer $option auf"
+  done
 fi
 if [ -f "$metainfo" ]; then
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "die Metainfo nennt den Menüeintrag nicht"
   grep -q '<summary xml:lang="de">' "$metainfo" || fail "keine deutsche Zusammenfassung in der Metainfo"
+  grep -q '<mediatype>application/x-orvik-chronik+json</mediatype>' "$metainfo" ||
+    fail "die Metainfo nennt den Typ der Chronik nicht"
   # Every screenshot of the window is listed, and nothing else (web.png shows
   # the page in a browser, which the package does not install).
   listed=$(grep -o 'screenshots/[a-z]*\.png' "$metainfo" | sed 's|screenshots/||' | sort)
@@ -97,8 +104,34 @@ if [ -f "$metainfo" ]; then
   [ "$listed" = "$present" ] || fail "Metainfo listet [$(echo $listed)], docs/screenshots hat [$(echo $present)]"
 fi
 
+# The Chronik's file type: update-mime-database reads it into a database of
+# its own beside the stage, where a *.chronik.json file gets the type under
+# both comments, as a kind of JSON.
+mime=$stage/share/mime/packages/$id.xml
+if [ ! -f "$mime" ]; then
+  fail "Dateityp $mime fehlt"
+elif command -v update-mime-database >/dev/null; then
+  database=$stage.mime
+  rm -rf "$database" && mkdir -p "$database/packages"
+  cp "$mime" /usr/share/mime/packages/freedesktop.org.xml "$database/packages/"
+  if update-mime-database "$database" >"$database.log" 2>&1; then
+    grep -qx '50:application/x-orvik-chronik+json:\*\.chronik\.json' "$database/globs2" ||
+      fail "globs2 ordnet *.chronik.json nicht zu: $(grep chronik "$database/globs2")"
+    grep -qx 'application/x-orvik-chronik+json application/json' "$database/subclasses" ||
+      fail "application/x-orvik-chronik+json ist keine Art von application/json"
+    for comment in '<comment>Orvik-Messer chronicle</comment>' '<comment xml:lang="de">Orvik-Messer-Chronik</comment>'; do
+      grep -qF "$comment" "$database/application/x-orvik-chronik+json.xml" || fail "der Dateityp hat nicht $comment"
+    done
+  else
+    fail "update-mime-database: $(cat "$database.log")"
+  fi
+  rm -rf "$database" "$database.log"
+else
+  fail "update-mime-database fehlt: scripts/setup.sh installiert es (shared-mime-info)"
+fi
+
 # Nothing but the programs and their data: no libraries or headers of the build.
-unexpected=$(cd "$stage" && find . -type f | grep -Ev '^\./(bin/orvik(-messer)?|share/(applications|metainfo|icons/hicolor|man/man1|man/de/man1|doc/orvik-messer)/.*)$' || true)
+unexpected=$(cd "$stage" && find . -type f | grep -Ev '^\./(bin/orvik(-messer)?|share/(applications|metainfo|mime/packages|icons/hicolor|man/man1|man/de/man1|doc/orvik-messer)/.*)$' || true)
 [ -z "$unexpected" ] || fail "unerwartete Dateien: $unexpected"
 
 [ "$failures" -eq 0 ]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, installs it on this machine (dpkg -i,
-# then apt-get -f install for missing dependencies), starts the installed
+# then apt-get -f install for missing dependencies), finds the Chronik's file
+# type known and given to the program's menu entry, starts the installed
 # window program, sees its window open and the program end with exit code 0
 # once asked to close, and removes the package again. It changes the machine
 # it runs on, so it runs only when asked to (ORVIK_PACKAGE_TEST=1, as
@@ -13,7 +14,8 @@ skip() { echo "übersprungen: $*"; exit 77; }
 
 [ "${ORVIK_PACKAGE_TEST:-}" = 1 ] || skip "installiert ein Paket: nur mit ORVIK_PACKAGE_TEST=1"
 [ "$(id -u)" -eq 0 ] || skip "braucht root (dpkg -i)"
-for tool in dpkg dpkg-deb dpkg-shlibdeps apt-get cpack flock xvfb-run xdotool; do
+for tool in dpkg dpkg-deb dpkg-shlibdeps apt-get cpack flock xvfb-run xdotool xdg-mime mimetype \
+            update-mime-database update-desktop-database; do
   command -v "$tool" >/dev/null || skip "$tool fehlt (scripts/setup.sh installiert es)"
 done
 
@@ -50,6 +52,7 @@ echo "Inhalt:"; dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {printf "  %8d %s\n", $3, $
 for path in ./usr/bin/orvik-messer ./usr/bin/orvik \
             ./usr/share/applications/de.orvikmesser.OrvikMesser.desktop \
             ./usr/share/metainfo/de.orvikmesser.OrvikMesser.metainfo.xml \
+            ./usr/share/mime/packages/de.orvikmesser.OrvikMesser.xml \
             ./usr/share/icons/hicolor/scalable/apps/orvik-messer.svg \
             ./usr/share/icons/hicolor/48x48/apps/orvik-messer.png \
             ./usr/share/man/man1/orvik-messer.1.gz ./usr/share/man/man1/orvik.1.gz \
@@ -70,6 +73,20 @@ dpkg-query -W -f='${Status}' orvik-messer | grep -q 'ok installed' || { fail "Pa
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(/usr/bin/orvik --version)" = "orvik $version" ] || fail "orvik --version: $(/usr/bin/orvik --version)"
 [ "$(command -v orvik-messer)" = /usr/bin/orvik-messer ] || fail "orvik-messer liegt nicht im Suchpfad"
+
+# The Chronik's file type, as a file manager asks for it outside any desktop
+# (xdg-mime's generic way, no user settings): the triggers of shared-mime-info
+# and desktop-file-utils ran with the installation, so a *.chronik.json file
+# has the type, and the program's menu entry is the one to open it.
+mkdir -p "$work/mime/home"
+cat >"$work/mime/x.chronik.json" <<'CHRONIK'
+{"format": "orvik-chronik", "version": 1, "name": "Die Probe", "jetzt": "2271-08-15T00:00", "eintraege": []}
+CHRONIK
+xdg_mime() { env -i PATH=/usr/bin:/bin HOME="$work/mime/home" xdg-mime query "$@" 2>&1; }
+filetype=$(xdg_mime filetype "$work/mime/x.chronik.json")
+[ "$filetype" = application/x-orvik-chronik+json ] || fail "xdg-mime query filetype x.chronik.json: $filetype"
+handler=$(xdg_mime default application/x-orvik-chronik+json)
+[ "$handler" = de.orvikmesser.OrvikMesser.desktop ] || fail "xdg-mime query default: '$handler'"
 
 # running PID: whether the process is there and not yet ended (a zombie has
 # ended); catches_term PID: whether it has its SIGTERM handler in place (bit
@@ -129,4 +146,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/x11-run.sh" >"$work/x11.log" 
 remove
 trap - EXIT
 [ ! -e /usr/bin/orvik-messer ] || fail "nach dpkg -r liegt /usr/bin/orvik-messer noch da"
+# Removed, the package takes its file type and its place as the handler along.
+[ "$(xdg_mime filetype "$work/mime/x.chronik.json")" != application/x-orvik-chronik+json ] ||
+  fail "nach dpkg -r ist der Dateityp der Chronik noch bekannt"
+[ -z "$(xdg_mime default application/x-orvik-chronik+json)" ] ||
+  fail "nach dpkg -r öffnet noch $(xdg_mime default application/x-orvik-chronik+json) die Chronik"
 [ "$failures" -eq 0 ]

@@ -10,11 +10,11 @@
 #include <random>
 #include <vector>
 
-#include <QAbstractTableModel>
 #include <QMainWindow>
 #include <QString>
 
 #include "chronik/ChronikFile.h"
+#include "chronik/ChronikRowModel.h"
 #include "commands/ChronikRows.h"
 #include "text/Moment.h"
 #include "ui/FormControls.h"
@@ -26,24 +26,6 @@ class QTableView;
 class QUndoStack;
 
 namespace orvik::ui {
-
-// The list's rows as a table model: a row per occurrence, the texts of
-// ChronikRow's cells.
-class ChronikRowModel : public QAbstractTableModel {
-  Q_OBJECT
- public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void SetRows(std::vector<commands::ChronikRow> rows);
-  const commands::ChronikRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<commands::ChronikRow> rows_;
-};
 
 class ChronikWindow : public QMainWindow {
   Q_OBJECT
@@ -112,6 +94,8 @@ class ChronikWindow : public QMainWindow {
   bool SaveTo(const QString& path);
   void Export(const QString& title, const QString& filter, const QString& suffix,
               const std::function<std::string(const Chronik&)>& text);
+  // The recently opened files as the settings hold them, in the menu.
+  void ReadRecentFilesShown();
   void RememberFile(const QString& path);
   void ShowRecentFiles();
 

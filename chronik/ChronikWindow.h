@@ -51,6 +51,16 @@ class ChronikWindow : public QMainWindow {
   // OpenFile once the unsaved changes are saved or given up, as "Öffnen…" does.
   void OpenFileAsking(const QString& path);
 
+  // When a recovery copy is left from the last session (ChronikRecovery.h),
+  // asks whether to restore it ("Wiederherstellen": the Chronik as an unsaved
+  // change of its file) or to discard it ("Verwerfen": removed); then runs
+  // `then`. Without a copy, runs `then` at once.
+  void OfferRecovery(std::function<void()> then);
+  // Closes the window without a question, as the program ends: unsaved
+  // changes go to the recovery copy first. When that cannot be written, the
+  // window asks as its close button does.
+  void CloseForExit();
+
   const Chronik& chronik() const { return chronik_; }
   // The file open; "" for a new Chronik not yet saved.
   const QString& filePath() const { return path_; }

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QUndoStack>
 
+#include "chronik/ChronikRecovery.h"
 #include "chronik/ChronikWindow.h"
 #include "chronik/ChronikWindowParts.h"
 #include "files/SafeWrite.h"
@@ -52,7 +54,12 @@ void ChronikWindow::AfterAskingToKeep(std::function<void()> then) {
   connect(box, &QMessageBox::finished, this, [this, box, then = std::move(then)] {
     const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
     RunHandler(this, [&] {
-      if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save())) then();
+      if (answer == QMessageBox::Discard) {
+        RemoveRecovery();
+        then();
+      } else if (answer == QMessageBox::Save && Save()) {
+        then();
+      }
     });
   });
   box->open();
@@ -72,6 +79,53 @@ void ChronikWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     close();
   });
+}
+
+void ChronikWindow::CloseForExit() {
+  if (!undo_->isClean()) {
+    RunHandler(this, [this] {
+      WriteRecovery(chronik_, path_);
+      closing_ = true;
+    });
+  }
+  close();
+}
+
+void ChronikWindow::OfferRecovery(std::function<void()> then) {
+  std::optional<ChronikRecovery> recovery;
+  RunHandler(this, [&] { recovery = ReadRecovery(); });
+  if (!recovery) {
+    then();
+    return;
+  }
+  const std::string of =
+      recovery->file.isEmpty() ? recovery->chronik.name : Utf8(QFileInfo(recovery->file).fileName());
+  auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Chronik"),
+                              QStringLiteral("Es gibt ungespeicherte Änderungen an der Chronik '%1' von der letzten "
+                                             "Sitzung. Wiederherstellen?")
+                                  .arg(Qs(of)),
+                              QMessageBox::NoButton, this);
+  box->setObjectName("msg_ch_wiederherstellen");
+  QPushButton* restore = box->addButton(QStringLiteral("Wiederherstellen"), QMessageBox::AcceptRole);
+  restore->setObjectName("btn_ch_wiederherstellen");
+  box->addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole)->setObjectName("btn_ch_verwerfen");
+  box->setDefaultButton(restore);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this,
+          [this, box, restore, kept = std::move(*recovery), then = std::move(then)]() mutable {
+            if (box->clickedButton() == restore) {
+              path_ = kept.file;
+              undo_->clear();
+              SetChronik(std::move(kept.chronik));
+              // An unsaved change of its file: no state of the stack is the file as saved.
+              undo_->resetClean();
+              ShowTitle();
+            } else {
+              RemoveRecovery();
+            }
+            then();
+          });
+  box->open();
 }
 
 void ChronikWindow::NewChronik() {
@@ -116,6 +170,7 @@ bool ChronikWindow::SaveTo(const QString& path) {
   WriteFileSafely(Utf8(path), ChronikText(chronik_));
   path_ = path;
   undo_->setClean();
+  RemoveRecovery();
   ShowTitle();
   RememberFile(path);
   return true;

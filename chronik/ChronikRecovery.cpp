@@ -8,13 +8,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "chronik/ChronikWindowParts.h"
 #include "files/SafeWrite.h"
 
 namespace orvik::ui {
 
 namespace {
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // The file's contents, none when it cannot be read.
 std::optional<QByteArray> Contents(const QString& path) {

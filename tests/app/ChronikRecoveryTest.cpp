@@ -221,5 +221,41 @@ TEST_F(ChronikRecoveryTest, ACopyThatDoesNotReadIsReportedAndMovedAside) {
   EXPECT_TRUE(window.chronikWindow()->isVisible());
 }
 
+TEST_F(ChronikRecoveryTest, TheFolderIsXdgStateHomeOrItsDefault) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", folder_.path().toLocal8Bit());
+  const struct {
+    const char* state;
+    QString folder;
+  } cases[] = {{"/var/lib/spiel", "/var/lib/spiel/orvik-messer"},
+               {"", folder_.path() + "/.local/state/orvik-messer"},
+               {"relativ/zustand", folder_.path() + "/.local/state/orvik-messer"}};
+  for (const auto& c : cases) {
+    qputenv("XDG_STATE_HOME", c.state);
+    EXPECT_EQ(RecoveryFolder(), c.folder) << c.state;
+  }
+  qputenv("HOME", home);
+}
+
+TEST_F(ChronikRecoveryTest, ACopyThatCannotBeWrittenLeavesTheQuestion) {
+  // The state folder a file: the copy's folder cannot be made.
+  const QString blocked = folder_.filePath("kein-ordner");
+  test::WriteText(blocked.toStdString(), "");
+  qputenv("XDG_STATE_HOME", blocked.toLocal8Bit());
+  auto window = WithUnsavedEntry();
+  window->close();
+  ASSERT_EQ(errors_.texts.size(), 1);
+  EXPECT_EQ(errors_.texts[0], "Die Datei '" + blocked +
+                                  "/orvik-messer/wiederherstellung.chronik.json' kann nicht "
+                                  "geschrieben werden.");
+  ChronikWindow* chronik = window->chronikWindow();
+  ASSERT_TRUE(Eventually([&] {
+    const auto* question = chronik->findChild<QMessageBox*>("msg_ch_ungespeichert");
+    return question && question->isVisible();
+  }));
+  EXPECT_TRUE(chronik->isVisible());
+  EXPECT_TRUE(chronik->isWindowModified());
+}
+
 }  // namespace
 }  // namespace orvik::ui

@@ -160,18 +160,27 @@ void MainWindow::OpenSheetWindow(const SheetId& sheet) {
 }
 
 void MainWindow::OpenChronikWindow(const QString& file) {
-  if (!chronikWindow_) {
+  const bool made = !chronikWindow_;
+  if (made) {
     chronikWindow_ = std::make_unique<ChronikWindow>(settings_, clock_);
     SetToolTipHidePause(chronikWindow_.get(), kToolTipHidePause);
   }
   // In front first: a message about the file stands over the window it concerns.
   ShowInFront(chronikWindow_.get());
-  if (!file.isEmpty()) chronikWindow_->OpenFileAsking(file);
+  const auto open = [this, file] {
+    if (!file.isEmpty()) chronikWindow_->OpenFileAsking(file);
+  };
+  // The recovery folder is looked at only here, never at the start.
+  if (made) {
+    chronikWindow_->OfferRecovery(open);
+  } else {
+    open();
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (sheetWindow_) sheetWindow_->close();
-  if (chronikWindow_) chronikWindow_->close();
+  if (chronikWindow_) chronikWindow_->CloseForExit();
   QWidget::closeEvent(event);
 }
 

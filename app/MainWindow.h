@@ -49,11 +49,13 @@ class MainWindow : public QWidget {
   ChronikWindow* chronikWindow() const { return chronikWindow_.get(); }
   // Opens the Chronik window, or raises it, in front of this window; with a
   // file, opens that file in it (asking first about unsaved changes there).
+  // Opened the first time, it first offers a recovery copy left from the
+  // last session.
   void OpenChronikWindow(const QString& file);
 
  protected:
-  // Closing this window closes the sheet window and the Chronik window too
-  // (which asks first about unsaved changes).
+  // Closing this window closes the sheet window and the Chronik window too,
+  // without a question: the Chronik's unsaved changes go to its recovery copy.
   void closeEvent(QCloseEvent* event) override;
   // Ctrl+Tab and Ctrl+Shift+Tab change the page from every control of the
   // window, whatever the control does with other keys.

@@ -9,7 +9,9 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
 
 namespace orvik::ui {
 
@@ -18,6 +20,8 @@ namespace {
 // Read end and write end of the pipe through which SIGTERM reaches the event
 // loop; -1 until CloseWindowsOnTerminate has made it.
 int terminatePipe[2] = {-1, -1};
+// The window SIGTERM closes first, if any.
+QPointer<QWidget> firstWindow;
 
 extern "C" void OnTerminate(int) {
   const char byte = 0;
@@ -34,6 +38,7 @@ void CloseWindowsOnTerminate(QApplication& app) {
     char byte;
     while (::read(terminatePipe[0], &byte, 1) > 0) {
     }
+    if (firstWindow) firstWindow->close();
     QApplication::closeAllWindows();
   });
   struct sigaction action = {};
@@ -42,5 +47,7 @@ void CloseWindowsOnTerminate(QApplication& app) {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
 }
+
+void CloseFirstOnTerminate(QWidget& window) { firstWindow = &window; }
 
 }  // namespace orvik::ui

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvik-messer.svg")));
 
   orvik::ui::MainWindow window(orvik::RegionalSettingsFromEnvironment());
+  orvik::ui::CloseFirstOnTerminate(window);
   window.show();
   if (line.request == Request::SheetWindow) window.OpenSheetWindow(orvik::kInitialSheet);
   // From the event loop: a message about the file is a box of its own, which

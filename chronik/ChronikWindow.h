@@ -10,11 +10,11 @@
 #include <random>
 #include <vector>
 
-#include <QAbstractTableModel>
 #include <QMainWindow>
 #include <QString>
 
 #include "chronik/ChronikFile.h"
+#include "chronik/ChronikRowModel.h"
 #include "commands/ChronikRows.h"
 #include "text/Moment.h"
 #include "ui/FormControls.h"
@@ -26,24 +26,6 @@ class QTableView;
 class QUndoStack;
 
 namespace orvik::ui {
-
-// The list's rows as a table model: a row per occurrence, the texts of
-// ChronikRow's cells.
-class ChronikRowModel : public QAbstractTableModel {
-  Q_OBJECT
- public:
-  using QAbstractTableModel::QAbstractTableModel;
-  void SetRows(std::vector<commands::ChronikRow> rows);
-  const commands::ChronikRow& Row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
- private:
-  std::vector<commands::ChronikRow> rows_;
-};
 
 class ChronikWindow : public QMainWindow {
   Q_OBJECT
@@ -68,6 +50,16 @@ class ChronikWindow : public QMainWindow {
   void OpenFile(const QString& path);
   // OpenFile once the unsaved changes are saved or given up, as "Öffnen…" does.
   void OpenFileAsking(const QString& path);
+
+  // When a recovery copy is left from the last session (ChronikRecovery.h),
+  // asks whether to restore it ("Wiederherstellen": the Chronik as an unsaved
+  // change of its file) or to discard it ("Verwerfen": removed); then runs
+  // `then`. Without a copy, runs `then` at once.
+  void OfferRecovery(std::function<void()> then);
+  // Closes the window without a question, as the program ends: unsaved
+  // changes go to the recovery copy first. When that cannot be written, the
+  // window asks as its close button does.
+  void CloseForExit();
 
   const Chronik& chronik() const { return chronik_; }
   // The file open; "" for a new Chronik not yet saved.
@@ -112,6 +104,8 @@ class ChronikWindow : public QMainWindow {
   bool SaveTo(const QString& path);
   void Export(const QString& title, const QString& filter, const QString& suffix,
               const std::function<std::string(const Chronik&)>& text);
+  // The recently opened files as the settings hold them, in the menu.
+  void ReadRecentFilesShown();
   void RememberFile(const QString& path);
   void ShowRecentFiles();
 

@@ -74,7 +74,8 @@ std::array<qreal, kSheetColumns> TextWidths(const Sheet& sheet, const QFontMetri
   for (std::size_t c = 0; c < kSheetColumns; ++c) widths[c] = metrics.horizontalAdvance(captions[c]);
   for (const SheetRow& row : sheet.rows) {
     const auto texts = RowTexts(row);
-    for (std::size_t c = 0; c < kSheetColumns; ++c) widths[c] = std::max(widths[c], metrics.horizontalAdvance(texts[c]));
+    for (std::size_t c = 0; c < kSheetColumns; ++c)
+      widths[c] = std::max(widths[c], metrics.horizontalAdvance(texts[c]));
   }
   return widths;
 }

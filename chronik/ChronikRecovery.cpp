@@ -2,11 +2,10 @@
 // The recovery copy's two files.
 #include "chronik/ChronikRecovery.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 
 #include "chronik/ChronikWindowParts.h"
 #include "files/SafeWrite.h"
@@ -36,8 +35,10 @@ QString RecoveryAsidePath() { return RecoveryFolder() + QStringLiteral("/wiederh
 
 void WriteRecovery(const Chronik& chronik, const QString& file) {
   if (!QDir().mkpath(RecoveryFolder())) RaiseNotWritten(Utf8(RecoveryChronikPath()));
-  const QJsonObject info{{QStringLiteral("datei"), file.isEmpty() ? QJsonValue() : QJsonValue(file)}};
-  WriteFileSafely(Utf8(RecoveryInfoPath()), QJsonDocument(info).toJson().toStdString());
+  const nlohmann::ordered_json info = {
+      {"datei", file.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(Utf8(file))}};
+  WriteFileSafely(Utf8(RecoveryInfoPath()),
+                  info.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   WriteFileSafely(Utf8(RecoveryChronikPath()), ChronikText(chronik));
 }
 
@@ -56,7 +57,11 @@ std::optional<ChronikRecovery> ReadRecovery() {
   }
   // Without its file name the copy is a new Chronik: its entries still count.
   if (const std::optional<QByteArray> info = Contents(RecoveryInfoPath())) {
-    recovery.file = QJsonDocument::fromJson(*info).object().value(QStringLiteral("datei")).toString();
+    // A text that is no JSON reads as discarded: no file name.
+    const nlohmann::json read = nlohmann::json::parse(info->begin(), info->end(), nullptr, false);
+    if (const auto it = read.is_object() ? read.find("datei") : read.end(); it != read.end() && it->is_string()) {
+      recovery.file = QString::fromStdString(it->get<std::string>());
+    }
   }
   return recovery;
 }

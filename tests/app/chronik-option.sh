@@ -31,9 +31,10 @@ ends_with_zero() {
   [ "$rc" -eq 0 ] || fail "$1: Exit-Code $rc nach SIGTERM"
 }
 
-# The main window alone: every file the program opens until it shows.
+# The main window alone: every file the program opens until it shows. (A
+# sanitizer build's leak check cannot run under strace: it is left out there.)
 XDG_CONFIG_HOME=$folder/config QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 \
-  strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$folder/start.trace" "$program" &
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=open,openat,stat,newfstatat,access -o "$folder/start.trace" "$program" &
 pid=$!
 main=$(window '^Ruzevovir Orvik-Messer ;-\)$')
 [ -n "$main" ] || fail "kein Hauptfenster nach 30 s"

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include "chronik/ChronikRecovery.h"
 #include "chronik/ChronikWindow.h"
 #include "chronik/ChronikWindowParts.h"
+#include "files/ReadFile.h"
 #include "files/SafeWrite.h"
 #include "ui/ErrorPresenter.h"
 
@@ -141,12 +141,7 @@ void ChronikWindow::ChooseAndOpen() {
 
 void ChronikWindow::OpenFile(const QString& path) {
   RunHandler(this, [&] {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      throw CalcError(ErrorKind::Input, "Die Datei '" + Utf8(path) + "' kann nicht gelesen werden");
-    }
-    const QByteArray text = file.readAll();
-    Chronik read = ReadChronik(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), Utf8(path));
+    Chronik read = ReadChronik(ReadFileWhole(Utf8(path)), Utf8(path));
     path_ = path;
     undo_->clear();
     SetChronik(std::move(read));

@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +20,7 @@
 #include "commands/ChronikCommands.h"
 #include "commands/ChronikCsv.h"
 #include "commands/ChronikIcs.h"
+#include "files/ReadFile.h"
 #include "files/SafeWrite.h"
 
 namespace orvik::cli {
@@ -30,15 +29,6 @@ namespace {
 
 CalcError FileError(const std::string& path, std::string_view what) {
   return CalcError(ErrorKind::Input, "Die Datei '" + path + "' " + std::string(what));
-}
-
-std::string FileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (!file) throw FileError(path, "kann nicht gelesen werden");
-  text << file.rdbuf();
-  if (file.bad()) throw FileError(path, "kann nicht gelesen werden");
-  return text.str();
 }
 
 void WriteChronik(const std::string& path, Chronik&& chronik) {
@@ -53,7 +43,7 @@ class FileLock {
   explicit FileLock(const std::string& path) {
     for (;;) {
       fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd_ < 0) throw FileError(path, "kann nicht gelesen werden");
+      if (fd_ < 0) RaiseNotRead(path);
       while (flock(fd_, LOCK_EX) != 0) {
         if (errno != EINTR) {
           close(fd_);
@@ -187,7 +177,7 @@ int RunCsv(const Arguments& a, const Environment& env, Io& io) {
 
 }  // namespace
 
-Chronik ReadChronikFile(const std::string& path) { return ReadChronik(FileText(path), path); }
+Chronik ReadChronikFile(const std::string& path) { return ReadChronik(ReadFileWhole(path), path); }
 
 int RunChronik(const Arguments& a, const Environment& env, Io& io) {
   static const std::pair<std::string_view, Action> actions[] = {
@@ -200,11 +190,17 @@ int RunChronik(const Arguments& a, const Environment& env, Io& io) {
       {"ics", RunIcs},
       {"csv", RunCsv},
   };
+  const commands::CommandSpec& chronik = *commands::FindCommand("chronik");
   if (a.positional.empty()) {
-    throw UsageError{
-        "chronik braucht einen Unterbefehl: neu, zeige, eintrag, loeschen, vorstellen, liste, ics oder csv"};
+    // "neu, zeige, ..., ics oder csv", in the table's order
+    std::string names;
+    for (const commands::SubcommandSpec& s : chronik.subcommands) {
+      if (!names.empty()) names += &s == &chronik.subcommands.back() ? " oder " : ", ";
+      names += s.name;
+    }
+    throw UsageError{"chronik braucht einen Unterbefehl: " + names};
   }
-  const commands::SubcommandSpec* sub = commands::FindSubcommand(*commands::FindCommand("chronik"), a.positional[0]);
+  const commands::SubcommandSpec* sub = commands::FindSubcommand(chronik, a.positional[0]);
   if (sub == nullptr) throw UsageError{"unbekannter Unterbefehl 'chronik " + a.positional[0] + "'"};
   for (const auto& [option, value] : a.values) {
     if (std::find(sub->options.begin(), sub->options.end(), option) == sub->options.end()) {
